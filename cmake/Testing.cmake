@@ -1,0 +1,21 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# labs_add_test(NAME name SOURCES ... LIBS ... [QT])
+# QT tests link the shared test main that starts a QApplication offscreen.
+function(labs_add_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  labs_target_defaults(${T_NAME})
+  if(T_QT)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} labs_qt_test_main GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  endif()
+  target_compile_definitions(${T_NAME} PRIVATE
+    LABS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    LABS_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,23 @@
+#include "platform/CrtRand.h"
+
+namespace platform {
+
+std::uint32_t CrtRand::s_state = 1;
+
+void CrtRand::Seed(std::uint32_t seed) { s_state = seed; }
+
+int CrtRand::Next()
+{
+    s_state = s_state * 214013u + 2531011u;
+    return static_cast<int>((s_state >> 16) & 0x7fff);
+}
+
+int RandomBit() { return (CrtRand::Next() >> 7) & 1; }
+
+int RandomInRange(int a, int b)
+{
+    const int r = CrtRand::Next();
+    return a + r / (CrtRand::kRandMax / (b - a));
+}
+
+}  // namespace platform
