@@ -1,0 +1,60 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+inline constexpr int kWeightNormal = 400;
+inline constexpr int kWeightBold = 700;
+
+// A font as the programs ask for it: face, cell height (ascent + descent) in
+// pixels and weight (100..900; 0 means normal). With characterHeight set the
+// height is that of the em square instead (the classic negative height), and
+// the cell comes out taller.
+struct FontRequest {
+    QString face;
+    int cellHeight = 13;
+    int weight = kWeightNormal;
+    bool characterHeight = false;
+};
+
+// The installed face that stands in for a face the programs name; faces
+// outside the table are returned unchanged.
+QString SubstituteFace(const QString& face);
+
+// The Symbol face draws Latin letters as Greek ones. We have no such face, so
+// text meant for it is rewritten into the Greek letters themselves.
+bool IsSymbolFace(const QString& face);
+QString SymbolToGreek(const QString& text);
+
+// Registers QFont substitutions for every face in the table, so widgets and
+// dialogs that name them get the same faces. Call once at start-up before any
+// widget is built; further calls do nothing.
+void InstallFontSubstitutions();
+
+// A resolved font request: the Qt font (whole pixel size, no antialiasing)
+// and the cell metrics the canvas lays text out with.
+class Font {
+public:
+    Font();  // the surface's default font before any font is selected
+    explicit Font(const FontRequest& request);
+
+    const FontRequest& Request() const { return m_request; }
+    const QFont& QtFont() const { return m_font; }
+    int CellHeight() const { return m_ascent + m_descent; }
+    int Ascent() const { return m_ascent; }
+    int Descent() const { return m_descent; }
+    bool IsSymbol() const { return m_symbol; }
+
+    // Text as it is drawn with this font (Greek letters for the Symbol face).
+    QString Displayed(const QString& text) const;
+
+private:
+    FontRequest m_request;
+    QFont m_font;
+    int m_ascent = 0;
+    int m_descent = 0;
+    bool m_symbol = false;
+};
+
+}  // namespace platform

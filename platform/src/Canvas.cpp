@@ -1,0 +1,295 @@
+#include "platform/Canvas.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)  // b > 0
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Nearest integer to n / d (d > 0), half-way cases going to the smaller one.
+std::int64_t RoundHalfDown(std::int64_t n, std::int64_t d)
+{
+    return -FloorDiv(d - 2 * n, 2 * d);
+}
+
+// The steps k in [0, count) whose coordinate start + k * step (step = +-1)
+// lies in [lo, hi): the part of a line's walk worth taking.
+std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, std::int64_t count,
+                                                  std::int64_t lo, std::int64_t hi)
+{
+    std::int64_t first = step > 0 ? lo - start : start - hi + 1;
+    std::int64_t last = step > 0 ? hi - start : start - lo + 1;
+    return {std::max<std::int64_t>(first, 0), std::min(last, count)};
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Color fill)
+{
+    Create(width, height, fill);
+}
+
+void Canvas::Create(int width, int height, Color fill)
+{
+    m_image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    if (!m_image.isNull())
+        m_image.fill(kOpaque | fill);
+    m_pen = Pen{};
+    m_brush = Brush{};
+    m_font = Font{};
+    m_textColor = Rgb(0, 0, 0);
+    m_bkColor = Rgb(255, 255, 255);
+    m_position = QPoint(0, 0);
+}
+
+Pen Canvas::SelectPen(const Pen& pen)
+{
+    return std::exchange(m_pen, pen);
+}
+
+Brush Canvas::SelectBrush(const Brush& brush)
+{
+    return std::exchange(m_brush, brush);
+}
+
+Font Canvas::SelectFont(const Font& font)
+{
+    return std::exchange(m_font, font);
+}
+
+Color Canvas::SetTextColor(Color color)
+{
+    return std::exchange(m_textColor, color & 0xFFFFFFu);
+}
+
+Color Canvas::SetBkColor(Color color)
+{
+    return std::exchange(m_bkColor, color & 0xFFFFFFu);
+}
+
+void Canvas::Plot(int x, int y, Color color)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | color;
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const int left = std::max(x1, 0);
+    const int top = std::max(y1, 0);
+    const int right = std::min(x2, m_image.width());
+    const int bottom = std::min(y2, m_image.height());
+    const QRgb value = kOpaque | color;
+    for (int y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(row + left, row + std::max(left, right), value);
+    }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (!m_brush.hollow)
+        FillRect(x1, y1, x2, y2, m_brush.color);
+    // The frame stays inside the rectangle whatever the pen's width.
+    const int w = std::max(1, m_pen.width);
+    const Color c = m_pen.color;
+    FillRect(x1, y1, x2, std::min(y2, y1 + w), c);
+    FillRect(x1, std::max(y1, y2 - w), x2, y2, c);
+    FillRect(x1, y1, std::min(x2, x1 + w), y2, c);
+    FillRect(std::max(x1, x2 - w), y1, x2, y2, c);
+}
+
+QPoint Canvas::MoveTo(int x, int y)
+{
+    return std::exchange(m_position, QPoint(x, y));
+}
+
+void Canvas::Stamp(int x, int y)
+{
+    const int w = m_pen.width;
+    if (w <= 1) {
+        Plot(x, y, m_pen.color);
+        return;
+    }
+    const int x1 = x - (w - 1) / 2;
+    const int y1 = y - (w - 1) / 2;
+    FillRect(x1, y1, x1 + w, y1 + w, m_pen.color);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const int x0 = m_position.x();
+    const int y0 = m_position.y();
+    m_position = QPoint(x, y);
+    const std::int64_t dx = static_cast<std::int64_t>(x) - x0;
+    const std::int64_t dy = static_cast<std::int64_t>(y) - y0;
+    const std::int64_t adx = std::llabs(dx);
+    const std::int64_t ady = std::llabs(dy);
+    // Only the part of the walk near the surface is taken (a wide pen may
+    // reach in from just outside), so a far-off end point costs nothing.
+    const int margin = std::max(1, m_pen.width);
+    if (adx >= ady) {
+        if (adx == 0)
+            return;
+        const int sx = dx > 0 ? 1 : -1;
+        const auto [first, last] = StepsWithin(x0, sx, adx, -margin, Width() + margin);
+        for (std::int64_t k = first; k < last; ++k)
+            Stamp(static_cast<int>(x0 + sx * k), static_cast<int>(y0 + RoundHalfDown(dy * k, adx)));
+    } else {
+        const int sy = dy > 0 ? 1 : -1;
+        const auto [first, last] = StepsWithin(y0, sy, ady, -margin, Height() + margin);
+        for (std::int64_t k = first; k < last; ++k)
+            Stamp(static_cast<int>(x0 + RoundHalfDown(dx * k, ady)), static_cast<int>(y0 + sy * k));
+    }
+}
+
+void Canvas::Polyline(std::span<const QPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    const QPoint saved = m_position;
+    m_position = points.front();
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].x(), points[i].y());
+    m_position = saved;
+}
+
+void Canvas::Polyline(std::initializer_list<QPoint> points)
+{
+    Polyline(std::span<const QPoint>(points.begin(), points.size()));
+}
+
+int Canvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(m_font.QtFont()).horizontalAdvance(m_font.Displayed(text));
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    if (m_image.isNull() || text.isEmpty())
+        return;
+    const QString shown = m_font.Displayed(text);
+    // Qt's own opaque mode boxes text with its own line height; the cell here
+    // is the one the font was asked for.
+    const int width = QFontMetrics(m_font.QtFont()).horizontalAdvance(shown);
+    FillRect(x, y, x + width, y + m_font.CellHeight(), m_bkColor);
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(m_font.QtFont());
+    painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
+    painter.drawText(QPoint(x, y + m_font.Ascent()), shown);
+}
+
+void Canvas::SetPixel(int x, int y, Color color)
+{
+    Plot(x, y, color & 0xFFFFFFu);
+}
+
+Color Canvas::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return kInvalidColor;
+    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+template <typename Fetch>
+void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, Fetch fetch)
+{
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const int left = std::max(dx, 0);
+    const int top = std::max(dy, 0);
+    const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(dx) + dw, Width());
+    const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(dy) + dh, Height());
+    for (std::int64_t y = top; y < bottom; ++y) {
+        const std::int64_t srcY = sy + (y - dy) * sh / dh;
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
+        for (std::int64_t x = left; x < right; ++x) {
+            const std::int64_t srcX = sx + (x - dx) * sw / dw;
+            const Color c = fetch(srcX, srcY);
+            if (c != kInvalidColor)  // outside the source: the target stays as it was
+                row[x] = kOpaque | c;
+        }
+    }
+}
+
+void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy,
+                         int sw, int sh)
+{
+    if (&source == this) {
+        const Canvas snapshot = source;
+        StretchCopy(dx, dy, dw, dh, snapshot, sx, sy, sw, sh);
+        return;
+    }
+    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, [&source](std::int64_t x, std::int64_t y) {
+        if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height())
+            return kInvalidColor;
+        return source.GetPixel(static_cast<int>(x), static_cast<int>(y));
+    });
+}
+
+void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy,
+                         int sw, int sh)
+{
+    if (source.IsEmpty())
+        return;
+    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, [&source](std::int64_t x, std::int64_t y) {
+        if (x < 0 || y < 0 || x >= source.width || y >= source.height)
+            return kInvalidColor;
+        return source.pixels[y * source.width + x] & 0xFFFFFFu;
+    });
+}
+
+void Canvas::Copy(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy)
+{
+    StretchCopy(dx, dy, w, h, source, sx, sy, w, h);
+}
+
+void Canvas::Copy(int dx, int dy, int w, int h, const PixelView& source, int sx, int sy)
+{
+    StretchCopy(dx, dy, w, h, source, sx, sy, w, h);
+}
+
+void Canvas::Copy(int dx, int dy, const PixelView& source)
+{
+    Copy(dx, dy, source.width, source.height, source, 0, 0);
+}
+
+void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
+{
+    if (m_image.isNull())
+        return;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, m_image, source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+void Canvas::PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const
+{
+    PaintTo(painter, QRect(at, source.size()), source);
+}
+
+}  // namespace platform

@@ -1,0 +1,334 @@
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::Brush;
+using platform::Canvas;
+using platform::Color;
+using platform::Pen;
+using platform::PixelView;
+using platform::Rgb;
+
+namespace {
+
+constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kRed = Rgb(255, 0, 0);
+constexpr Color kBlue = Rgb(0, 0, 255);
+constexpr Color kGreen = Rgb(0, 255, 0);
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kGrey = Rgb(192, 192, 192);
+
+// Pictures are written one letter per pixel.
+const std::map<char, Color> kPalette = {
+    {'.', kWhite}, {'r', kRed}, {'b', kBlue}, {'g', kGreen}, {'k', kBlack}, {'s', kGrey}};
+
+std::vector<std::string> Picture(const Canvas& c)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < c.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < c.Width(); ++x) {
+            char letter = '?';
+            for (const auto& [l, colour] : kPalette)
+                if (colour == c.GetPixel(x, y))
+                    letter = l;
+            row += letter;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Points = std::set<std::pair<int, int>>;
+
+Points PixelsNot(const Canvas& c, Color background)
+{
+    Points p;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) != background)
+                p.insert({x, y});
+    return p;
+}
+
+}  // namespace
+
+struct RectangleCase {
+    const char* name;
+    Pen pen;
+    Brush brush;
+    int x1, y1, x2, y2;
+    std::vector<std::string> expected;
+};
+
+TEST(CanvasRectangle, OutlineAndFillLeaveOutRightAndBottomEdges)
+{
+    const RectangleCase cases[] = {
+        {"thin pen, solid brush", {kRed, 1}, Brush::Solid(kBlue), 1, 1, 5, 4,
+         {"......", ".rrrr.", ".rbbr.", ".rrrr.", "......"}},
+        {"corners given the other way round", {kRed, 1}, Brush::Solid(kBlue), 5, 4, 1, 1,
+         {"......", ".rrrr.", ".rbbr.", ".rrrr.", "......"}},
+        {"hollow brush keeps the inside", {kRed, 1}, Brush::Hollow(), 0, 0, 4, 4,
+         {"rrrr..", "r..r..", "r..r..", "rrrr..", "......"}},
+        {"two-pixel pen stays inside", {kRed, 2}, Brush::Solid(kBlue), 0, 0, 6, 5,
+         {"rrrrrr", "rrrrrr", "rrbbrr", "rrrrrr", "rrrrrr"}},
+        {"one by one is a single pen pixel", {kRed, 1}, Brush::Solid(kBlue), 2, 2, 3, 3,
+         {"......", "......", "..r...", "......", "......"}},
+        {"empty rectangle draws nothing", {kRed, 1}, Brush::Solid(kBlue), 2, 2, 2, 4,
+         {"......", "......", "......", "......", "......"}},
+        {"clipped at the surface's edges", {kRed, 1}, Brush::Solid(kBlue), -2, -1, 3, 3,
+         {"bbr...", "bbr...", "rrr...", "......", "......"}},
+        {"pen and brush of one colour clear an area", {kGrey, 2}, Brush::Solid(kGrey), 0, 0, 99, 99,
+         {"ssssss", "ssssss", "ssssss", "ssssss", "ssssss"}},
+    };
+    for (const RectangleCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        Canvas c(6, 5);
+        c.SelectPen(t.pen);
+        c.SelectBrush(t.brush);
+        c.Rectangle(t.x1, t.y1, t.x2, t.y2);
+        EXPECT_EQ(Picture(c), t.expected);
+    }
+}
+
+TEST(CanvasRectangle, FillRectUsesItsOwnColourOnly)
+{
+    Canvas c(5, 3);
+    c.SelectPen({kRed, 1});
+    c.SelectBrush(Brush::Solid(kBlue));
+    c.FillRect(1, 0, 4, 2, kGreen);
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{".ggg.", ".ggg.", "....."}));
+}
+
+struct LineCase {
+    const char* name;
+    int x, y;  // from (5, 5)
+    Points expected;
+};
+
+TEST(CanvasLine, EveryOctantLeavesOutTheEndPixel)
+{
+    const LineCase cases[] = {
+        {"east", 9, 5, {{5, 5}, {6, 5}, {7, 5}, {8, 5}}},
+        {"west", 1, 5, {{5, 5}, {4, 5}, {3, 5}, {2, 5}}},
+        {"south", 5, 8, {{5, 5}, {5, 6}, {5, 7}}},
+        {"north", 5, 2, {{5, 5}, {5, 4}, {5, 3}}},
+        {"south-east diagonal", 8, 8, {{5, 5}, {6, 6}, {7, 7}}},
+        {"north-west diagonal", 2, 2, {{5, 5}, {4, 4}, {3, 3}}},
+        {"north-east diagonal", 8, 2, {{5, 5}, {6, 4}, {7, 3}}},
+        {"south-west diagonal", 2, 8, {{5, 5}, {4, 6}, {3, 7}}},
+        // Shallow lines: half-way steps go to the upper row.
+        {"east, shallow down", 9, 7, {{5, 5}, {6, 5}, {7, 6}, {8, 6}}},
+        {"east, shallow up", 9, 3, {{5, 5}, {6, 4}, {7, 4}, {8, 3}}},
+        {"west, shallow down", 1, 7, {{5, 5}, {4, 5}, {3, 6}, {2, 6}}},
+        {"west, shallow up", 1, 3, {{5, 5}, {4, 4}, {3, 4}, {2, 3}}},
+        // Steep lines: half-way steps go to the left column.
+        {"south, steep right", 7, 9, {{5, 5}, {5, 6}, {6, 7}, {6, 8}}},
+        {"south, steep left", 3, 9, {{5, 5}, {4, 6}, {4, 7}, {3, 8}}},
+        {"north, steep right", 7, 1, {{5, 5}, {5, 4}, {6, 3}, {6, 2}}},
+        {"north, steep left", 3, 1, {{5, 5}, {4, 4}, {4, 3}, {3, 2}}},
+        {"a third", 8, 6, {{5, 5}, {6, 5}, {7, 6}}},
+        {"zero length", 5, 5, {}},
+    };
+    for (const LineCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        Canvas c(11, 11);
+        c.MoveTo(5, 5);
+        c.LineTo(t.x, t.y);
+        EXPECT_EQ(PixelsNot(c, kWhite), t.expected);
+        EXPECT_EQ(c.CurrentPosition(), QPoint(t.x, t.y));
+    }
+}
+
+TEST(CanvasLine, ConsecutiveLinesJoinAndLongLinesAreClipped)
+{
+    Canvas c(6, 4);
+    EXPECT_EQ(c.MoveTo(1, 1), QPoint(0, 0));
+    c.LineTo(4, 1);
+    c.LineTo(4, 3);
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{"......", ".kkkk.", "....k.", "......"}));
+
+    // Ends far outside: only the part on the surface is walked and drawn.
+    Canvas d(6, 4);
+    d.MoveTo(-1000000000, 2);
+    d.LineTo(1000000000, 2);
+    d.MoveTo(3, -2000000000);
+    d.LineTo(3, 2000000000);
+    EXPECT_EQ(Picture(d), (std::vector<std::string>{"...k..", "...k..", "kkkkkk", "...k.."}));
+}
+
+TEST(CanvasPolyline, ClosedWhenItEndsAtItsStart)
+{
+    Canvas c(7, 6);
+    c.SelectPen({kRed, 1});
+    c.MoveTo(6, 5);
+    c.Polyline({{5, 4}, {5, 1}, {1, 1}, {1, 4}, {5, 4}});
+    EXPECT_EQ(Picture(c),
+              (std::vector<std::string>{".......", ".rrrrr.", ".r...r.", ".r...r.", ".rrrrr.", "......."}));
+    EXPECT_EQ(c.CurrentPosition(), QPoint(6, 5));  // untouched by Polyline
+
+    Canvas open(4, 3);
+    open.Polyline({{0, 0}, {3, 0}, {3, 2}});
+    EXPECT_EQ(Picture(open), (std::vector<std::string>{"kkkk", "...k", "...."}));
+}
+
+TEST(CanvasState, PenBrushAndColoursPersistUntilChanged)
+{
+    Canvas c(8, 4);
+    c.SelectPen({kRed, 1});
+    c.SelectBrush(Brush::Solid(kGreen));
+    c.MoveTo(0, 0);
+    c.LineTo(3, 0);
+    c.LineTo(3, 3);  // still red, from where the last line ended
+    c.Rectangle(5, 0, 8, 3);
+    EXPECT_EQ(Picture(c),
+              (std::vector<std::string>{"rrrr.rrr", "...r.rgr", "...r.rrr", "........"}));
+
+    const Pen previous = c.SelectPen({kBlue, 2});
+    EXPECT_EQ(previous.color, kRed);
+    EXPECT_EQ(c.SetTextColor(kRed), kBlack);
+    EXPECT_EQ(c.SetTextColor(kBlue), kRed);
+    EXPECT_EQ(c.SetBkColor(kGrey), kWhite);
+
+    // A new surface starts from the defaults again.
+    c.Create(3, 2, kGrey);
+    EXPECT_EQ(c.CurrentPen().color, kBlack);
+    EXPECT_EQ(c.CurrentPen().width, 1);
+    EXPECT_FALSE(c.CurrentBrush().hollow);
+    EXPECT_EQ(c.CurrentBrush().color, kWhite);
+    EXPECT_EQ(c.TextColor(), kBlack);
+    EXPECT_EQ(c.BkColor(), kWhite);
+    EXPECT_EQ(c.CurrentPosition(), QPoint(0, 0));
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{"sss", "sss"}));
+}
+
+TEST(CanvasPixels, SetAndGetInsideAndOutside)
+{
+    Canvas c(4, 3, kGrey);
+    c.SetPixel(0, 0, Rgb(1, 2, 3));
+    c.SetPixel(3, 2, 0xAB000000u | kBlue);  // the top byte is not a colour
+    EXPECT_EQ(c.GetPixel(0, 0), Rgb(1, 2, 3));
+    EXPECT_EQ(c.GetPixel(3, 2), kBlue);
+    EXPECT_EQ(c.GetPixel(1, 1), kGrey);
+
+    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {1 << 30, 1 << 30}};
+    for (auto [x, y] : outside) {
+        c.SetPixel(x, y, kRed);
+        EXPECT_EQ(c.GetPixel(x, y), platform::kInvalidColor) << x << "," << y;
+    }
+    EXPECT_EQ(PixelsNot(c, kGrey), (Points{{0, 0}, {3, 2}}));
+
+    Canvas empty;
+    EXPECT_TRUE(empty.IsNull());
+    empty.SetPixel(0, 0, kRed);
+    empty.Rectangle(0, 0, 5, 5);
+    empty.TextOut(0, 0, QStringLiteral("1"));
+    EXPECT_EQ(empty.GetPixel(0, 0), platform::kInvalidColor);
+}
+
+namespace {
+
+// A 3 x 2 source: r g b / k . s
+Canvas SmallSource()
+{
+    Canvas s(3, 2);
+    s.SetPixel(0, 0, kRed);
+    s.SetPixel(1, 0, kGreen);
+    s.SetPixel(2, 0, kBlue);
+    s.SetPixel(0, 1, kBlack);
+    s.SetPixel(2, 1, kGrey);
+    return s;
+}
+
+const Color kSmallPixels[] = {kRed, kGreen, kBlue, kBlack, kWhite, kGrey};
+
+}  // namespace
+
+TEST(CanvasCopy, PlainCopiesFromCanvasAndPixelsClipBothSides)
+{
+    const Canvas source = SmallSource();
+    const PixelView view{3, 2, kSmallPixels};
+    for (int from = 0; from < 2; ++from) {
+        SCOPED_TRACE(from == 0 ? "from a canvas" : "from pixels");
+        Canvas c(5, 3, kGrey);
+        if (from == 0)
+            c.Copy(1, 1, 3, 2, source, 0, 0);
+        else
+            c.Copy(1, 1, view);
+        EXPECT_EQ(Picture(c), (std::vector<std::string>{"sssss", "srgbs", "sk.ss"}));
+
+        // Block partly off the destination and partly off the source: the
+        // target keeps whatever the source does not cover.
+        Canvas d(3, 2, kGrey);
+        if (from == 0)
+            d.Copy(-1, 0, 4, 3, source, 0, 0);
+        else
+            d.Copy(-1, 0, 4, 3, view, 0, 0);
+        EXPECT_EQ(Picture(d), (std::vector<std::string>{"gbs", ".ss"}));
+    }
+}
+
+TEST(CanvasCopy, CopyWithinOneCanvasOverlapping)
+{
+    Canvas c = SmallSource();
+    c.Copy(1, 0, 2, 2, c, 0, 0);
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{"rrg", "kk."}));
+}
+
+TEST(CanvasCopy, StretchedCopyMakesSquaresPerPixel)
+{
+    const Canvas source = SmallSource();
+    const PixelView view{3, 2, kSmallPixels};
+    const std::vector<std::string> expected = {
+        "rrggbb.", "rrggbb.", "kk..ss.", "kk..ss.", "......."};
+    Canvas a(7, 5);
+    a.StretchCopy(0, 0, 6, 4, source, 0, 0, 3, 2);
+    EXPECT_EQ(Picture(a), expected);
+    Canvas b(7, 5);
+    b.StretchCopy(0, 0, 6, 4, view, 0, 0, 3, 2);
+    EXPECT_EQ(Picture(b), expected);
+
+    // Shrinking picks every other pixel; a sub-block of the source works too.
+    Canvas s(3, 1);
+    s.StretchCopy(0, 0, 3, 1, a, 0, 0, 6, 2);
+    EXPECT_EQ(Picture(s), (std::vector<std::string>{"rgb"}));
+    Canvas t(2, 2);
+    t.StretchCopy(0, 0, 2, 2, view, 2, 0, 1, 2);
+    EXPECT_EQ(Picture(t), (std::vector<std::string>{"bb", "ss"}));
+
+    // Degenerate sizes and an empty picture draw nothing.
+    Canvas u(2, 2);
+    u.StretchCopy(0, 0, 0, 2, source, 0, 0, 3, 2);
+    u.StretchCopy(0, 0, 2, 2, source, 0, 0, -3, 2);
+    u.Copy(0, 0, PixelView{});
+    EXPECT_EQ(Picture(u), (std::vector<std::string>{"..", ".."}));
+}
+
+TEST(CanvasCopy, PaintsARegionOntoAPainter)
+{
+    const Canvas source = SmallSource();
+    QImage target(8, 5, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter p(&target);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);  // must not blur
+        source.PaintTo(p, QPoint(0, 0), QRect(1, 0, 2, 2));
+        source.PaintTo(p, QRect(2, 1, 6, 4), QRect(0, 0, 3, 2));
+    }
+    auto at = [&](int x, int y) { return target.pixel(x, y) & 0xFFFFFFu; };
+    EXPECT_EQ(at(0, 0), kGreen);
+    EXPECT_EQ(at(1, 0), kBlue);
+    EXPECT_EQ(at(0, 1), kWhite);
+    EXPECT_EQ(at(1, 1), kGrey);
+    const std::vector<std::string> stretched = {"rrggbb", "rrggbb", "kk..ss", "kk..ss"};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(at(x + 2, y + 1), kPalette.at(stretched[y][x])) << x << "," << y;
+}

@@ -1,0 +1,147 @@
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using platform::Canvas;
+using platform::Font;
+using platform::FontRequest;
+using platform::Rgb;
+
+namespace {
+
+constexpr platform::Color kGrey = Rgb(192, 192, 192);
+constexpr platform::Color kBlack = Rgb(0, 0, 0);
+
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
+    int count = 0;
+};
+
+Ink InkOf(const Canvas& c, platform::Color background)
+{
+    Ink ink;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) != background) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                ++ink.count;
+            }
+    return ink;
+}
+
+}  // namespace
+
+TEST(Fonts, SubstitutionTableNamesInstalledFaces)
+{
+    const struct {
+        const char* face;
+        const char* expected;
+    } cases[] = {
+        {"Arial Cyr", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"arial cyr", "Liberation Sans"},
+        {"Times New Roman Cyr", "Liberation Serif"},
+        {"Times New Roman", "Liberation Serif"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Symbol", "Liberation Sans"},
+        {"Courier", "Courier"},  // not in the table: left alone
+    };
+    platform::InstallFontSubstitutions();
+    platform::InstallFontSubstitutions();  // a second call changes nothing
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.face);
+        EXPECT_EQ(platform::SubstituteFace(QString::fromUtf8(t.face)).toStdString(), t.expected);
+    }
+    for (const char* face : {"Arial Cyr", "Times New Roman Cyr", "MS Sans Serif"}) {
+        SCOPED_TRACE(face);
+        // Widgets that name the face directly get the substitute as well.
+        EXPECT_EQ(QFont::substitutes(QString::fromLatin1(face)).value(0).toLower().toStdString(),
+                  platform::SubstituteFace(QString::fromLatin1(face)).toLower().toStdString());
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(face), 12)).family().toStdString(),
+                  platform::SubstituteFace(QString::fromLatin1(face)).toStdString());
+    }
+}
+
+TEST(Fonts, CellHeightComesOutAsAsked)
+{
+    const struct {
+        FontRequest request;
+        int pixelSize, ascent, descent;
+    } cases[] = {
+        // Liberation Sans: 2048 units per em, cell 1854 + 434.
+        {{"Arial Cyr", 13, platform::kWeightBold}, 12, 11, 2},
+        {{"Arial Cyr", 12, platform::kWeightNormal}, 11, 10, 2},
+        {{"Arial", 13, platform::kWeightBold, true}, 13, 12, 3},  // em height
+        // Liberation Serif: 2048 units per em, cell 1825 + 443.
+        {{"Times New Roman Cyr", 17, platform::kWeightNormal}, 15, 14, 3},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.request.face.toStdString() + " " + std::to_string(t.request.cellHeight));
+        const Font f(t.request);
+        EXPECT_EQ(f.QtFont().pixelSize(), t.pixelSize);
+        EXPECT_EQ(f.Ascent(), t.ascent);
+        EXPECT_EQ(f.Descent(), t.descent);
+        EXPECT_EQ(QFontInfo(f.QtFont()).family().toStdString(),
+                  platform::SubstituteFace(t.request.face).toStdString());
+        EXPECT_EQ(QFontInfo(f.QtFont()).bold(), t.request.weight >= platform::kWeightBold);
+    }
+}
+
+TEST(Fonts, BoldDigitFitsTheTenByFifteenCell)
+{
+    const Font digits({"Arial Cyr", 13, platform::kWeightBold});
+    for (char d = '0'; d <= '9'; ++d) {
+        SCOPED_TRACE(d);
+        Canvas c(60, 50, kGrey);
+        c.SelectFont(digits);
+        c.SetBkColor(kGrey);
+        c.TextOut(20, 15, QString(QChar::fromLatin1(d)));
+        const Ink ink = InkOf(c, kGrey);
+        ASSERT_GT(ink.count, 0);
+        EXPECT_GE(ink.left, 20);
+        EXPECT_LT(ink.right, 30);
+        EXPECT_GE(ink.top, 15);
+        EXPECT_LT(ink.bottom, 30);
+        EXPECT_LE(c.TextWidth(QString(QChar::fromLatin1(d))), 10);
+    }
+}
+
+TEST(Fonts, TextSitsTopLeftOnAnOpaqueCell)
+{
+    Canvas c(40, 30, Rgb(255, 255, 255));
+    c.SelectFont(Font({"Arial Cyr", 13, platform::kWeightBold}));
+    c.SetBkColor(kGrey);
+    c.SetTextColor(Rgb(255, 0, 0));
+    c.TextOut(5, 7, QStringLiteral("10"));
+    const int width = c.TextWidth(QStringLiteral("10"));
+    ASSERT_GT(width, 0);
+    int red = 0;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            const bool inCell = x >= 5 && x < 5 + width && y >= 7 && y < 7 + 13;
+            const platform::Color p = c.GetPixel(x, y);
+            if (!inCell)
+                EXPECT_EQ(p, Rgb(255, 255, 255)) << x << "," << y;
+            else if (p == Rgb(255, 0, 0))
+                ++red;
+            else
+                EXPECT_EQ(p, kGrey) << x << "," << y;  // no blended edges
+        }
+    EXPECT_GT(red, 10);
+    // Digits stand on the baseline, the cell's ascent below its top.
+    int top = 1 << 30, bottom = -1;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.GetPixel(x, y) == Rgb(255, 0, 0)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_EQ(bottom, 7 + 11 - 1);
+    EXPECT_GT(top, 7);
+}
