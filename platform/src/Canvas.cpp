@@ -258,7 +258,7 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source
     StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, [&source](std::int64_t x, std::int64_t y) {
         if (x < 0 || y < 0 || x >= source.width || y >= source.height)
             return kInvalidColor;
-        return source.pixels[y * source.width + x] & 0xFFFFFFu;
+        return source.pixels[y * source.width + x] & 0xFFFFFFu;  // both in range
     });
 }
 
@@ -277,14 +277,37 @@ void Canvas::Copy(int dx, int dy, const PixelView& source)
     Copy(dx, dy, source.width, source.height, source, 0, 0);
 }
 
-void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
+namespace {
+
+void DrawUnsmoothed(QPainter& painter, const QRect& target, const QImage& image, const QRect& source)
 {
-    if (m_image.isNull())
-        return;
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, m_image, source);
+    painter.drawImage(target, image, source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+}  // namespace
+
+void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
+{
+    if (!m_image.isNull())
+        DrawUnsmoothed(painter, target, m_image, source);
+}
+
+void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels, const QRect& source)
+{
+    if (pixels.IsEmpty())
+        return;
+    // Copied so that the unused top byte of a colour cannot reach the painter.
+    QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const Color* from = pixels.pixels + static_cast<std::size_t>(y) * pixels.width;
+        for (int x = 0; x < pixels.width; ++x)
+            row[x] = kOpaque | from[x];
+    }
+    DrawUnsmoothed(painter, target, image, source);
 }
 
 void Canvas::PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const

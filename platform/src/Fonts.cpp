@@ -46,6 +46,7 @@ struct VerticalMetrics {
     int unitsPerEm = 2048;  // Liberation Sans, used when the tables cannot be read
     int winAscent = 1854;
     int winDescent = 434;
+    int lineGap = 0;  // what the line spacing adds beyond the cell, in em units
 };
 
 int BigEndian16(const QByteArray& table, int offset)
@@ -56,7 +57,14 @@ int BigEndian16(const QByteArray& table, int offset)
            static_cast<unsigned char>(table[offset + 1]);
 }
 
-// GDI's cell height is winAscent + winDescent of the OS/2 table, in em units.
+int Signed16(int value)
+{
+    return value >= 0x8000 ? value - 0x10000 : value;
+}
+
+// The classic cell is winAscent + winDescent of the OS/2 table; the external
+// leading is the hhea line gap less what the cell already has beyond the hhea
+// ascender and descender.
 VerticalMetrics ReadVerticalMetrics(const QFont& font)
 {
     VerticalMetrics m;
@@ -67,10 +75,18 @@ VerticalMetrics ReadVerticalMetrics(const QFont& font)
     const QByteArray os2 = raw.fontTable("OS/2");
     const int ascent = BigEndian16(os2, 74);
     const int descent = BigEndian16(os2, 76);
-    if (upem > 0 && ascent > 0 && descent >= 0) {
-        m.unitsPerEm = upem;
-        m.winAscent = ascent;
-        m.winDescent = descent;
+    if (upem <= 0 || ascent <= 0 || descent < 0)
+        return m;
+    m.unitsPerEm = upem;
+    m.winAscent = ascent;
+    m.winDescent = descent;
+    const QByteArray hhea = raw.fontTable("hhea");
+    const int hheaAscent = BigEndian16(hhea, 4);
+    const int hheaDescent = BigEndian16(hhea, 6);
+    const int gap = BigEndian16(hhea, 8);
+    if (hheaAscent >= 0 && hheaDescent >= 0 && gap >= 0) {
+        const int extra = (ascent + descent) - (Signed16(hheaAscent) - Signed16(hheaDescent));
+        m.lineGap = std::max(0, Signed16(gap) - extra);
     }
     return m;
 }
@@ -135,18 +151,19 @@ Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFa
 
     m_font.setPixelSize(height);
     const VerticalMetrics m = ReadVerticalMetrics(m_font);
+    const double em = m.unitsPerEm;
     if (request.characterHeight) {
-        const double em = m.unitsPerEm;
         m_ascent = static_cast<int>(std::lround(height * m.winAscent / em));
         m_descent = static_cast<int>(std::lround(height * m.winDescent / em));
-        return;
+    } else {
+        // The face takes whole pixel sizes only: pick the em size whose cell
+        // comes closest to the one asked for, and keep that cell for layout.
+        const double units = m.winAscent + m.winDescent;
+        m_font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * em / units))));
+        m_ascent = static_cast<int>(std::lround(height * m.winAscent / units));
+        m_descent = height - m_ascent;
     }
-    // The face takes whole pixel sizes only: pick the em size whose cell comes
-    // closest to the one asked for, and keep the asked-for cell for layout.
-    const double units = m.winAscent + m.winDescent;
-    m_font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * m.unitsPerEm / units))));
-    m_ascent = static_cast<int>(std::lround(height * m.winAscent / units));
-    m_descent = height - m_ascent;
+    m_externalLeading = static_cast<int>(std::lround(m_font.pixelSize() * m.lineGap / em));
 }
 
 QString Font::Displayed(const QString& text) const

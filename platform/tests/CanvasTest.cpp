@@ -209,6 +209,27 @@ TEST(CanvasState, PenBrushAndColoursPersistUntilChanged)
     EXPECT_EQ(Picture(c), (std::vector<std::string>{"sss", "sss"}));
 }
 
+TEST(CanvasState, FontAndTextColoursPersistBetweenTexts)
+{
+    Canvas c(40, 16);
+    const platform::Font bold({"Arial Cyr", 13, platform::kWeightBold});
+    const platform::Font before = c.SelectFont(bold);
+    EXPECT_NE(before.Request().weight, platform::kWeightBold);
+    c.SetTextColor(kRed);
+    c.SetBkColor(kGrey);
+    c.TextOut(0, 0, QStringLiteral("1"));
+    c.TextOut(20, 0, QStringLiteral("1"));  // nothing selected again
+    int red = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) {
+            EXPECT_EQ(c.GetPixel(x + 20, y), c.GetPixel(x, y)) << x << "," << y;
+            red += c.GetPixel(x + 20, y) == kRed;
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(c.GetPixel(20, 0), kGrey);
+    EXPECT_EQ(c.CurrentFont().Request().weight, platform::kWeightBold);
+}
+
 TEST(CanvasPixels, SetAndGetInsideAndOutside)
 {
     Canvas c(4, 3, kGrey);
@@ -321,12 +342,18 @@ TEST(CanvasCopy, PaintsARegionOntoAPainter)
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);  // must not blur
         source.PaintTo(p, QPoint(0, 0), QRect(1, 0, 2, 2));
         source.PaintTo(p, QRect(2, 1, 6, 4), QRect(0, 0, 3, 2));
+        // Pixels with rubbish in their unused top byte still paint opaque.
+        const platform::Color odd[] = {0x12000000u | kRed, 0xFF000000u | kBlue};
+        platform::PaintPixels(p, QRect(0, 2, 2, 2), PixelView{2, 1, odd}, QRect(0, 0, 2, 1));
     }
     auto at = [&](int x, int y) { return target.pixel(x, y) & 0xFFFFFFu; };
     EXPECT_EQ(at(0, 0), kGreen);
     EXPECT_EQ(at(1, 0), kBlue);
     EXPECT_EQ(at(0, 1), kWhite);
     EXPECT_EQ(at(1, 1), kGrey);
+    EXPECT_EQ(at(0, 2), kRed);
+    EXPECT_EQ(at(1, 3), kBlue);
+    EXPECT_EQ(target.pixel(0, 2) >> 24, 0xFFu);
     const std::vector<std::string> stretched = {"rrggbb", "rrggbb", "kk..ss", "kk..ss"};
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)

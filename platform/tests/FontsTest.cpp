@@ -72,21 +72,25 @@ TEST(Fonts, CellHeightComesOutAsAsked)
 {
     const struct {
         FontRequest request;
-        int pixelSize, ascent, descent;
+        int pixelSize, ascent, descent, externalLeading;
     } cases[] = {
-        // Liberation Sans: 2048 units per em, cell 1854 + 434.
-        {{"Arial Cyr", 13, platform::kWeightBold}, 12, 11, 2},
-        {{"Arial Cyr", 12, platform::kWeightNormal}, 11, 10, 2},
-        {{"Arial", 13, platform::kWeightBold, true}, 13, 12, 3},  // em height
-        // Liberation Serif: 2048 units per em, cell 1825 + 443.
-        {{"Times New Roman Cyr", 17, platform::kWeightNormal}, 15, 14, 3},
+        // Liberation Sans: 2048 units per em, cell 1854 + 434, line gap 67.
+        {{"Arial Cyr", 13, platform::kWeightBold}, 12, 11, 2, 0},
+        {{"Arial Cyr", 12, platform::kWeightNormal}, 11, 10, 2, 0},
+        {{"Arial", 13, platform::kWeightBold, true}, 13, 12, 3, 0},  // em height
+        // Liberation Serif: 2048 units per em, cell 1825 + 443, line gap 87.
+        {{"Times New Roman Cyr", 17, platform::kWeightNormal}, 15, 14, 3, 1},
+        {{"Times New Roman Cyr", 17, platform::kWeightBold, true}, 17, 15, 4, 1},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.request.face.toStdString() + " " + std::to_string(t.request.cellHeight));
         const Font f(t.request);
         EXPECT_EQ(f.QtFont().pixelSize(), t.pixelSize);
+        EXPECT_EQ(f.CharacterHeight(), t.pixelSize);
+        EXPECT_EQ(f.ExternalLeading(), t.externalLeading);
         EXPECT_EQ(f.Ascent(), t.ascent);
         EXPECT_EQ(f.Descent(), t.descent);
+        EXPECT_EQ(f.CellHeight(), t.ascent + t.descent);
         EXPECT_EQ(QFontInfo(f.QtFont()).family().toStdString(),
                   platform::SubstituteFace(t.request.face).toStdString());
         EXPECT_EQ(QFontInfo(f.QtFont()).bold(), t.request.weight >= platform::kWeightBold);
@@ -144,4 +148,37 @@ TEST(Fonts, TextSitsTopLeftOnAnOpaqueCell)
             }
     EXPECT_EQ(bottom, 7 + 11 - 1);
     EXPECT_GT(top, 7);
+}
+
+TEST(Fonts, SymbolFaceTextBecomesGreekLetters)
+{
+    const struct {
+        const char* symbolText;
+        const char* greek;
+    } cases[] = {
+        {"j(1)", "φ(1)"}, {"x", "ξ"}, {"a", "α"}, {"F", "Φ"}, {"Wb", "Ωβ"},
+        {"0 1, (2)", "0 1, (2)"},  // digits and signs stay
+        {"уже α", "уже α"},        // and so does what is not Latin
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.symbolText);
+        EXPECT_EQ(platform::SymbolToGreek(QString::fromUtf8(t.symbolText)).toStdString(), t.greek);
+    }
+    EXPECT_TRUE(platform::IsSymbolFace(QStringLiteral("Symbol")));
+    EXPECT_FALSE(platform::IsSymbolFace(QStringLiteral("Arial")));
+
+    // On a canvas the Symbol face draws exactly what the Greek text draws.
+    const Font symbol({"Symbol", 16, platform::kWeightNormal});
+    const Font plain({"Arial", 16, platform::kWeightNormal});
+    Canvas a(60, 20);
+    a.SelectFont(symbol);
+    a.TextOut(2, 2, QStringLiteral("j(3) x"));
+    Canvas b(60, 20);
+    b.SelectFont(plain);
+    b.TextOut(2, 2, QString::fromUtf8("φ(3) ξ"));
+    Canvas latin(60, 20);
+    latin.SelectFont(plain);
+    latin.TextOut(2, 2, QStringLiteral("j(3) x"));
+    EXPECT_EQ(a.Image(), b.Image());
+    EXPECT_NE(a.Image(), latin.Image());
 }

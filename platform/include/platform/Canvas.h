@@ -112,4 +112,8 @@ private:
     QPoint m_position{0, 0};
 };
 
+// Paints the source rectangle of a decoded picture onto a painter at the target
+// rectangle, stretched without smoothing when the sizes differ.
+void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels, const QRect& source);
+
 }  // namespace platform

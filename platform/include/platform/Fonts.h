@@ -44,6 +44,10 @@ public:
     int CellHeight() const { return m_ascent + m_descent; }
     int Ascent() const { return m_ascent; }
     int Descent() const { return m_descent; }
+    // Height of the em square in pixels (the cell less its internal leading).
+    int CharacterHeight() const { return m_font.pixelSize(); }
+    // Extra line spacing the face recommends beyond the cell, in pixels.
+    int ExternalLeading() const { return m_externalLeading; }
     bool IsSymbol() const { return m_symbol; }
 
     // Text as it is drawn with this font (Greek letters for the Symbol face).
@@ -54,6 +58,7 @@ private:
     QFont m_font;
     int m_ascent = 0;
     int m_descent = 0;
+    int m_externalLeading = 0;
     bool m_symbol = false;
 };
 
