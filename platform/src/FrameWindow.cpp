@@ -1,0 +1,156 @@
+#include "platform/FrameWindow.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+#include "platform/View.h"
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace platform {
+
+FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
+{
+    m_router.AddTarget(this);
+    OnCommandId(ID_APP_EXIT, [this] { close(); });
+    OnCommandId(ID_VIEW_TOOLBAR, [this] {
+        if (QToolBar* bar = FindToolBar(AFX_IDW_TOOLBAR))
+            bar->setVisible(bar->isHidden());
+    });
+    OnUpdateId(ID_VIEW_TOOLBAR, [this](CommandUI& ui) {
+        QToolBar* bar = FindToolBar(AFX_IDW_TOOLBAR);
+        ui.Enable(bar != nullptr);
+        ui.SetCheck(bar != nullptr && !bar->isHidden());
+    });
+    OnCommandId(ID_VIEW_STATUS_BAR, [this] {
+        if (QStatusBar* bar = findChild<QStatusBar*>())
+            bar->setVisible(bar->isHidden());
+    });
+    OnUpdateId(ID_VIEW_STATUS_BAR, [this](CommandUI& ui) {
+        QStatusBar* bar = findChild<QStatusBar*>();
+        ui.Enable(bar != nullptr);
+        ui.SetCheck(bar != nullptr && !bar->isHidden());
+    });
+    m_router.UpdateWhenIdle();
+}
+
+FrameWindow::~FrameWindow()
+{
+    // The view goes first, while the frame it may still talk to is whole.
+    if (m_view != nullptr) {
+        m_router.RemoveTarget(m_view);
+        delete m_view;
+    }
+    m_router.RemoveTarget(this);
+}
+
+void FrameWindow::SetStrings(const StringTable& strings)
+{
+    m_strings = strings;
+    for (int id : m_router.Ids())
+        ApplyStrings(id);
+}
+
+void FrameWindow::ApplyStrings(int id)
+{
+    QAction* a = m_router.Action(id);
+    a->setStatusTip(m_strings.Prompt(id));
+    a->setToolTip(m_strings.Tooltip(id));
+}
+
+void FrameWindow::LoadMenu(const MenuTemplate& menu)
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    std::function<void(QWidget*, const std::vector<MenuItem>&)> add = [&](QWidget* into,
+                                                                      const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.separator) {
+                auto* sep = new QAction(into);
+                sep->setSeparator(true);
+                into->addAction(sep);
+            } else if (!item.items.empty()) {
+                auto* popup = new QMenu(item.text, into);
+                add(popup, item.items);
+                into->addAction(popup->menuAction());
+            } else {
+                QAction* a = m_router.Action(item.id);
+                a->setText(item.text);
+                ApplyStrings(item.id);
+                into->addAction(a);
+            }
+        }
+    };
+    add(bar, menu);
+}
+
+QToolBar* FrameWindow::AddToolBar(const ToolbarTemplate& tmpl)
+{
+    const QSize size = tmpl.buttonSize;
+    const auto images = std::count_if(tmpl.buttons.begin(), tmpl.buttons.end(),
+                                      [](int id) { return id != kToolbarGap; });
+    if (images == 0 || size.isEmpty() || tmpl.strip.width() < images * size.width() ||
+        tmpl.strip.height() < size.height())
+        return nullptr;
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QString::number(tmpl.id));
+    bar->setIconSize(size);
+    bar->setMovable(true);
+    bar->setFloatable(true);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int index = 0;
+    for (int id : tmpl.buttons) {
+        if (id == kToolbarGap) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* a = m_router.Action(id);
+        a->setIcon(QIcon(QPixmap::fromImage(tmpl.strip.copy(index * size.width(), 0, size.width(), size.height()))));
+        ++index;
+        ApplyStrings(id);
+        bar->addAction(a);
+    }
+    QMainWindow::addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+QToolBar* FrameWindow::FindToolBar(int id) const
+{
+    return findChild<QToolBar*>(QString::number(id));
+}
+
+void FrameWindow::LoadAccelerators(const AcceleratorTable& table)
+{
+    // Shortcuts of the window rather than of the shared actions, so that a menu shows
+    // only its own text, as the resource menus do.
+    for (const Accelerator& acc : table) {
+        auto* sc = new QShortcut(acc.key, this);
+        sc->setObjectName(QStringLiteral("accel%1").arg(acc.id));
+        const int id = acc.id;
+        connect(sc, &QShortcut::activated, this, [this, id] { m_router.Execute(id); });
+    }
+}
+
+void FrameWindow::CreateStatusBar(const QString& idleMessage)
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString::number(AFX_IDW_STATUS_BAR));
+    bar->showMessage(idleMessage);
+    connect(bar, &QStatusBar::messageChanged, bar, [bar, idleMessage](const QString& text) {
+        if (text.isEmpty())
+            bar->showMessage(idleMessage);
+    });
+}
+
+void FrameWindow::SetView(View* view)
+{
+    if (m_view != nullptr)
+        m_router.RemoveTarget(m_view);
+    m_view = view;
+    setCentralWidget(view);
+    m_router.AddTarget(view, true);
+    view->setFocus();
+}
+
+}  // namespace platform

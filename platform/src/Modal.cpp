@@ -1,0 +1,128 @@
+#include "platform/Modal.h"
+#include "platform/Dialog.h"
+#include "platform/Ids.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QString g_title;
+QPointer<QWidget> g_parent;
+QtModalDriver g_qtDriver;
+ModalDriver* g_driver = nullptr;
+
+int ResultOf(int dialogCode)
+{
+    if (dialogCode == QDialog::Accepted)
+        return IDOK;
+    if (dialogCode == QDialog::Rejected)
+        return IDCANCEL;
+    return dialogCode;
+}
+
+std::vector<std::pair<int, QString>> ButtonsOf(MsgButtons buttons)
+{
+    const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("Отмена"), yes = QStringLiteral("Да"),
+                  no = QStringLiteral("Нет"), retry = QStringLiteral("Повтор"),
+                  abort = QStringLiteral("Прервать"), ignore = QStringLiteral("Пропустить");
+    switch (buttons) {
+    case MsgButtons::Ok: return {{IDOK, ok}};
+    case MsgButtons::OkCancel: return {{IDOK, ok}, {IDCANCEL, cancel}};
+    case MsgButtons::YesNo: return {{IDYES, yes}, {IDNO, no}};
+    case MsgButtons::YesNoCancel: return {{IDYES, yes}, {IDNO, no}, {IDCANCEL, cancel}};
+    case MsgButtons::RetryCancel: return {{IDRETRY, retry}, {IDCANCEL, cancel}};
+    case MsgButtons::AbortRetryIgnore: return {{IDABORT, abort}, {IDRETRY, retry}, {IDIGNORE, ignore}};
+    }
+    return {{IDOK, ok}};
+}
+
+}  // namespace
+
+void SetApplicationTitle(const QString& title) { g_title = title; }
+
+QString ApplicationTitle()
+{
+    return g_title.isEmpty() ? QCoreApplication::applicationName() : g_title;
+}
+
+void SetModalParent(QWidget* parent) { g_parent = parent; }
+
+QWidget* ModalParent()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (g_parent)
+        return g_parent;
+    return QApplication::activeWindow();
+}
+
+int Modal::MessageBox(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
+{
+    MessageBoxRequest request{text, caption.isEmpty() ? ApplicationTitle() : caption, icon, buttons};
+    return Driver().MessageBox(request);
+}
+
+std::optional<QString> Modal::OpenFile(const FileDialogRequest& request) { return Driver().OpenFile(request); }
+
+int Modal::Run(QDialog& dialog)
+{
+    if (auto* d = qobject_cast<Dialog*>(&dialog))
+        d->InitDialog();
+    return Driver().RunDialog(dialog);
+}
+
+void Modal::SetDriver(ModalDriver* driver) { g_driver = driver; }
+
+ModalDriver& Modal::Driver() { return g_driver != nullptr ? *g_driver : g_qtDriver; }
+
+int QtModalDriver::MessageBox(const MessageBoxRequest& request)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (request.icon) {
+    case MsgIcon::None: break;
+    case MsgIcon::Information: icon = QMessageBox::Information; break;
+    case MsgIcon::Exclamation: icon = QMessageBox::Warning; break;
+    case MsgIcon::Stop: icon = QMessageBox::Critical; break;
+    case MsgIcon::Question: icon = QMessageBox::Question; break;
+    }
+    QMessageBox box(icon, request.caption, request.text, QMessageBox::NoButton, ModalParent());
+    std::vector<std::pair<QAbstractButton*, int>> ids;
+    QAbstractButton* escape = nullptr;
+    for (const auto& [id, label] : ButtonsOf(request.buttons)) {
+        QPushButton* b = box.addButton(label, QMessageBox::ActionRole);
+        ids.emplace_back(b, id);
+        if (ids.size() == 1)
+            box.setDefaultButton(b);
+        if (id == IDCANCEL)
+            escape = b;
+    }
+    // Esc answers Cancel, or the only button when there is just one.
+    if (escape == nullptr && ids.size() == 1)
+        escape = ids.front().first;
+    if (escape != nullptr)
+        box.setEscapeButton(escape);
+    box.exec();
+    for (const auto& [button, id] : ids)
+        if (box.clickedButton() == button)
+            return id;
+    return escape != nullptr ? IDCANCEL : ids.front().second;
+}
+
+std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
+{
+    const QString path = QFileDialog::getOpenFileName(ModalParent(), request.caption, request.folder, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+int QtModalDriver::RunDialog(QDialog& dialog) { return ResultOf(dialog.exec()); }
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/ScriptedModal.h"
+#include "platform/Dialog.h"
+#include "platform/Ids.h"
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+int FirstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return IDOK;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return IDYES;
+    case MsgButtons::RetryCancel: return IDRETRY;
+    case MsgButtons::AbortRetryIgnore: return IDABORT;
+    }
+    return IDOK;
+}
+
+void Press(QDialog& d, int id)
+{
+    if (auto* pd = qobject_cast<Dialog*>(&d))
+        pd->PressButton(id);
+    else if (id == IDOK)
+        d.accept();
+    else
+        d.reject();
+}
+
+}  // namespace
+
+ScriptedModal::ScriptedModal()
+{
+    Modal::SetDriver(this);
+    SetBeepHook([this](BeepKind kind) {
+        m_beeps.push_back(kind);
+        m_log << (kind == BeepKind::Simple ? QStringLiteral("beep") : QStringLiteral("default beep"));
+    });
+}
+
+ScriptedModal::~ScriptedModal()
+{
+    Modal::SetDriver(nullptr);
+    SetBeepHook({});
+}
+
+ScriptedModal::DialogAnswer ScriptedModal::PressOk()
+{
+    return [](QDialog& d) { Press(d, IDOK); };
+}
+
+ScriptedModal::DialogAnswer ScriptedModal::PressCancel()
+{
+    return [](QDialog& d) { Press(d, IDCANCEL); };
+}
+
+ScriptedModal::DialogAnswer ScriptedModal::FillAndOk(std::vector<std::pair<int, QString>> fields)
+{
+    return [fields = std::move(fields)](QDialog& d) {
+        for (const auto& [id, text] : fields)
+            if (QWidget* c = FindControl(d, id))
+                SetControlText(*c, text);
+        Press(d, IDOK);
+    };
+}
+
+QStringList ScriptedModal::MessageTexts() const
+{
+    QStringList texts;
+    for (const MessageBoxRequest& r : m_boxes)
+        texts << r.text;
+    return texts;
+}
+
+int ScriptedModal::BeepCount(BeepKind kind) const
+{
+    return static_cast<int>(std::count(m_beeps.begin(), m_beeps.end(), kind));
+}
+
+bool ScriptedModal::AllAnswersUsed() const
+{
+    return m_boxAnswers.empty() && m_fileAnswers.empty() && m_dialogAnswers.empty();
+}
+
+int ScriptedModal::MessageBox(const MessageBoxRequest& request)
+{
+    m_boxes.push_back(request);
+    m_log << QStringLiteral("message: ") + request.text;
+    if (m_boxAnswers.empty())
+        return FirstButton(request.buttons);
+    const int answer = m_boxAnswers.front();
+    m_boxAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedModal::OpenFile(const FileDialogRequest&)
+{
+    m_log << QStringLiteral("open file");
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    std::optional<QString> answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+int ScriptedModal::RunDialog(QDialog& dialog)
+{
+    auto* pd = qobject_cast<Dialog*>(&dialog);
+    m_log << QStringLiteral("dialog %1").arg(pd != nullptr ? pd->TemplateId() : 0);
+    bool finished = false;
+    int code = QDialog::Rejected;
+    const auto connection = QObject::connect(&dialog, &QDialog::finished, [&](int r) {
+        finished = true;
+        code = r;
+    });
+    dialog.show();
+    while (!finished) {
+        if (m_dialogAnswers.empty()) {
+            ++m_unanswered;
+            dialog.reject();
+            if (!finished)
+                dialog.done(QDialog::Rejected);
+            break;
+        }
+        DialogAnswer answer = std::move(m_dialogAnswers.front());
+        m_dialogAnswers.pop_front();
+        answer(dialog);
+    }
+    QObject::disconnect(connection);
+    dialog.hide();
+    if (code == QDialog::Accepted)
+        return IDOK;
+    if (code == QDialog::Rejected)
+        return IDCANCEL;
+    return code;
+}
+
+}  // namespace platform

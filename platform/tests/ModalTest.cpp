@@ -1,0 +1,114 @@
+#include "platform/Dialog.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+#include "platform/ScriptedModal.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Answers the next real modal window once it is up.
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, tries, poll] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            answer(w);
+            return;
+        }
+        if (++*tries < 500)
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QPushButton* ButtonWithText(QWidget* w, const QString& text)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Modal, RealMessageBoxShowsIconCaptionButtonsAndAnswersTheClickedOne)
+{
+    SetApplicationTitle(QStringLiteral("tovel"));
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        ButtonWithText(box, QStringLiteral("Нет"))->click();
+    });
+    EXPECT_EQ(Modal::MessageBox(QStringLiteral("Продолжить?"), {}, MsgIcon::Question, MsgButtons::YesNo), IDNO);
+    EXPECT_EQ(caption, QStringLiteral("tovel"));
+    EXPECT_EQ(text, QStringLiteral("Продолжить?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(Modal::MessageBox(QStringLiteral("Внимание"), QStringLiteral("Своя"), MsgIcon::Exclamation), IDOK);
+    SetApplicationTitle({});
+}
+
+TEST(Modal, RealDialogRunsModallyAndEscCancels)
+{
+    Dialog dlg({100, QStringLiteral("Д"), {100, 50}, QStringLiteral("MS Sans Serif"), 8,
+                {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {10, 10, 40, 14}}}});
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(Modal::Run(dlg), IDCANCEL);
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(Modal::Run(dlg), IDOK);
+}
+
+TEST(ScriptedModal, RecordsInOrderAndAnswersFromItsQueues)
+{
+    ScriptedModal modal;
+    modal.AnswerMessageBox(IDNO);
+    modal.AnswerOpenFile(QStringLiteral("/tmp/a.bit"));
+    Dialog dlg({150, QStringLiteral("Д"), {100, 50}, QStringLiteral("MS Sans Serif"), 8,
+                {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {10, 10, 40, 14}}}});
+
+    DefaultBeep();
+    EXPECT_EQ(Modal::MessageBox(QStringLiteral("Вопрос"), {}, MsgIcon::Question, MsgButtons::YesNo), IDNO);
+    EXPECT_EQ(Modal::MessageBox(QStringLiteral("Второй"), {}, MsgIcon::None, MsgButtons::YesNo), IDYES);
+    EXPECT_EQ(Modal::OpenFile({}), std::optional<QString>(QStringLiteral("/tmp/a.bit")));
+    EXPECT_EQ(Modal::OpenFile({}), std::nullopt);
+    SimpleBeep();
+    EXPECT_EQ(Modal::Run(dlg), IDCANCEL);  // nothing queued: cancelled
+    modal.AnswerDialog(ScriptedModal::PressOk());
+    EXPECT_EQ(Modal::Run(dlg), IDOK);
+
+    EXPECT_EQ(modal.Log(), (QStringList{"default beep", "message: Вопрос", "message: Второй", "open file",
+                                        "open file", "beep", "dialog 150", "dialog 150"}));
+    EXPECT_EQ(modal.UnansweredDialogs(), 1);
+    EXPECT_EQ(modal.BeepCount(BeepKind::Default), 1);
+    EXPECT_TRUE(modal.AllAnswersUsed());
+    EXPECT_EQ(modal.MessageBoxes()[0].caption, ApplicationTitle());
+}
+
+TEST(ScriptedModal, LeavesTheRealDoorBehind)
+{
+    {
+        ScriptedModal modal;
+        EXPECT_EQ(&Modal::Driver(), &modal);
+    }
+    EXPECT_NE(dynamic_cast<QtModalDriver*>(&Modal::Driver()), nullptr);
+}

@@ -1,0 +1,112 @@
+#include "platform/Process.h"
+#include "support/StandIn.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using platform::FindProgram;
+using platform::Process;
+
+namespace {
+
+void MakeFile(const QString& path, bool executable)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        p |= QFile::ExeOwner;
+    f.setPermissions(p);
+}
+
+}  // namespace
+
+TEST(FindProgram, ProgramFolderFirstThenSearchPathNeverTheCurrentFolder)
+{
+    QTemporaryDir prog, path1, path2, cwd;
+    MakeFile(prog.filePath("a"), true);
+    MakeFile(prog.filePath("b.exe"), false);
+    MakeFile(path1.filePath("a"), true);
+    MakeFile(path1.filePath("d"), true);
+    MakeFile(path2.filePath("d"), true);
+    MakeFile(path2.filePath("e"), true);
+    MakeFile(path2.filePath("f.exe"), true);
+    MakeFile(path2.filePath("f"), true);
+    MakeFile(cwd.filePath("planted"), true);
+    MakeFile(cwd.filePath("planted.exe"), true);
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    const QString searchPath = QStringLiteral(":.:relative:%1::%2").arg(path1.path(), path2.path());
+
+    const struct {
+        const char* name;
+        QString expected;
+    } cases[] = {
+        {"a", prog.filePath("a")},                   // next to the program wins
+        {"d", path1.filePath("d")},                  // then the search path in order
+        {"e.exe", path2.filePath("e")},              // tried without ".exe"
+        {"f.exe", path2.filePath("f.exe")},          // the name itself first
+        {"b.exe", {}},                               // not executable
+        {"planted", {}},                             // the current folder is never searched
+        {"planted.exe", {}},
+        {"./planted", {}},                           // a relative path is refused
+        {"", {}},
+        {"missing", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindProgram(QString::fromUtf8(c.name), prog.path(), searchPath), c.expected) << c.name;
+    EXPECT_EQ(FindProgram(cwd.filePath("planted"), prog.path(), searchPath), cwd.filePath("planted"));
+    // An empty program folder does not mean the current one either.
+    EXPECT_EQ(FindProgram(QStringLiteral("planted"), QString(), QString()), QString());
+    QDir::setCurrent(oldCwd);
+}
+
+TEST(Process, ReportsRunningExitCodeAndTerminates)
+{
+    StandInFolder standIn({QStringLiteral("StandInLong")}, 30);
+    Process p;
+    EXPECT_FALSE(p.Start(QStringLiteral("no-such-program-here")));
+    EXPECT_FALSE(p.IsRunning());
+    EXPECT_EQ(p.ExitCode(), -1);
+
+    ASSERT_TRUE(p.Start(QStringLiteral("StandInLong.exe")));
+    ASSERT_TRUE(standIn.WaitForStarts(1));
+    EXPECT_EQ(standIn.Pids()[0], p.Pid());  // it inherited our environment
+    EXPECT_TRUE(p.IsRunning());
+    EXPECT_EQ(p.ExitCode(), Process::kStillActive);
+    EXPECT_TRUE(p.Terminate());
+    EXPECT_FALSE(p.IsRunning());
+    EXPECT_NE(p.ExitCode(), Process::kStillActive);
+    EXPECT_FALSE(ProcessExists(p.Pid()));
+    EXPECT_FALSE(p.Terminate());
+}
+
+TEST(Process, ExitCodeOfAnEndedProgram)
+{
+    StandInFolder standIn({QStringLiteral("StandInShort")}, 0);
+    qputenv("LABS_STANDIN_EXIT", "3");
+    Process p;
+    ASSERT_TRUE(p.Start(QStringLiteral("StandInShort")));
+    qunsetenv("LABS_STANDIN_EXIT");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.IsRunning(); }, 5000));
+    EXPECT_EQ(p.ExitCode(), 3);
+}
+
+TEST(Process, LeavesARunningProgramRunningWhenForgotten)
+{
+    StandInFolder standIn({QStringLiteral("StandInKept")}, 30);
+    pid_t pid = 0;
+    {
+        Process p;
+        ASSERT_TRUE(p.Start(QStringLiteral("StandInKept")));
+        pid = p.Pid();
+    }
+    EXPECT_TRUE(ProcessExists(pid));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
