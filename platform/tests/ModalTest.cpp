@@ -17,17 +17,18 @@ namespace {
 // Answers the next real modal window once it is up.
 void WhenModal(std::function<void(QWidget*)> answer)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, tries, poll] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            answer(w);
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, tries = 0]() mutable {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr && ++tries < 500)
             return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        timer->stop();
+        timer->deleteLater();
+        if (w != nullptr)
+            answer(w);
+    });
+    timer->start();
 }
 
 QPushButton* ButtonWithText(QWidget* w, const QString& text)

@@ -1,0 +1,53 @@
+#include "labshell/MainFrm.h"
+#include "platform/Ids.h"
+#include <QDebug>
+#include <QEvent>
+
+namespace labshell {
+
+using namespace platform;
+
+CMainFrame::CMainFrame(const LabProgram& program) : m_program(program)
+{
+    // The help command has no help file behind it: it is there and does nothing.
+    for (int id : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
+        OnCommandId(id, [] {});
+}
+
+bool CMainFrame::Create()
+{
+    SetStrings(m_program.strings);
+    LoadMenu(m_program.menu);
+    QToolBar* bar = AddToolBar(m_program.toolbar);
+    if (bar == nullptr) {
+        qDebug("Failed to create toolbar\n");
+        return false;
+    }
+    bar->setWindowTitle(QStringLiteral("Кнопки"));
+    LoadAccelerators(m_program.accelerators);
+
+    if (m_program.fixedPlacement) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        move(0, 0);
+        resize(kFixedWidth, kFixedHeight);
+    }
+    return true;
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // Without a sizing border: restored, the window keeps 800 x 700; maximised, it may
+    // take the screen.
+    if (event->type() == QEvent::WindowStateChange && m_program.fixedPlacement) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(kFixedWidth, kFixedHeight);
+        }
+    }
+    FrameWindow::changeEvent(event);
+}
+
+}  // namespace labshell

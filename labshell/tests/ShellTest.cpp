@@ -1,0 +1,147 @@
+#include "labshell/Dialogs.h"
+#include "labshell/LabApp.h"
+#include "labshell/ToolbarArt.h"
+#include "platform/Ids.h"
+#include "platform/ScriptedModal.h"
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace labshell;
+using namespace platform;
+
+namespace {
+
+constexpr int kDemo = 32771, kTest = 32772;
+
+class SampleView : public View {
+public:
+    SampleView() { OnCommandId(kTest, [this] { ++tests; }); }
+    int tests = 0;
+};
+
+LabProgram Sample(bool fixed)
+{
+    LabProgram p;
+    p.labNumber = 1;
+    p.title = QStringLiteral("sample");
+    p.caption = QStringLiteral("Образец");
+    p.demoProgram = QStringLiteral("no-such-demo.exe");
+    p.demoCommand = kDemo;
+    p.fixedPlacement = fixed;
+    p.menu = {MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
+              MenuItem::Command(QStringLiteral("Тест"), kTest),
+              MenuItem::Popup(QStringLiteral("Помощь"), {MenuItem::Command(QStringLiteral("Справка"), ID_HELP_FINDER),
+                                                         MenuItem::Command(QStringLiteral("О программе"), ID_APP_ABOUT)})};
+    p.toolbar = {AFX_IDW_TOOLBAR, {16, 16}, {ID_APP_EXIT, kToolbarGap, kDemo, kTest},
+                 ToolbarStrip({ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test}, {16, 16})};
+    p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP}};
+    p.intro = {130, QStringLiteral("Введение"), {100, 60}, QStringLiteral("MS Sans Serif"), 8,
+               {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {20, 40, 50, 14}}}};
+    p.about = {100, QStringLiteral("О программе"), {100, 60}, QStringLiteral("MS Sans Serif"), 8,
+               {{ControlKind::Icon, IDC_STATIC, {}, {7, 7, 20, 20}},
+                {ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {40, 7, 50, 14}}}};
+    p.makeView = [] { return new SampleView; };
+    return p;
+}
+
+}  // namespace
+
+TEST(Shell, StartsMaximisedWithCaptionToolbarNoStatusBarThenTheIntroduction)
+{
+    ScriptedModal modal;
+    PrepareApplication(Sample(false));
+    CLabApp app(Sample(false));
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.MainFrame();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Образец"));
+    EXPECT_EQ(frame->findChild<QStatusBar*>(), nullptr);
+    EXPECT_NE(frame->FindToolBar(AFX_IDW_TOOLBAR), nullptr);
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("sample"));
+
+    modal.AnswerDialog(ScriptedModal::PressOk());
+    app.ShowIntroduction();
+    EXPECT_EQ(modal.Log(), QStringList{QStringLiteral("dialog 130")});
+    EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+TEST(Shell, CommandsReachViewFrameLauncherAndApplication)
+{
+    ScriptedModal modal;
+    CLabApp app(Sample(false));
+    ASSERT_TRUE(app.InitInstance());
+    CommandRouter& r = app.MainFrame()->Commands();
+    auto* view = static_cast<SampleView*>(app.View());
+
+    EXPECT_TRUE(r.Execute(kTest));
+    EXPECT_EQ(view->tests, 1);
+
+    // About goes through the door; help does nothing visible and raises nothing.
+    CAboutBox* shown = nullptr;
+    modal.AnswerDialog([&](QDialog& d) {
+        shown = qobject_cast<CAboutBox*>(&d);
+        ScriptedModal::PressOk()(d);
+    });
+    EXPECT_TRUE(r.Execute(ID_APP_ABOUT));
+    EXPECT_NE(shown, nullptr);
+    for (int id : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
+        EXPECT_TRUE(r.Execute(id)) << id;
+    EXPECT_EQ(modal.Log(), QStringList{QStringLiteral("dialog 100")});
+
+    // The demonstration command is the launcher's; a missing program changes nothing.
+    EXPECT_TRUE(r.Execute(kDemo));
+    EXPECT_FALSE(app.Demo().m_processInfo.Started());
+
+    EXPECT_TRUE(r.Execute(ID_APP_EXIT));
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+}
+
+TEST(Shell, FixedPlacementIs800By700AtTheOriginWithoutMaximiseBox)
+{
+    ScriptedModal modal;
+    CLabApp app(Sample(true));
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.MainFrame();
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(frame->isMaximized());  // still shown maximised
+    frame->showNormal();
+    EXPECT_EQ(frame->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(frame->size(), QSize(800, 700));
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());  // no sizing
+}
+
+TEST(Shell, AToolbarThatCannotBeMadeStopsTheStart)
+{
+    LabProgram p = Sample(false);
+    p.toolbar.strip = QImage();
+    CLabApp app(std::move(p));
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST(Shell, ToolbarPicturesAreDrawnAndDistinct)
+{
+    const std::vector<ButtonArt> all{ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test,
+                                     ButtonArt::FrameSize, ButtonArt::About, ButtonArt::Help};
+    const QImage strip = ToolbarStrip(all, {15, 16});
+    ASSERT_EQ(strip.size(), QSize(15 * 6, 16));
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 6; ++i) {
+        const QImage pic = strip.copy(i * 15, 0, 15, 16);
+        int painted = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 15; ++x)
+                painted += qAlpha(pic.pixel(x, y)) != 0;
+        EXPECT_GT(painted, 30) << i;
+        for (const QImage& other : pictures)
+            EXPECT_NE(pic, other) << i;
+        pictures.push_back(pic);
+    }
+    EXPECT_FALSE(ProgramIcon(3).isNull());
+}
