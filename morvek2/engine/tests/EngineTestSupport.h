@@ -84,6 +84,18 @@ inline std::vector<Byte> BufferMarks(const ProcessorState& st)
     return marks;
 }
 
+inline void CopyMediaAndBuffer(const ProcessorState& from, ProcessorState& to)
+{
+    std::memcpy(to.m_buffer, from.m_buffer, sizeof from.m_buffer);
+    std::memcpy(to.m_mediumA, from.m_mediumA, sizeof from.m_mediumA);
+    std::memcpy(to.m_linkB, from.m_linkB, sizeof from.m_linkB);
+    std::memcpy(to.m_trigB, from.m_trigB, sizeof from.m_trigB);
+    std::memcpy(to.m_linkC, from.m_linkC, sizeof from.m_linkC);
+    std::memcpy(to.m_trigC, from.m_trigC, sizeof from.m_trigC);
+    std::memcpy(to.m_winObject, from.m_winObject, sizeof from.m_winObject);
+    std::memcpy(to.m_winMask, from.m_winMask, sizeof from.m_winMask);
+}
+
 // Field-by-field comparison of two whole states, margins included.
 inline bool SameMediaAndBuffer(const ProcessorState& a, const ProcessorState& b)
 {

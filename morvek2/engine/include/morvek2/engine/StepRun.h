@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/StepOperations.h"
+
+namespace morvek2 {
+
+// What a stepping run needs of the view besides EngineHost. Everything of
+// EngineHost, and RedrawShownMatrix, is called on the UI thread only.
+class StepHost : public EngineHost {
+public:
+    // Queues task to run later on the UI thread. Called from the worker too;
+    // must not run the task inline.
+    virtual void PostToUi(std::function<void()> task) = 0;
+    // Redraws the shown matrix as a checkpoint does.
+    virtual void RedrawShownMatrix() = 0;
+};
+
+enum class StepRunState { Idle, Running, Paused, Finishing };
+
+// The checkpoint flags as the dialog exchanges them: bit k-1 is step k.
+// Safe while a worker reads them.
+unsigned CheckpointMask(const ProcessorState& st);
+void SetCheckpointMask(ProcessorState& st, unsigned mask);
+
+inline constexpr const char* kAlgorithmFinishedMessage = "Алгоритм закончен";
+
+// The fifteen steps on a worker thread with pauses at the set checkpoints.
+// All members are called on the UI thread. The worker never draws and never
+// calls the host: at a checkpoint it posts the redraw to the UI thread and
+// waits until "Следующий шаг" resumes it. Once abandoned it never touches the
+// state again.
+class StepRun {
+public:
+    StepRun(ProcessorState& st, StepHost& host, StepOperations& ops = LiteralOperations());
+    ~StepRun();
+    StepRun(const StepRun&) = delete;
+    StepRun& operator=(const StepRun&) = delete;
+
+    // Command 32792 "Пошаговый алгоритм". Returns whether a worker started
+    // (false when CheckSizes refused). A worker of an earlier run is
+    // abandoned first.
+    bool Start();
+    // Command 32793 "Следующий шаг": resumes a paused worker; lost otherwise.
+    void NextStep();
+    // Command 32795 "Остановить алгоритм". Returns once the worker has ended;
+    // does nothing when there is no worker.
+    void Stop();
+
+    StepRunState State() const;
+    bool HasWorker() const { return m_worker.joinable(); }
+    // Pauses of the current or last run.
+    int PauseCount() const;
+
+private:
+    struct Sync;
+    class Gate;
+    class WorkerHost;
+
+    void Abandon();
+    void Finish();
+    static void Work(std::shared_ptr<Sync> sync, ProcessorState& st, StepHost& host, StepOperations& ops);
+
+    ProcessorState& m_st;
+    StepHost& m_host;
+    StepOperations& m_ops;
+    std::shared_ptr<Sync> m_sync;
+    std::thread m_worker;
+};
+
+}  // namespace morvek2

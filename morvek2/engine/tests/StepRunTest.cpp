@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <random>
+
+#include "EngineTestSupport.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/engine/StepRun.h"
+
+using namespace morvek2;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Plays the UI thread: tasks posted by the run wait in a queue until the test
+// pumps them.
+class QueueHost : public StepHost {
+public:
+    void PostToUi(std::function<void()> task) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_posted.notify_all();
+    }
+    void RedrawShownMatrix() override
+    {
+        ++redraws;
+        redrawsUnderWaitCursor += waitDepth > 0 ? 1 : 0;
+    }
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void RequestRepaint() override { ++repaints; }
+    void BeginWaitCursor() override { ++waitDepth; }
+    void EndWaitCursor() override { --waitDepth; }
+
+    // Runs queued tasks until done() holds; false after the timeout.
+    template <class Done>
+    bool PumpUntil(Done done, std::chrono::milliseconds timeout = 60s)
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            RunQueued();
+            if (done())
+                return true;
+            std::unique_lock lock(m_mutex);
+            if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
+                return false;
+        }
+    }
+    // Keeps pumping for a while, whatever comes.
+    void PumpFor(std::chrono::milliseconds span)
+    {
+        PumpUntil([] { return false; }, span);
+    }
+
+    std::vector<std::string> messages;
+    int redraws = 0;
+    int redrawsUnderWaitCursor = 0;
+    int repaints = 0;
+    int waitDepth = 0;
+
+private:
+    void RunQueued()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_tasks.empty())
+                    return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+unsigned Steps(std::initializer_list<int> steps)
+{
+    unsigned mask = 0;
+    for (int k : steps)
+        mask |= 1u << (k - 1);
+    return mask;
+}
+
+class StepRunTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ProcessorState> st = ProcessorState::Create();
+    std::unique_ptr<ProcessorState> reference = ProcessorState::Create();
+    QueueHost host;
+
+    // A random frame with the object planted twice; the reference state gets
+    // the same data and a plain RunParallel.
+    void Prepare(int rows, int cols, int objRows, int objCols)
+    {
+        std::mt19937 rng(static_cast<unsigned>(rows * 131 + objRows * 7 + objCols));
+        for (ProcessorState* s : {st.get(), reference.get()}) {
+            test::SetFrame(*s, rows, cols);
+            test::SetObject(*s, objRows, objCols);
+        }
+        test::FillRandom(&st->m_frame[0][0], rows, cols, kFrameStore, rng);
+        test::FillRandom(&st->m_object[0][0], objRows, objCols, kObjectStore, rng);
+        test::FillRandom(&st->m_mask[0][0], objRows, objCols, kObjectStore, rng, 20);
+        if (objRows <= rows && objCols <= cols) {
+            test::Plant(*st, 0, 0);
+            test::Plant(*st, rows - objRows, cols - objCols);
+        }
+        std::memcpy(reference->m_frame, st->m_frame, sizeof st->m_frame);
+        std::memcpy(reference->m_object, st->m_object, sizeof st->m_object);
+        std::memcpy(reference->m_mask, st->m_mask, sizeof st->m_mask);
+        NullHost quiet;
+        InitMedia(*reference, quiet);
+        RunParallel(*reference, quiet);
+        EnableAlgorithmCommands(*st);
+    }
+
+    // Presses "Следующий шаг" at every pause until the run ends.
+    int RunToTheEnd(StepRun& run)
+    {
+        int pauses = 0;
+        for (;;) {
+            const bool stopped = host.PumpUntil([&] {
+                return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle;
+            });
+            EXPECT_TRUE(stopped) << "the run hangs";
+            if (!stopped || run.State() == StepRunState::Idle)
+                return pauses;
+            ++pauses;
+            run.NextStep();
+        }
+    }
+
+    void ExpectFinishedFlags() const
+    {
+        EXPECT_EQ(st->m_bEnableShowResult, 1);
+        EXPECT_TRUE(st->m_bEnableLoadFrame && st->m_bEnableLoadObject && st->m_bEnableLoadMask);
+        EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential);
+        EXPECT_EQ(st->m_bStepping, 0);
+        EXPECT_EQ(st->m_bEnableStop + st->m_bEnableNextStep, 0);
+        EXPECT_EQ(st->m_pStepThread, nullptr);
+    }
+};
+
+TEST_F(StepRunTest, WithoutCheckpointsRunsThroughToTheSameStateAsRunParallel)
+{
+    Prepare(40, 36, 6, 8);
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(st->m_pStepThread, &run);
+    EXPECT_TRUE(st->m_bStepping && st->m_bEnableStop && st->m_bEnableNextStep);
+    EXPECT_FALSE(st->m_bEnableParallel || st->m_bEnableSequential || st->m_bEnableLoadFrame ||
+                 st->m_bEnableLoadObject || st->m_bEnableLoadMask);
+
+    EXPECT_EQ(RunToTheEnd(run), 0);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Алгоритм закончен"});
+    EXPECT_EQ(host.redraws, 0);
+    EXPECT_FALSE(run.HasWorker());
+    ExpectFinishedFlags();
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
+}
+
+struct PauseCase {
+    const char* name;
+    std::initializer_list<int> steps;
+    int objRows, objCols;
+    int pauses;
+};
+
+// Pause counts worked out from the step order: d and c are the halves of
+// the object's rows and columns.
+TEST_F(StepRunTest, PausesAtTheCheckedStepsOnlyAndEndsAsRunParallel)
+{
+    const PauseCase cases[] = {
+        {"step 4, d = c = 2: twice per row pair", {4}, 4, 4, 4},
+        {"steps 8 and 9 share one pause", {8, 9}, 4, 4, 2},
+        {"step 8 alone", {8}, 4, 4, 2},
+        {"steps 11 and 12 share one pause, from the second row pair on", {11, 12}, 6, 4, 2},
+        {"step 10 in every row pair", {10}, 4, 2, 2},
+        {"step 1 and step 15 once", {1, 15}, 4, 4, 2},
+        {"step 14, d = 3", {14}, 6, 2, 3},
+        {"step 6, c = 3: once per window", {6}, 2, 6, 3},
+        // 2 + d(5c + 3) + (d - 1) with d = c = 2.
+        {"all fifteen", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4, 4, 29},
+        {"all fifteen, empty object: steps 1 and 15",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(12, 14, c.objRows, c.objCols);
+        SetCheckpointMask(*st, Steps(c.steps));
+        host.messages.clear();
+        host.redraws = 0;
+        StepRun run(*st, host);
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(RunToTheEnd(run), c.pauses);
+        EXPECT_EQ(run.PauseCount(), c.pauses);
+        EXPECT_EQ(host.redraws, c.pauses);
+        EXPECT_EQ(host.redrawsUnderWaitCursor, host.redraws);
+        EXPECT_EQ(host.messages.size(), 1u);
+        ExpectFinishedFlags();
+        EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
+        host.redrawsUnderWaitCursor = 0;
+    }
+}
+
+TEST_F(StepRunTest, AWakeUpWhileNotPausedIsLost)
+{
+    Prepare(10, 10, 4, 4);
+    SetCheckpointMask(*st, Steps({3}));
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    run.NextStep();  // the redraw has not happened yet: not paused
+    ASSERT_TRUE(host.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    host.PumpFor(50ms);
+    EXPECT_EQ(run.State(), StepRunState::Paused);
+    EXPECT_EQ(run.PauseCount(), 1);
+    EXPECT_EQ(RunToTheEnd(run), 2);
+    EXPECT_EQ(run.PauseCount(), 2);
+}
+
+TEST_F(StepRunTest, CheckpointsChangedDuringARunTakeEffectAtTheNextStep)
+{
+    Prepare(10, 10, 4, 4);
+    SetCheckpointMask(*st, Steps({3}));
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(host.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    SetCheckpointMask(*st, Steps({13}));
+    EXPECT_EQ(CheckpointMask(*st), Steps({13}));
+    run.NextStep();
+    // Step 13 of both row pairs, instead of step 3 of the second.
+    EXPECT_EQ(RunToTheEnd(run), 2);
+    EXPECT_EQ(run.PauseCount(), 3);
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
+}
+
+TEST_F(StepRunTest, StopWhilePausedAbandonsTheRunForGood)
+{
+    Prepare(16, 16, 4, 4);
+    SetCheckpointMask(*st, Steps({7}));
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(host.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    st->m_bEnableShowResult = 1;
+    auto snapshot = ProcessorState::Create();
+    test::CopyMediaAndBuffer(*st, *snapshot);
+
+    run.Stop();
+    EXPECT_FALSE(run.HasWorker());
+    EXPECT_EQ(run.State(), StepRunState::Idle);
+    EXPECT_EQ(st->m_pStepThread, nullptr);
+    EXPECT_EQ(st->m_bEnableShowResult, 0);
+    EXPECT_EQ(st->m_bStepping, 1);
+    EXPECT_EQ(st->m_bEnableStop + st->m_bEnableNextStep, 0);
+    EXPECT_TRUE(st->m_bEnableLoadFrame && st->m_bEnableLoadObject && st->m_bEnableLoadMask &&
+                st->m_bEnableParallel && st->m_bEnableSequential);
+
+    run.NextStep();
+    host.PumpFor(50ms);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(run.PauseCount(), 1);
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *snapshot));
+}
+
+TEST_F(StepRunTest, StopWhileRunningEndsTheWorkerBeforeItReturns)
+{
+    Prepare(300, 300, 8, 8);
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    run.Stop();
+    EXPECT_FALSE(run.HasWorker());
+    auto snapshot = ProcessorState::Create();
+    test::CopyMediaAndBuffer(*st, *snapshot);
+    host.PumpFor(50ms);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *snapshot));
+    EXPECT_EQ(st->m_bEnableShowResult, 0);
+}
+
+TEST_F(StepRunTest, ASecondStartLeavesTheFirstRunFrozenAndRunsAfresh)
+{
+    Prepare(12, 12, 4, 4);
+    SetCheckpointMask(*st, Steps({5}));
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(host.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.PauseCount(), 0);
+    EXPECT_EQ(RunToTheEnd(run), 4);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
+}
+
+TEST_F(StepRunTest, RefusedSizesStartNoWorkerAndTheStepCommandsDoNothing)
+{
+    Prepare(10, 10, 3, 4);
+    StepRun run(*st, host);
+    EXPECT_FALSE(run.Start());
+    EXPECT_EQ(host.messages, std::vector<std::string>{kOddSizeMessage});
+    EXPECT_FALSE(run.HasWorker());
+    EXPECT_EQ(st->m_pStepThread, nullptr);
+    EXPECT_EQ(st->m_bEnableStop + st->m_bEnableNextStep, 0);
+    run.NextStep();
+    run.Stop();
+    EXPECT_EQ(run.State(), StepRunState::Idle);
+    // The loads stay disabled until a reset, as the refused start left them.
+    EXPECT_FALSE(st->m_bEnableLoadFrame || st->m_bEnableLoadObject || st->m_bEnableLoadMask);
+    EXPECT_FALSE(st->m_bEnableParallel || st->m_bEnableSequential || st->m_bEnableStepMode);
+    host.PumpFor(20ms);
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(StepRunTest, DestroyingAPausedRunEndsItsWorker)
+{
+    Prepare(10, 10, 4, 4);
+    SetCheckpointMask(*st, Steps({2}));
+    {
+        StepRun run(*st, host);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(host.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    }
+    EXPECT_EQ(st->m_pStepThread, nullptr);
+    host.PumpFor(20ms);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(CheckpointMaskTest, BitKMinusOneIsStepK)
+{
+    auto st = ProcessorState::Create();
+    SetCheckpointMask(*st, 0x4009u);
+    EXPECT_EQ(st->m_bCheckpoint[0], 1);
+    EXPECT_EQ(st->m_bCheckpoint[3], 1);
+    EXPECT_EQ(st->m_bCheckpoint[14], 1);
+    EXPECT_EQ(st->m_bCheckpoint[1] + st->m_bCheckpoint[2] + st->m_bCheckpoint[13], 0);
+    EXPECT_EQ(CheckpointMask(*st), 0x4009u);
+    SetCheckpointMask(*st, 0xFFFFFFFFu);
+    EXPECT_EQ(CheckpointMask(*st), 0x7FFFu);
+}
+
+}  // namespace
