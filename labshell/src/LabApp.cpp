@@ -69,9 +69,10 @@ void PrepareApplication(const LabProgram& program)
     QApplication::setWindowIcon(ProgramIcon(program.labNumber));
 }
 
-int RunLabProgram(int argc, char** argv, LabProgram program)
+int RunLabProgram(int argc, char** argv, const std::function<LabProgram()>& makeProgram)
 {
     QApplication app(argc, argv);
+    LabProgram program = makeProgram();
     PrepareApplication(program);
     CLabApp theApp(std::move(program));
     if (!theApp.InitInstance())

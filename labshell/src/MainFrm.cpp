@@ -2,6 +2,8 @@
 #include "platform/Ids.h"
 #include <QDebug>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace labshell {
 
@@ -31,6 +33,11 @@ bool CMainFrame::Create()
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         move(0, 0);
         resize(kFixedWidth, kFixedHeight);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The desktop's default placement: three quarters of the work area, near its corner.
+        const QRect area = screen->availableGeometry();
+        setGeometry(QRect(area.topLeft() + QPoint(area.width() / 32, area.height() / 32),
+                          area.size() * 3 / 4));
     }
     return true;
 }

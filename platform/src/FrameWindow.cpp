@@ -72,6 +72,8 @@ void FrameWindow::LoadMenu(const MenuTemplate& menu)
                 auto* popup = new QMenu(item.text, into);
                 add(popup, item.items);
                 into->addAction(popup->menuAction());
+            } else if (into == bar) {
+                into->addAction(MenuBarCommand(item.text, item.id));
             } else {
                 QAction* a = m_router.Action(item.id);
                 a->setText(item.text);
@@ -81,6 +83,29 @@ void FrameWindow::LoadMenu(const MenuTemplate& menu)
         }
     };
     add(bar, menu);
+}
+
+QAction* FrameWindow::MenuBarCommand(const QString& text, int id)
+{
+    // A menu bar draws an action's icon instead of its text, so a command placed right
+    // on the bar gets a twin without the toolbar picture that follows the shared action.
+    QAction* shared = m_router.Action(id);
+    if (shared->text().isEmpty())
+        shared->setText(text);
+    ApplyStrings(id);
+    auto* twin = new QAction(text, menuBar());
+    twin->setObjectName(QString::number(id));
+    twin->setData(id);
+    twin->setStatusTip(shared->statusTip());
+    auto follow = [twin, shared] {
+        twin->setEnabled(shared->isEnabled());
+        twin->setCheckable(shared->isCheckable());
+        twin->setChecked(shared->isChecked());
+    };
+    follow();
+    connect(shared, &QAction::changed, twin, follow);
+    connect(twin, &QAction::triggered, this, [this, id] { m_router.Execute(id); });
+    return twin;
 }
 
 QToolBar* FrameWindow::AddToolBar(const ToolbarTemplate& tmpl)

@@ -115,10 +115,23 @@ TEST(Commands, IdleUpdateSetsEnabledAndCheckedOnTheSharedActions)
 
     s.view->m_bRunEnabled = false;
     s.view->m_bOn = true;
+    s.frame.Commands().Action(ID_APP_EXIT)->setIcon(QIcon(QPixmap::fromImage(Strip(1, {16, 15}))));
     GoIdle();
     EXPECT_FALSE(run->isEnabled());
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_FALSE(s.frame.Commands().FindAction(kNobody)->isEnabled());
+
+    // A command right on the menu bar shows its text, never the button's picture, and
+    // runs and greys with the shared action.
+    QAction* exitItem = s.frame.menuBar()->actions().at(0);
+    EXPECT_EQ(exitItem->text(), QStringLiteral("Выход"));
+    EXPECT_TRUE(exitItem->icon().isNull());
+    s.frame.Commands().FindAction(ID_APP_EXIT)->setEnabled(false);
+    EXPECT_FALSE(exitItem->isEnabled());
+    s.frame.Commands().FindAction(ID_APP_EXIT)->setEnabled(true);
+    s.frame.show();
+    exitItem->trigger();
+    EXPECT_FALSE(s.frame.isVisible());
 
     s.view->m_bRunEnabled = true;
     toggle->trigger();  // through the action, as a click would

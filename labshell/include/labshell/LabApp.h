@@ -3,6 +3,7 @@
 #include "labshell/LabProgram.h"
 #include "labshell/MainFrm.h"
 #include "platform/Commands.h"
+#include <functional>
 #include <memory>
 
 namespace labshell {
@@ -36,8 +37,9 @@ private:
     platform::View* m_view = nullptr;
 };
 
-// Sets up the process (fonts, icon, title) and runs the program to its end.
-int RunLabProgram(int argc, char** argv, LabProgram program);
+// Sets up the process (fonts, icon, title) and runs the program to its end. The program
+// is made once the application exists, since its pictures are drawn.
+int RunLabProgram(int argc, char** argv, const std::function<LabProgram()>& makeProgram);
 
 // Set-up shared by the program and the tests: font substitutes, application title
 // and the program's icon.

@@ -40,6 +40,7 @@ public:
 
 private:
     void ApplyStrings(int id);
+    QAction* MenuBarCommand(const QString& text, int id);
 
     CommandRouter m_router;
     StringTable m_strings;

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# run_smoke.sh PROGRAM EXPECTED-LINE...: runs the program (its smoke probe closes the
+# introduction and exits) and checks that it ended well and said every expected line.
+set -uo pipefail
+program=$1; shift
+output=$(timeout 30 "$program" 2>&1)
+rc=$?
+printf '%s\n' "$output"
+if [ $rc -ne 0 ]; then
+  echo "smoke: $program ended with exit code $rc" >&2
+  exit 1
+fi
+for line in "$@"; do
+  if ! grep -qxF -- "$line" <<<"$output"; then
+    echo "smoke: missing line: $line" >&2
+    exit 1
+  fi
+done

@@ -1,0 +1,17 @@
+#pragma once
+#include "labshell/LabProgram.h"
+#include "platform/Resources.h"
+
+// The resources of laboratory work 2: menu, toolbar, strings, accelerators, dialogs.
+namespace tovel2 {
+
+inline constexpr int ID_DEMONSTRATION = 32771;
+inline constexpr int ID_TEST = 32772;  // "Тест"
+
+platform::DialogTemplate IntroTemplate();  // resource 130 (unit DlgIntro)
+platform::DialogTemplate AboutTemplate();  // resource 100
+
+// The shell's part of the program; the view is the ui's to add.
+labshell::LabProgram ShellProgram();
+
+}  // namespace tovel2

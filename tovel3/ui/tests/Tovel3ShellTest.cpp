@@ -1,0 +1,86 @@
+#include "Tovel3App.h"
+#include "Tovel3Resources.h"
+#include "Tovel3View.h"
+#include "labshell/Dialogs.h"
+#include "labshell/LabApp.h"
+#include "platform/Ids.h"
+#include "platform/ScriptedModal.h"
+#include "support/ShellOutline.h"
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace shelltest;
+
+TEST(Tovel3Shell, MainWindowMenusToolbarAndKeys)
+{
+    ScriptedModal modal;
+    labshell::PrepareApplication(Tovel3Program());
+    labshell::CLabApp app(Tovel3Program());
+    ASSERT_TRUE(app.InitInstance());
+    labshell::CMainFrame& frame = *app.MainFrame();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Параллельные системы. Лабораторная работа №3"));
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);  // the default, resizable frame
+    EXPECT_NE(qobject_cast<CTovel3View*>(app.View()), nullptr);
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel3"));
+
+    EXPECT_EQ(MenuOutline(*frame.menuBar()),
+              QStringLiteral("Выход|Вид[Кнопки]|Демонстрация|Тестирование[Размер кадра ...,Начать тестирование]|"
+                             "Помощь[Справка,-,О программе ...]"));
+    QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32774 | 32771 32773 | 57664 | 57667"));
+    EXPECT_EQ(bar->iconSize(), QSize(15, 16));
+    const struct {
+        int id;
+        const char* tip;
+    } tips[] = {{32771, "Начать тестирование"}, {32773, "Размер двоичного массива"}, {32774, " Демонстрация"},
+                {57664, "О программе"},         {57665, "Выход"},                    {57667, "Справка"},
+                {59392, "Кнопки"}};
+    for (const auto& t : tips)
+        EXPECT_EQ(frame.Commands().Action(t.id)->toolTip(), QString::fromUtf8(t.tip)) << t.id;
+    EXPECT_EQ(frame.Strings().Get(tovel3::IDS_ETALON_SIZE), QStringLiteral("\nРазмер эталона"));
+
+    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP_FINDER);
+    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), ID_CONTEXT_HELP);
+    EXPECT_TRUE(frame.Commands().Execute(ID_HELP_FINDER));
+    EXPECT_TRUE(modal.Log().isEmpty());
+}
+
+TEST(Tovel3Shell, IntroductionAndAboutBoxes)
+{
+    labshell::CIntroDialog intro(tovel3::IntroTemplate());
+    EXPECT_EQ(intro.windowTitle(), QStringLiteral("Параллельные системы"));
+    EXPECT_EQ(intro.size(), Du(intro, {0, 0, 410, 238}).size());
+    ASSERT_NE(intro.Item<QPushButton>(IDOK), nullptr);
+    EXPECT_EQ(intro.Item(IDOK)->geometry(), Du(intro, {160, 219, 89, 12}));
+    const struct {
+        const char* text;
+        QRect du;
+    } texts[] = {
+        {"Лабораторная работа №3", {159, 7, 89, 9}},
+        {"\"Структуры распознавания\"", {144, 18, 120, 9}},
+        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (3 х 3) элемента.", {7, 132, 396, 15}},
+        {"СОВЕТ ! !\tНе стоит смеятся над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в файле "
+         "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
+         {7, 185, 296, 28}},
+    };
+    for (const auto& t : texts) {
+        QLabel* l = LabelWithText(intro, QString::fromUtf8(t.text));
+        ASSERT_NE(l, nullptr) << t.text;
+        EXPECT_EQ(l->geometry(), Du(intro, t.du)) << t.text;
+    }
+    // "х" of "(3 х 3)" is Cyrillic, "x" of "(m x n)" Latin.
+    EXPECT_NE(LabelWithText(intro, QStringLiteral("2.Тестирование\nТестирование заданной матрицы (m x n) элементов ТОВЕЛ на "
+                                                  "правильность решения.\nОт студента требуется правильно задать "
+                                                  "настройки и ответить на контрольные вопросы преподавателя.")),
+              nullptr);
+
+    labshell::CAboutBox about(tovel3::AboutTemplate());
+    EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 143}).size());
+    EXPECT_EQ(about.Item(IDOK)->geometry(), Du(about, {276, 7, 50, 14}));
+    EXPECT_NE(LabelWithText(about, QStringLiteral("tovel3 Версия 1.0")), nullptr);
+    EXPECT_NE(LabelWithText(about, QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания")), nullptr);
+    EXPECT_NE(LabelWithText(about, QStringLiteral("Разработчики: команда проекта")), nullptr);
+}
