@@ -1,0 +1,331 @@
+#include <algorithm>
+
+#include "FastEngineImpl.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace morvek2 {
+
+using fast::kWords;
+using fast::Word;
+
+namespace {
+
+// Packs one row of bytes into bits (v != 0); returns the largest byte seen.
+unsigned PackRow(Word* dst, const Byte* src, int n)
+{
+    fast::ClearRow(dst);
+    unsigned maxSeen = 0;
+    int j = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = zero;
+    for (; j + 16 <= n; j += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
+        top = _mm_max_epu8(top, v);
+        const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & 0xFFFFU;
+        dst[j >> 6] |= static_cast<Word>(bits) << (j & 63);
+    }
+    alignas(16) Byte lanes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
+    for (Byte b : lanes)
+        maxSeen = std::max<unsigned>(maxSeen, b);
+#endif
+    for (; j < n; ++j) {
+        maxSeen = std::max<unsigned>(maxSeen, src[j]);
+        if (src[j] != 0)
+            dst[j >> 6] |= Word{1} << (j & 63);
+    }
+    return maxSeen;
+}
+
+}  // namespace
+
+FastEngine::Impl::Impl(ProcessorState& state)
+    : st(state), pool(new fast::Plane[kPoolSize]), ws(new fast::MatchWorkspace)
+{
+    for (int i = 0; i < fast::kPlaneRows; ++i) {
+        fast::ClearRow(pool[kZero].row[i]);
+        for (int w = 0; w < kWords; ++w)
+            pool[kOnes].row[i][w] = ~Word{0};
+    }
+    gen[kZero] = 1;
+    gen[kOnes] = 2;
+}
+
+int FastEngine::Impl::Acquire()
+{
+    bool used[kPoolSize] = {};
+    used[kZero] = used[kOnes] = true;
+    for (int f = 0; f < kFieldCount; ++f)
+        used[field[f]] = true;
+    for (int p = 0; p < kPoolSize; ++p) {
+        if (!used[p] && !reserved[p]) {
+            reserved[p] = true;
+            gen[p] = ++genCounter;
+            return p;
+        }
+    }
+    // The pool holds every field plus the fresh planes of one operation.
+    std::abort();
+}
+
+void FastEngine::Impl::Commit()
+{
+    for (bool& r : reserved)
+        r = false;
+}
+
+bool FastEngine::Impl::SizesStillValid() const
+{
+    return st.m_nFrameRows == rows && st.m_nFrameCols == cols;
+}
+
+void FastEngine::Impl::StopTracking()
+{
+    tracking = false;
+    fresh = false;
+}
+
+void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
+{
+    WaitCursor wait(host);
+    const int newRows = st.m_nFrameRows;
+    const int newCols = st.m_nFrameCols;
+    const bool sizesOk = newRows >= 0 && newRows <= kMaxFrame && newCols >= 0 && newCols <= kMaxFrame;
+
+    int bitPlane = kZero;
+    bool binary = true;
+    if (sizesOk && withFrame) {
+        bitPlane = Acquire();
+        fast::Plane& b = P(bitPlane);
+        for (int i = 0; i < newRows; ++i)
+            binary = PackRow(b.row[i], st.m_frame[i], newCols) <= 1 && binary;
+        for (int i = newRows; i < fast::kPlaneRows; ++i)
+            fast::ClearRow(b.row[i]);
+    }
+
+    if (tracking) {
+        // InitMedia covers the used frame only: what the state left outside it
+        // must reach the arrays first.
+        if (!sizesOk || !binary || newRows != rows || newCols != cols)
+            WriteBackAll();
+        else
+            WriteMargins();
+    }
+    Commit();
+
+    if (!sizesOk || !binary) {
+        StopTracking();
+        if (withFrame)
+            morvek2::InitMedia(st, host);
+        else
+            morvek2::ClearMedia(st, host);
+        return;
+    }
+
+    rows = newRows;
+    cols = newCols;
+    for (int f = 0; f < kFieldCount; ++f) {
+        field[f] = kZero;
+        synced[f] = 0;
+    }
+    field[kBit] = bitPlane;
+    latched = false;
+    latchedSynced = -1;
+    bufferMarginDirty = false;
+    pollMarginDirty = false;
+    fast::ClearRow(marginInLeft);
+    if (rows < kFrameStore)
+        for (int j = 0; j <= cols && j < kFrameStore; ++j)
+            fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
+    tracking = true;
+    fresh = true;
+}
+
+FastEngine::FastEngine(ProcessorState& st) : m_impl(std::make_unique<Impl>(st)) {}
+
+FastEngine::~FastEngine() = default;
+
+bool FastEngine::Tracking() const { return m_impl->tracking; }
+
+void FastEngine::InitMedia(EngineHost& host) { m_impl->Prepare(host, m_impl->st.m_bFrameLoaded != 0); }
+
+void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
+
+void FastEngine::WriteBack()
+{
+    if (m_impl->tracking)
+        m_impl->WriteBackAll();
+}
+
+void FastEngine::RunParallel(EngineHost& host)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && !m.SizesStillValid())
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::RunParallel(m.st, host);
+        return;
+    }
+    const int R = m.st.m_nObjRows;
+    const int C = m.st.m_nObjCols;
+    if (m.fresh && R <= kObjectStore && C <= kObjectStore) {
+        ClearBuffer(m.st, host);
+        if (R > 0 && C > 0)
+            m.FusedRun();
+        m.fresh = false;
+        host.RequestRepaint();
+        return;
+    }
+    morvek2::RunParallel(m.st, host, *this);
+}
+
+int FastEngine::RunSequential(EngineHost& host)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && !m.SizesStillValid())
+        m.StopTracking();
+    if (!m.tracking)
+        return morvek2::RunSequential(m.st, host);
+    WaitCursor wait(host);
+    m.Sequential();
+    return 1;
+}
+
+int FastEngine::CollectMarks(Localization* out, int max) const
+{
+    const Impl& m = *m_impl;
+    int n = 0;
+    if (!m.tracking) {
+        for (int i = 0; i < m.st.m_nFrameRows && n < max; ++i)
+            for (int j = 0; j < m.st.m_nFrameCols && n < max; ++j)
+                if (m.st.m_buffer[i][j] == 1)
+                    out[n++] = Localization{j + 1, i + 1};
+        return n;
+    }
+    const fast::Plane& buf = m.F(kBuffer);
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, m.cols);
+    for (int i = 0; i < m.rows && n < max; ++i) {
+        for (int w = 0; w < kWords && n < max; ++w) {
+            Word v = buf.row[i][w] & inside[w];
+            while (v != 0 && n < max) {
+                const int b = __builtin_ctzll(v);
+                out[n++] = Localization{w * 64 + b + 1, i + 1};
+                v &= v - 1;
+            }
+        }
+    }
+    return n;
+}
+
+void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::ClearBuffer(st, host);
+        return;
+    }
+    m.ClearBufferPlanes();
+    host.RequestRepaint();
+}
+
+void FastEngine::SetMediumB(ProcessorState& st)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::SetMediumB(st);
+        return;
+    }
+    m.SetB();
+}
+
+void FastEngine::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWindow(st, s, u); }
+
+void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::PollFrame(st, host);
+        return;
+    }
+    m.ClearBufferPlanes();
+    host.RequestRepaint();
+    m.Poll();
+}
+
+void FastEngine::FeedRowMedium(ProcessorState& st, int phase)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::FeedRowMedium(st, phase);
+        return;
+    }
+    m.FeedRow(phase);
+}
+
+void FastEngine::FeedColumnMedium(ProcessorState& st, int phase)
+{
+    Impl& m = *m_impl;
+    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
+        m.StopTracking();
+    if (!m.tracking) {
+        morvek2::FeedColumnMedium(st, phase);
+        return;
+    }
+    m.FeedColumn(phase);
+}
+
+namespace {
+
+// Writes the state back before every pause the inner gate is going to make.
+class WriteBackGate final : public StepGate {
+public:
+    WriteBackGate(FastEngine& engine, const ProcessorState& st, StepGate& inner)
+        : m_engine(engine), m_st(st), m_inner(inner)
+    {
+    }
+    bool Before(int firstStep, int lastStep) override
+    {
+        if (m_st.m_bCheckpoint[firstStep - 1] != 0 || m_st.m_bCheckpoint[lastStep - 1] != 0)
+            m_engine.WriteBack();
+        return m_inner.Before(firstStep, lastStep);
+    }
+
+private:
+    FastEngine& m_engine;
+    const ProcessorState& m_st;
+    StepGate& m_inner;
+};
+
+}  // namespace
+
+bool FastEngine::RunSteps(EngineHost& host, StepGate* gate)
+{
+    Impl& m = *m_impl;
+    bool finished;
+    if (gate != nullptr) {
+        WriteBackGate wrapped(*this, m.st, *gate);
+        finished = RunParallelSteps(m.st, host, *this, &wrapped);
+    } else {
+        finished = RunParallelSteps(m.st, host, *this, nullptr);
+    }
+    if (finished)
+        WriteBack();
+    return finished;
+}
+
+}  // namespace morvek2

@@ -1,0 +1,89 @@
+#pragma once
+#include "MatchKernel.h"
+#include "Planes.h"
+#include "morvek2/fastengine/FastEngine.h"
+
+namespace morvek2 {
+
+// Element fields kept as bit planes. inTop, inLeft and outRight are not kept:
+// inTop is always outBottom one row up, and inLeft and outRight are the frame
+// bits (shifted by one column for inLeft) once a poll has latched them.
+enum FieldId : int {
+    kBit,
+    kOutBottom,
+    kResultA,
+    kBuffer,
+    kTrigHoldsB,
+    kTrigValueB,
+    kQ1B,
+    kQ2B,
+    kChainInB,
+    kLinkResultB,
+    kChainOutB,
+    kTrigHoldsC,
+    kTrigValueC,
+    kQ1C,
+    kQ2C,
+    kChainInC,
+    kLinkResultC,
+    kChainOutC,
+    kFieldCount
+};
+
+struct FastEngine::Impl {
+    explicit Impl(ProcessorState& state);
+
+    // Planes are never changed once a field refers to them: an operation
+    // writes fresh planes and then points the fields at them, so a plane can
+    // stand for several fields at once and a write-back sees what changed.
+    static constexpr int kPoolSize = 34;
+    static constexpr int kZero = 0;
+    static constexpr int kOnes = 1;
+
+    int Acquire();
+    void Commit();  // ends an operation: its fresh planes become ordinary
+    fast::Plane& P(int index) { return pool[index]; }
+    const fast::Plane& F(FieldId f) const { return pool[field[f]]; }
+    void Set(FieldId f, int plane) { field[f] = plane; }
+
+    bool SizesStillValid() const;
+    void Prepare(EngineHost& host, bool withFrame);
+    void StopTracking();
+    void WriteMargins();
+    void WriteBackAll();
+    void ClearBufferPlanes();
+    void Poll();
+    void FeedRow(int phase);
+    void FeedColumn(int phase);
+    void SetB();
+    void FusedRun();
+    void Sequential();
+
+    ProcessorState& st;
+    std::unique_ptr<fast::Plane[]> pool;
+    std::unique_ptr<fast::MatchWorkspace> ws;
+    unsigned gen[kPoolSize] = {};
+    bool reserved[kPoolSize] = {};
+    unsigned genCounter = 2;
+
+    int field[kFieldCount] = {};
+    // Generation of the plane each field had at the last write-back; 0 when
+    // the arrays may differ.
+    unsigned synced[kFieldCount] = {};
+    int latchedSynced = -1;  // latched as the arrays show it; -1 unknown
+
+    bool tracking = false;
+    bool fresh = false;    // nothing has happened since InitMedia
+    bool latched = false;  // a poll has latched inLeft and outRight
+    int rows = 0;
+    int cols = 0;
+
+    // inLeft of the row below the frame: never written by a run, read by the poll.
+    fast::Word marginInLeft[fast::kWords] = {};
+    // result of medium A in the row below the frame, as the last poll left it.
+    fast::Word marginResultA[fast::kWords] = {};
+    bool bufferMarginDirty = false;
+    bool pollMarginDirty = false;
+};
+
+}  // namespace morvek2

@@ -1,0 +1,336 @@
+#include <algorithm>
+
+#include "FastEngineImpl.h"
+#include "morvek2/engine/Recognition.h"
+
+namespace morvek2 {
+
+using fast::kWords;
+using fast::Plane;
+using fast::Word;
+
+namespace {
+
+// Element match of one window element against a row of frame values.
+inline Word Term(Word v, Byte x, Byte m)
+{
+    if (m != 0)
+        return ~Word{0};
+    return x != 0 ? v : ~v;
+}
+
+// Keeps the buffer's margin (two rows below, two columns right of the used
+// frame) from old and takes the used part from fresh.
+void TakeBufferMargin(Plane& fresh, const Plane& old, int rows, int cols)
+{
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int w = 0; w < kWords; ++w)
+            fresh.row[i][w] = (fresh.row[i][w] & inside[w]) | (old.row[i][w] & ~inside[w]);
+    for (int i = rows; i < rows + 2 && i < fast::kPlaneRows; ++i)
+        fast::CopyRow(fresh.row[i], old.row[i]);
+}
+
+}  // namespace
+
+void FastEngine::Impl::ClearBufferPlanes()
+{
+    Set(kBuffer, kZero);
+    bufferMarginDirty = true;
+    fresh = false;
+}
+
+void FastEngine::Impl::SetB()
+{
+    for (FieldId f : {kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB, kChainOutB})
+        Set(f, kZero);
+    fresh = false;
+}
+
+void FastEngine::Impl::Poll()
+{
+    const Byte (&x)[2][2] = st.m_winObject;
+    const Byte (&m)[2][2] = st.m_winMask;
+    const Plane& bit = F(kBit);
+    const int bufIndex = Acquire();
+    const int obIndex = Acquire();
+    Plane& buf = P(bufIndex);
+    Plane& ob = P(obIndex);
+
+    Word cmask[kWords];
+    fast::RangeMask(cmask, 1, cols);
+
+    // Row i of inLeft is 1 then the frame bits; below the frame it is whatever
+    // the array holds there. f: window row 0 matches frame row i; g: row 1.
+    Word prevF[kWords] = {};
+    fast::ClearRow(buf.row[0]);
+    for (int i = 0; i <= rows; ++i) {
+        Word left[kWords];
+        Word next[kWords];
+        if (i < rows) {
+            fast::ShiftUp(left, bit.row[i], 1);
+            left[0] |= 1;
+            fast::CopyRow(next, bit.row[i]);
+        } else {
+            fast::CopyRow(left, marginInLeft);
+            fast::ShiftDown(next, marginInLeft, 1);
+        }
+        Word f[kWords];
+        Word g[kWords];
+        for (int w = 0; w < kWords; ++w) {
+            f[w] = Term(left[w], x[0][0], m[0][0]) & Term(next[w], x[0][1], m[0][1]) & cmask[w];
+            g[w] = Term(left[w], x[1][0], m[1][0]) & Term(next[w], x[1][1], m[1][1]) & cmask[w];
+        }
+        if (i < rows)
+            fast::CopyRow(ob.row[i], f);
+        else
+            fast::CopyRow(ob.row[i], g);
+        if (i >= 1)
+            for (int w = 0; w < kWords; ++w)
+                buf.row[i][w] = prevF[w] & g[w];
+        fast::CopyRow(prevF, f);
+    }
+    if (rows + 1 < fast::kPlaneRows)
+        fast::ClearRow(buf.row[rows + 1]);
+    fast::CopyRow(marginResultA, buf.row[rows]);
+
+    // resultA takes the poll's flags everywhere but row 0 and column 0.
+    const Plane& oldResult = F(kResultA);
+    bool edgesZero = true;
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, cols);
+    for (int w = 0; w < kWords; ++w)
+        if ((oldResult.row[0][w] & inside[w]) != 0)
+            edgesZero = false;
+    for (int i = 0; i < rows && edgesZero && cols > 0; ++i)
+        if ((oldResult.row[i][0] & 1U) != 0)
+            edgesZero = false;
+    int resultIndex = bufIndex;
+    if (!edgesZero) {
+        resultIndex = Acquire();
+        Plane& res = P(resultIndex);
+        Word col0[kWords] = {};
+        col0[0] = 1;
+        for (int i = 0; i < rows; ++i) {
+            for (int w = 0; w < kWords; ++w) {
+                const Word keep = i == 0 ? inside[w] : (col0[w] & inside[w]);
+                res.row[i][w] = (buf.row[i][w] & ~keep) | (oldResult.row[i][w] & keep);
+            }
+        }
+    }
+
+    Set(kBuffer, bufIndex);
+    Set(kOutBottom, obIndex);
+    Set(kResultA, resultIndex);
+    Commit();
+    latched = true;
+    pollMarginDirty = true;
+    bufferMarginDirty = true;
+    fresh = false;
+}
+
+void FastEngine::Impl::FeedRow(int phase)
+{
+    const Plane& a = F(kBuffer);
+    const Plane& h = F(kTrigHoldsB);
+    const Plane& v = F(kTrigValueB);
+    const int hI = Acquire(), vI = Acquire(), q1I = Acquire(), q2I = Acquire();
+    Plane& nh = P(hI);
+    Plane& nv = P(vI);
+    Plane& q1 = P(q1I);
+    Plane& q2 = P(q2I);
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, cols);
+    for (int i = 0; i < rows; ++i) {
+        for (int w = 0; w < kWords; ++w) {
+            const Word A = a.row[i][w], H = h.row[i][w], V = v.row[i][w], in = inside[w];
+            q1.row[i][w] = ((H & V) | (~H & A)) & in;
+            q2.row[i][w] = H & A & in;
+            nh.row[i][w] = (~H | (~V & ~A)) & in;
+            nv.row[i][w] = ~H & A & in;
+        }
+    }
+    if (phase == 1) {
+        const int ciI = Acquire(), bufI = Acquire();
+        Plane& ci = P(ciI);
+        Plane& buf = P(bufI);
+        for (int i = 0; i < rows; ++i) {
+            fast::ShiftUp(ci.row[i], q1.row[i], 2);
+            for (int w = 0; w < kWords; ++w) {
+                ci.row[i][w] &= inside[w];
+                buf.row[i][w] = q2.row[i][w] & ci.row[i][w];
+            }
+        }
+        TakeBufferMargin(buf, a, rows, cols);
+        Set(kChainInB, ciI);
+        Set(kChainOutB, q1I);
+        Set(kLinkResultB, bufI);
+        Set(kResultA, bufI);
+        Set(kBuffer, bufI);
+    }
+    Set(kTrigHoldsB, hI);
+    Set(kTrigValueB, vI);
+    Set(kQ1B, q1I);
+    Set(kQ2B, q2I);
+    Commit();
+    fresh = false;
+}
+
+void FastEngine::Impl::FeedColumn(int phase)
+{
+    const Plane& a = F(kBuffer);
+    const Plane& h = F(kTrigHoldsC);
+    const Plane& v = F(kTrigValueC);
+    const int hI = Acquire(), vI = Acquire(), q1I = Acquire(), q2I = Acquire();
+    Plane& nh = P(hI);
+    Plane& nv = P(vI);
+    Plane& q1 = P(q1I);
+    Plane& q2 = P(q2I);
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, cols);
+    for (int i = 0; i < rows; ++i) {
+        for (int w = 0; w < kWords; ++w) {
+            const Word A = a.row[i][w], H = h.row[i][w], V = v.row[i][w], in = inside[w];
+            q1.row[i][w] = ((H & V) | (~H & A)) & in;
+            q2.row[i][w] = H & A & in;
+            nh.row[i][w] = (~H | (~V & ~A)) & in;
+            nv.row[i][w] = ~H & A & in;
+        }
+    }
+    if (phase == 1) {
+        const int ciI = Acquire(), bufI = Acquire();
+        Plane& ci = P(ciI);
+        Plane& buf = P(bufI);
+        for (int i = 0; i < rows; ++i) {
+            if (i >= 2)
+                fast::CopyRow(ci.row[i], q1.row[i - 2]);
+            else
+                fast::ClearRow(ci.row[i]);
+            for (int w = 0; w < kWords; ++w)
+                buf.row[i][w] = q2.row[i][w] & ci.row[i][w];
+        }
+        TakeBufferMargin(buf, a, rows, cols);
+        Set(kChainInC, ciI);
+        Set(kChainOutC, q1I);
+        Set(kLinkResultC, bufI);
+        Set(kBuffer, bufI);
+    }
+    Set(kTrigHoldsC, hI);
+    Set(kTrigValueC, vI);
+    Set(kQ1C, q1I);
+    Set(kQ2C, q2I);
+    Commit();
+    fresh = false;
+}
+
+// The fifteen steps from the state InitMedia leaves, in closed form. After the
+// last row pair u = d - 1 with its last window s = c - 1:
+//   buffer, trigger values and q1 of C = Y, the match of the whole object
+//   (its first 2d rows and 2c columns); links of C from the first 2d - 2 rows;
+//   trigger values and q1 of B = X, the match of the last row pair; links of B
+//   from its first 2c - 2 columns; medium A holds the last poll.
+void FastEngine::Impl::FusedRun()
+{
+    const int d = std::max(st.m_nObjRows / 2, 1);
+    const int c = std::max(st.m_nObjCols / 2, 1);
+    const int nr = 2 * d;
+    const int nc = 2 * c;
+
+    morvek2::TakeWindow(st, c - 1, d - 1);
+    Poll();
+    const int lastPoll = field[kBuffer];
+    const Plane& bit = F(kBit);
+
+    const int yI = Acquire();
+    const int y2I = d >= 2 ? Acquire() : kZero;
+    fast::MatchBlock(bit, rows, cols, st, 0, nr, nc, P(yI), d >= 2 ? &P(y2I) : nullptr, *ws);
+    int xI = yI;
+    if (d >= 2) {
+        xI = Acquire();
+        fast::MatchBlock(bit, rows, cols, st, nr - 2, 2, nc, P(xI), nullptr, *ws);
+    }
+
+    Set(kTrigHoldsB, kOnes);
+    Set(kTrigValueB, xI);
+    Set(kQ1B, xI);
+    Set(kQ2B, kZero);
+    if (c >= 2) {
+        const int x2I = Acquire();
+        const int ciI = Acquire();
+        fast::MatchBlock(bit, rows, cols, st, nr - 2, 2, nc - 2, P(x2I), nullptr, *ws);
+        for (int i = 0; i < rows; ++i)
+            fast::ShiftUp(P(ciI).row[i], P(x2I).row[i], 2);
+        Word inside[kWords];
+        fast::RangeMask(inside, 0, cols);
+        for (int i = 0; i < rows; ++i)
+            for (int w = 0; w < kWords; ++w)
+                P(ciI).row[i][w] &= inside[w];
+        Set(kChainInB, ciI);
+        Set(kChainOutB, x2I);
+        Set(kLinkResultB, xI);
+        Set(kResultA, xI);
+    } else {
+        Set(kChainInB, kZero);
+        Set(kChainOutB, kZero);
+        Set(kLinkResultB, kZero);
+        Set(kResultA, lastPoll);
+    }
+
+    Set(kTrigHoldsC, kOnes);
+    Set(kTrigValueC, yI);
+    Set(kQ1C, yI);
+    Set(kQ2C, kZero);
+    if (d >= 2) {
+        const int ciI = Acquire();
+        for (int i = 0; i < rows; ++i) {
+            if (i >= 2)
+                fast::CopyRow(P(ciI).row[i], P(y2I).row[i - 2]);
+            else
+                fast::ClearRow(P(ciI).row[i]);
+        }
+        Set(kChainInC, ciI);
+        Set(kChainOutC, y2I);
+        Set(kLinkResultC, yI);
+    } else {
+        Set(kChainInC, kZero);
+        Set(kChainOutC, kZero);
+        Set(kLinkResultC, kZero);
+    }
+
+    // The buffer: the whole match inside the frame, the last poll's flags in
+    // the row below it.
+    if (rows < fast::kPlaneRows)
+        fast::CopyRow(P(yI).row[rows], P(lastPoll).row[rows]);
+    Set(kBuffer, yI);
+    Commit();
+    fresh = false;
+}
+
+void FastEngine::Impl::Sequential()
+{
+    const int R = std::clamp(st.m_nObjRows, 0, kObjectStore);
+    const int C = std::clamp(st.m_nObjCols, 0, kObjectStore);
+    if (R == 0 || C == 0 || R > rows || C > cols)
+        return;
+    // The comparison is of byte values: an element other than 0 or 1 that is
+    // compared never equals a frame bit.
+    for (int r = 0; r < R; ++r)
+        for (int k = 0; k < C; ++k)
+            if (st.m_mask[r][k] == 0 && st.m_object[r][k] > 1)
+                return;
+    const int mI = Acquire();
+    fast::MatchBlock(F(kBit), rows, cols, st, 0, R, C, P(mI), nullptr, *ws);
+    if (field[kBuffer] != kZero) {
+        const Plane& old = F(kBuffer);
+        for (int i = 0; i < rows + 2 && i < fast::kPlaneRows; ++i)
+            for (int w = 0; w < kWords; ++w)
+                P(mI).row[i][w] |= old.row[i][w];
+        for (int i = rows + 2; i < fast::kPlaneRows; ++i)
+            fast::ClearRow(P(mI).row[i]);
+    }
+    Set(kBuffer, mI);
+    Commit();
+}
+
+}  // namespace morvek2

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DiffSupport.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/fastengine/FastEngine.h"
+
+namespace morvek2::test {
+namespace {
+
+// Two states fed the same data: one runs the literal operations, the other the
+// fast engine. Both live for the whole suite, so every case also starts from
+// whatever the previous ones left in the arrays (stale values included).
+class FastVsLiteral : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_literal = ProcessorState::Create().release();
+        s_fast = ProcessorState::Create().release();
+        s_engine = new FastEngine(*s_fast);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_engine;
+        delete s_fast;
+        delete s_literal;
+    }
+
+    static void Load(const Case& c, unsigned seed)
+    {
+        LoadCase(*s_literal, c, seed);
+        LoadCase(*s_fast, c, seed);
+    }
+
+    static void Parallel()
+    {
+        InitMedia(*s_literal, s_host);
+        RunParallel(*s_literal, s_host);
+        s_engine->InitMedia(s_host);
+        s_engine->RunParallel(s_host);
+        s_engine->WriteBack();
+    }
+
+    static void Sequential()
+    {
+        InitMedia(*s_literal, s_host);
+        RunSequential(*s_literal, s_host);
+        s_engine->InitMedia(s_host);
+        s_engine->RunSequential(s_host);
+        s_engine->WriteBack();
+    }
+
+    static inline ProcessorState* s_literal = nullptr;
+    static inline ProcessorState* s_fast = nullptr;
+    static inline FastEngine* s_engine = nullptr;
+    static inline NullHost s_host;
+};
+
+TEST_F(FastVsLiteral, ParallelAndSequentialOverSizesAndDensities)
+{
+    const Case cases[] = {
+        {1, 1, 2, 2, 50, 0, 0},      {2, 2, 2, 2, 0, 0, 0},       {3, 5, 2, 2, 100, 0, 0},
+        {7, 9, 2, 2, 50, 25, 1},     {12, 17, 4, 4, 50, 0, 2},    {16, 20, 4, 6, 0, 0, 0},
+        {16, 20, 6, 4, 100, 50, 0},  {30, 40, 6, 6, 50, 100, 0},  {25, 70, 8, 10, 50, 25, 3},
+        {40, 66, 10, 20, 50, 25, 3}, {45, 130, 20, 20, 50, 25, 3}, {33, 65, 2, 8, 30, 10, 2},
+        {41, 129, 8, 2, 70, 90, 2},  {60, 200, 20, 20, 0, 0, 0},  {64, 64, 12, 14, 50, 50, 2},
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, seed++);
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+    }
+}
+
+TEST_F(FastVsLiteral, EveryWidthNearTheWordEdges)
+{
+    unsigned seed = 100;
+    for (int cols : {1, 2, 3, 4, 62, 63, 64, 65, 66, 126, 127, 128, 129, 130, 190, 191, 192, 193, 194, 254,
+                     255, 256, 257, 258, 318, 319, 320, 321, 446, 447, 448, 449, 510, 511, 512, 513, 1000}) {
+        for (const auto& [R, C] : {std::pair{2, 2}, std::pair{4, 6}}) {
+            const Case c{5 + cols % 7, cols, R, C, 50, 25, 2};
+            SCOPED_TRACE(::testing::Message() << c);
+            Load(c, seed++);
+            Parallel();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+            Sequential();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+        }
+    }
+}
+
+TEST_F(FastVsLiteral, ObjectsUpTo128AndLargerThanTheFrame)
+{
+    const Case cases[] = {
+        {130, 140, 128, 128, 50, 25, 1}, {140, 200, 128, 128, 0, 0, 0}, {120, 200, 128, 20, 50, 25, 1},
+        {10, 10, 12, 4, 50, 0, 0},       {10, 10, 4, 12, 50, 0, 0},     {10, 10, 12, 12, 0, 100, 0},
+        {1, 64, 2, 2, 0, 0, 0},          {64, 1, 2, 2, 0, 0, 0},        {3, 200, 4, 2, 50, 50, 0},
+    };
+    unsigned seed = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, seed++);
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+    }
+}
+
+// The multi-object run starts objects of any size without a size check.
+TEST_F(FastVsLiteral, OddAndEmptyObjectsRunUnchecked)
+{
+    const Case cases[] = {
+        {20, 30, 3, 5, 50, 25, 2}, {20, 30, 5, 3, 50, 0, 2}, {20, 30, 1, 1, 50, 0, 0}, {20, 30, 1, 6, 0, 0, 0},
+        {20, 30, 7, 1, 0, 0, 0},   {20, 30, 0, 4, 50, 0, 0}, {20, 30, 4, 0, 50, 0, 0}, {20, 30, 9, 9, 50, 25, 2},
+        {20, 30, 21, 3, 50, 0, 0},
+    };
+    unsigned seed = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, seed++);
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+    }
+}
+
+// Rows and columns beyond a smaller frame keep what a larger one left there;
+// none of it may reach the used part, and the margins must come out alike.
+TEST_F(FastVsLiteral, SmallerFrameAfterALargerOne)
+{
+    unsigned seed = 400;
+    const Case sequence[] = {{150, 260, 6, 6, 0, 0, 0},  {37, 45, 4, 4, 50, 25, 2}, {36, 44, 2, 6, 0, 0, 0},
+                             {80, 100, 8, 8, 0, 50, 0},  {79, 99, 6, 2, 50, 0, 3},  {1, 1, 2, 2, 0, 0, 0},
+                             {80, 100, 10, 10, 0, 0, 0}, {12, 7, 4, 4, 0, 0, 0}};
+    for (const Case& c : sequence) {
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, seed++);
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    }
+}
+
+// Runs on a state the engine did not just prepare: the parallel run then takes
+// the step-by-step path, the sequential run adds its marks to the buffer.
+TEST_F(FastVsLiteral, RunsWithoutInitMediaInBetween)
+{
+    Load({30, 50, 6, 4, 0, 25, 0}, 500);
+    InitMedia(*s_literal, s_host);
+    s_engine->InitMedia(s_host);
+    RunSequential(*s_literal, s_host);
+    s_engine->RunSequential(s_host);
+    RunParallel(*s_literal, s_host);
+    s_engine->RunParallel(s_host);
+    RunParallel(*s_literal, s_host);
+    s_engine->RunParallel(s_host);
+    s_engine->WriteBack();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    s_literal->m_nObjRows = s_fast->m_nObjRows = 2;
+    s_literal->m_nObjCols = s_fast->m_nObjCols = 2;
+    RunSequential(*s_literal, s_host);
+    s_engine->RunSequential(s_host);
+    s_engine->WriteBack();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+TEST_F(FastVsLiteral, MultiObjectLoopWritesBackOnceAtTheEnd)
+{
+    Case frame{300, 400, 20, 20, 50, 0, 0};
+    Load(frame, 600);
+    for (int k = 0; k < 6; ++k) {
+        const int R = 2 + 2 * (k % 4), C = 20 - 3 * k;
+        // New object only; the frame stays.
+        for (ProcessorState* st : {s_literal, s_fast}) {
+            std::mt19937 same(700 + k);
+            st->m_nObjRows = st->m_nMaskRows = R;
+            st->m_nObjCols = st->m_nMaskCols = C;
+            for (int r = 0; r < R; ++r)
+                for (int c = 0; c < C; ++c) {
+                    st->m_object[r][c] = same() & 1;
+                    st->m_mask[r][c] = same() % 4 == 0;
+                }
+            for (int p = 0; p < 3; ++p)
+                for (int r = 0; r < R; ++r)
+                    for (int c = 0; c < C; ++c)
+                        st->m_frame[40 * p + 10 * k + r][100 * p + c] = st->m_object[r][c];
+        }
+        InitMedia(*s_literal, s_host);
+        RunParallel(*s_literal, s_host);
+        s_engine->InitMedia(s_host);
+        s_engine->RunParallel(s_host);
+        Localization marks[5];
+        const int n = s_engine->CollectMarks(marks, 5);
+        std::vector<Localization> expected;
+        for (int i = 0; i < 300; ++i)
+            for (int j = 0; j < 400; ++j)
+                if (s_literal->m_buffer[i][j] == 1 && expected.size() < 5)
+                    expected.push_back({j + 1, i + 1});
+        ASSERT_EQ(n, static_cast<int>(expected.size())) << "object " << k;
+        EXPECT_GE(n, 3) << "object " << k;
+        for (int m = 0; m < n; ++m) {
+            EXPECT_EQ(marks[m].x, expected[m].x);
+            EXPECT_EQ(marks[m].y, expected[m].y);
+        }
+    }
+    s_engine->WriteBack();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+// Frames holding other values than 0 and 1 are left to the literal operations.
+TEST_F(FastVsLiteral, FrameValuesOtherThanZeroAndOne)
+{
+    Load({20, 20, 4, 4, 50, 0, 1}, 800);
+    s_literal->m_frame[3][4] = s_fast->m_frame[3][4] = 2;
+    Parallel();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    EXPECT_FALSE(s_engine->Tracking());
+    Sequential();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    Load({20, 20, 4, 4, 50, 0, 1}, 801);
+    Parallel();
+    EXPECT_TRUE(s_engine->Tracking());
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+TEST_F(FastVsLiteral, UnloadedFrameAndClearMedia)
+{
+    Load({25, 33, 4, 4, 0, 0, 0}, 900);
+    s_literal->m_bFrameLoaded = s_fast->m_bFrameLoaded = 0;
+    Parallel();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    s_literal->m_bFrameLoaded = s_fast->m_bFrameLoaded = 1;
+    ClearMedia(*s_literal, s_host);
+    s_engine->ClearMedia(s_host);
+    RunParallel(*s_literal, s_host);
+    s_engine->RunParallel(s_host);
+    s_engine->WriteBack();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+// One full-size frame: the literal engine is slow, so a small object.
+TEST_F(FastVsLiteral, FullSizeFrame)
+{
+    Load({1000, 1000, 4, 4, 50, 25, 5}, 1000);
+    Parallel();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    Load({1000, 1000, 6, 6, 50, 25, 5}, 1001);
+    Sequential();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+}  // namespace
+}  // namespace morvek2::test
