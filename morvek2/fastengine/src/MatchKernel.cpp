@@ -6,12 +6,6 @@ namespace morvek2::fast {
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__clang__)
-#define MORVEK2_DISPATCH __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define MORVEK2_DISPATCH
-#endif
-
 // acc &= AND over the listed elements of (shifted row ^ inv); returns whether
 // any position survives.
 MORVEK2_DISPATCH
@@ -35,20 +29,16 @@ bool Accumulate(Word* __restrict acc, const Word (*__restrict shifted)[kWords], 
     return any != 0;
 }
 
-// dst := src moved towards higher positions by n bits (0 <= n < 2 * 64 + 2).
-void ShiftUpFar(Word* dst, const Word* src, int n)
+// dst := src moved towards higher positions by n bits (0 <= n < 3 * 64);
+// src has three zero words in front of it.
+MORVEK2_DISPATCH
+void ShiftUpFar(Word* __restrict dst, const Word* __restrict src, int n)
 {
-    const int q = n >> 6;
+    const Word* from = src - (n >> 6);
     const int b = n & 63;
-    for (int w = 0; w < kWords; ++w) {
-        const int s = w - q;
-        Word v = 0;
-        if (s >= 0)
-            v = src[s] << b;
-        if (b != 0 && s - 1 >= 0)
-            v |= src[s - 1] >> (64 - b);
-        dst[w] = v;
-    }
+    // (x >> 1) >> (63 - b) is x >> (64 - b), and 0 for b = 0.
+    for (int w = 0; w < kWords; ++w)
+        dst[w] = (from[w] << b) | ((from[w - 1] >> 1) >> (63 - b));
 }
 
 }  // namespace
@@ -91,7 +81,9 @@ void MatchBlock(const Plane& frame, int rows, int cols, const ProcessorState& st
 
     for (int y = 0; y < rows; ++y) {
         ++ws.clock;
-        const Word* src = frame.row[y];
+        Word padded[kWords + 3] = {};
+        CopyRow(padded + 3, frame.row[y]);
+        const Word* src = padded + 3;
         const int fresh = y + nr - 1;
         if (fresh <= lastTracked) {
             CopyRow(ws.acc[fresh % nr], valid);

@@ -11,12 +11,52 @@ using fast::Word;
 
 namespace {
 
-// Element match of one window element against a row of frame values.
-inline Word Term(Word v, Byte x, Byte m)
+// A window element matches a row of frame values v where (v ^ inv) | force.
+struct PollConstants {
+    Word inv[2][2];
+    Word force[2][2];
+    Word cmask[kWords];  // columns 1 .. cols - 1
+};
+
+// The poll over the whole frame. Row i of inLeft is 1 then the frame bits,
+// below the frame whatever the array holds there; f: window row 0 matches
+// frame row i, g: window row 1 does. outBottom keeps f, and g in the row below
+// the frame; the buffer marks f of the row above and g of this row.
+MORVEK2_DISPATCH
+void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const PollConstants& k, Plane& ob,
+                Plane& buf)
 {
-    if (m != 0)
-        return ~Word{0};
-    return x != 0 ? v : ~v;
+    Word prevF[kWords] = {};
+    fast::ClearRow(buf.row[0]);
+    for (int i = 0; i <= rows; ++i) {
+        Word left[kWords];
+        Word next[kWords];
+        if (i < rows) {
+            const Word* b = bit.row[i];
+            left[0] = (b[0] << 1) | 1;
+            for (int w = 1; w < kWords; ++w)
+                left[w] = (b[w] << 1) | (b[w - 1] >> 63);
+            for (int w = 0; w < kWords; ++w)
+                next[w] = b[w];
+        } else {
+            fast::CopyRow(left, marginInLeft);
+            fast::ShiftDown(next, marginInLeft, 1);
+        }
+        Word* obRow = ob.row[i];
+        Word* bufRow = buf.row[i];
+        for (int w = 0; w < kWords; ++w) {
+            const Word f = ((left[w] ^ k.inv[0][0]) | k.force[0][0]) & ((next[w] ^ k.inv[0][1]) | k.force[0][1]) &
+                           k.cmask[w];
+            const Word g = ((left[w] ^ k.inv[1][0]) | k.force[1][0]) & ((next[w] ^ k.inv[1][1]) | k.force[1][1]) &
+                           k.cmask[w];
+            obRow[w] = i < rows ? f : g;
+            if (i >= 1)
+                bufRow[w] = prevF[w] & g;
+            prevF[w] = f;
+        }
+    }
+    if (rows + 1 < fast::kPlaneRows)
+        fast::ClearRow(buf.row[rows + 1]);
 }
 
 // Keeps the buffer's margin (two rows below, two columns right of the used
@@ -58,41 +98,14 @@ void FastEngine::Impl::Poll()
     Plane& buf = P(bufIndex);
     Plane& ob = P(obIndex);
 
-    Word cmask[kWords];
-    fast::RangeMask(cmask, 1, cols);
-
-    // Row i of inLeft is 1 then the frame bits; below the frame it is whatever
-    // the array holds there. f: window row 0 matches frame row i; g: row 1.
-    Word prevF[kWords] = {};
-    fast::ClearRow(buf.row[0]);
-    for (int i = 0; i <= rows; ++i) {
-        Word left[kWords];
-        Word next[kWords];
-        if (i < rows) {
-            fast::ShiftUp(left, bit.row[i], 1);
-            left[0] |= 1;
-            fast::CopyRow(next, bit.row[i]);
-        } else {
-            fast::CopyRow(left, marginInLeft);
-            fast::ShiftDown(next, marginInLeft, 1);
+    PollConstants k{};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) {
+            k.inv[r][c] = x[r][c] != 0 ? 0 : ~Word{0};
+            k.force[r][c] = m[r][c] != 0 ? ~Word{0} : 0;
         }
-        Word f[kWords];
-        Word g[kWords];
-        for (int w = 0; w < kWords; ++w) {
-            f[w] = Term(left[w], x[0][0], m[0][0]) & Term(next[w], x[0][1], m[0][1]) & cmask[w];
-            g[w] = Term(left[w], x[1][0], m[1][0]) & Term(next[w], x[1][1], m[1][1]) & cmask[w];
-        }
-        if (i < rows)
-            fast::CopyRow(ob.row[i], f);
-        else
-            fast::CopyRow(ob.row[i], g);
-        if (i >= 1)
-            for (int w = 0; w < kWords; ++w)
-                buf.row[i][w] = prevF[w] & g[w];
-        fast::CopyRow(prevF, f);
-    }
-    if (rows + 1 < fast::kPlaneRows)
-        fast::ClearRow(buf.row[rows + 1]);
+    fast::RangeMask(k.cmask, 1, cols);
+    PollPlanes(bit, rows, marginInLeft, k, ob, buf);
     fast::CopyRow(marginResultA, buf.row[rows]);
 
     // resultA takes the poll's flags everywhere but row 0 and column 0.

@@ -9,6 +9,13 @@ namespace morvek2::fast {
 
 using Word = std::uint64_t;
 
+// Hot loops are compiled for wider vector units too and picked at run time.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__clang__)
+#define MORVEK2_DISPATCH __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define MORVEK2_DISPATCH
+#endif
+
 // One row of a bit plane: 1024 positions, enough for a frame row with its
 // two margin columns.
 inline constexpr int kWords = 16;

@@ -1,0 +1,219 @@
+// Timings of the fast engine against the literal one on a 1000 x 1000 frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/fastengine/FastEngine.h"
+
+namespace {
+
+using namespace morvek2;
+
+constexpr int kFrameSide = 1000;
+
+NullHost g_host;
+
+ProcessorState& Shared()
+{
+    static std::unique_ptr<ProcessorState> st = ProcessorState::Create();
+    return *st;
+}
+
+FastEngine& SharedEngine()
+{
+    static FastEngine engine(Shared());
+    return engine;
+}
+
+// A random frame with a random side x side object planted five times and a
+// mask with about a quarter of don't-care elements.
+void LoadRandom(ProcessorState& st, int side, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
+    st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
+    st.m_bFrameLoaded = 1;
+    for (int i = 0; i < kFrameSide; ++i)
+        for (int j = 0; j < kFrameSide; ++j)
+            st.m_frame[i][j] = rng() & 1;
+    for (int r = 0; r < side; ++r)
+        for (int k = 0; k < side; ++k) {
+            st.m_object[r][k] = rng() & 1;
+            st.m_mask[r][k] = rng() % 4 == 0 ? 1 : 0;
+        }
+    for (int p = 0; p < 5; ++p) {
+        const int top = static_cast<int>(rng() % (kFrameSide - side + 1));
+        const int left = static_cast<int>(rng() % (kFrameSide - side + 1));
+        for (int r = 0; r < side; ++r)
+            for (int k = 0; k < side; ++k)
+                st.m_frame[top + r][left + k] = st.m_object[r][k];
+    }
+}
+
+// An all-zero frame and an object of few ones, everything compared.
+void LoadBlank(ProcessorState& st, int side)
+{
+    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
+    st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
+    st.m_bFrameLoaded = 1;
+    for (int i = 0; i < kFrameSide; ++i)
+        for (int j = 0; j < kFrameSide; ++j)
+            st.m_frame[i][j] = 0;
+    for (int r = 0; r < side; ++r)
+        for (int k = 0; k < side; ++k) {
+            st.m_object[r][k] = 0;
+            st.m_mask[r][k] = 0;
+        }
+    st.m_object[side - 1][side - 1] = 1;
+    st.m_object[side - 1][0] = 1;
+}
+
+void LiteralParallel(benchmark::State& state, int side)
+{
+    ProcessorState& st = Shared();
+    LoadRandom(st, side, 7);
+    InitMedia(st, g_host);
+    for (auto _ : state) {
+        state.PauseTiming();
+        InitMedia(st, g_host);
+        state.ResumeTiming();
+        RunParallel(st, g_host);
+    }
+}
+
+// InitMedia is timed too: the fast run needs it, and it is part of each command.
+void FastParallel(benchmark::State& state, int side)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    LoadRandom(st, side, 7);
+    for (auto _ : state) {
+        engine.InitMedia(g_host);
+        engine.RunParallel(g_host);
+    }
+    engine.WriteBack();
+}
+
+void FastWriteBack(benchmark::State& state, int side)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    LoadRandom(st, side, 7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.InitMedia(g_host);
+        engine.RunParallel(g_host);
+        state.ResumeTiming();
+        engine.WriteBack();
+    }
+}
+
+void LiteralSequential(benchmark::State& state, int side)
+{
+    ProcessorState& st = Shared();
+    LoadRandom(st, side, 7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        InitMedia(st, g_host);
+        state.ResumeTiming();
+        RunSequential(st, g_host);
+    }
+}
+
+void FastSequential(benchmark::State& state, int side, bool blank)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    if (blank)
+        LoadBlank(st, side);
+    else
+        LoadRandom(st, side, 7);
+    for (auto _ : state) {
+        engine.InitMedia(g_host);
+        engine.RunSequential(g_host);
+    }
+    engine.WriteBack();
+}
+
+void FastPoll(benchmark::State& state)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    LoadRandom(st, 2, 7);
+    engine.InitMedia(g_host);
+    engine.TakeWindow(st, 0, 0);
+    for (auto _ : state)
+        engine.PollFrame(st, g_host);
+    engine.WriteBack();
+}
+
+// The loop of the multi-object run over a generated frame: twenty 20 x 20
+// objects, each drawn five times on a 40-element grid of an empty frame and
+// compared by its ones only (the mask is the object's complement).
+void FastMultiObject(benchmark::State& state, int side)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    constexpr int kObjects = 20;
+    std::mt19937 rng(11);
+    std::vector<std::vector<Byte>> objects(kObjects, std::vector<Byte>(side * side));
+    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
+    st.m_bFrameLoaded = 1;
+    for (int i = 0; i < kFrameSide; ++i)
+        for (int j = 0; j < kFrameSide; ++j)
+            st.m_frame[i][j] = 0;
+    for (auto& obj : objects) {
+        for (Byte& b : obj)
+            b = rng() & 1;
+        for (int p = 0; p < 5; ++p) {
+            const int top = 40 * static_cast<int>(rng() % 24);
+            const int left = 40 * static_cast<int>(rng() % 24);
+            for (int r = 0; r < side; ++r)
+                for (int k = 0; k < side; ++k)
+                    st.m_frame[top + r][left + k] = obj[r * side + k];
+        }
+    }
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        engine.ClearMedia(g_host);
+        for (int n = 0; n < kObjects; ++n) {
+            st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
+            for (int r = 0; r < side; ++r)
+                for (int k = 0; k < side; ++k) {
+                    st.m_object[r][k] = objects[n][r * side + k];
+                    st.m_mask[r][k] = objects[n][r * side + k] == 0 ? 1 : 0;
+                }
+            engine.InitMedia(g_host);
+            engine.RunParallel(g_host);
+            found += engine.CollectMarks(st.m_recognized[n], kMaxLocalizations);
+        }
+        engine.WriteBack();
+    }
+    state.counters["localizations"] = found;
+}
+
+const bool g_registered = [] {
+    auto ms = [](benchmark::internal::Benchmark* b, int reps) {
+        (void)reps;
+        b->Unit(benchmark::kMillisecond);
+    };
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/literal/20", LiteralParallel, 20), 3);
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/20", FastParallel, 20), 10);
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/2", FastParallel, 2), 10);
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/128", FastParallel, 128), 5);
+    ms(benchmark::RegisterBenchmark("BM_WriteBack/fast/20", FastWriteBack, 20), 10);
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/literal/20", LiteralSequential, 20), 3);
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20", FastSequential, 20, false), 10);
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank", FastSequential, 20, true), 10);
+    ms(benchmark::RegisterBenchmark("BM_PollFrame/fast", FastPoll), 10);
+    ms(benchmark::RegisterBenchmark("BM_MultiObject/fast/20", FastMultiObject, 20), 5);
+    return true;
+}();
+
+}  // namespace
