@@ -3,6 +3,7 @@
 #include "FastEngineImpl.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
+#include "morvek2/engine/StepRun.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -145,6 +146,7 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
             fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
     tracking = true;
     fresh = true;
+    stepping = false;
 }
 
 FastEngine::FastEngine(ProcessorState& st) : m_impl(std::make_unique<Impl>(st)) {}
@@ -227,6 +229,7 @@ int FastEngine::CollectMarks(Localization* out, int max) const
 void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
+    m.BeginStep();
     if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
         m.StopTracking();
     if (!m.tracking) {
@@ -235,11 +238,13 @@ void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
     }
     m.ClearBufferPlanes();
     host.RequestRepaint();
+    m.EndStep({1, 2, 15}, m.rowPairsLeft == 0);
 }
 
 void FastEngine::SetMediumB(ProcessorState& st)
 {
     Impl& m = *m_impl;
+    m.BeginStep();
     if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
         m.StopTracking();
     if (!m.tracking) {
@@ -247,6 +252,7 @@ void FastEngine::SetMediumB(ProcessorState& st)
         return;
     }
     m.SetB();
+    m.EndStep({3}, false);
 }
 
 void FastEngine::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWindow(st, s, u); }
@@ -254,6 +260,7 @@ void FastEngine::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWin
 void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
+    m.BeginStep();
     if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
         m.StopTracking();
     if (!m.tracking) {
@@ -263,11 +270,13 @@ void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
     m.ClearBufferPlanes();
     host.RequestRepaint();
     m.Poll();
+    m.EndStep({4, 8, 9}, false);
 }
 
 void FastEngine::FeedRowMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
+    m.BeginStep();
     if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
         m.StopTracking();
     if (!m.tracking) {
@@ -275,11 +284,16 @@ void FastEngine::FeedRowMedium(ProcessorState& st, int phase)
         return;
     }
     m.FeedRow(phase);
+    if (phase == 1)
+        m.EndStep({4}, false);
+    else
+        m.EndStep({5, 6, 7, 10, 11, 12}, false);
 }
 
 void FastEngine::FeedColumnMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
+    m.BeginStep();
     if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
         m.StopTracking();
     if (!m.tracking) {
@@ -287,45 +301,50 @@ void FastEngine::FeedColumnMedium(ProcessorState& st, int phase)
         return;
     }
     m.FeedColumn(phase);
+    if (phase == 1) {
+        m.EndStep({10}, false);
+    } else {
+        if (m.stepping)
+            --m.rowPairsLeft;
+        m.EndStep({13, 14, 2, 15}, m.rowPairsLeft <= 0);
+    }
 }
 
-namespace {
-
-// Writes the state back before every pause the inner gate is going to make.
-class WriteBackGate final : public StepGate {
-public:
-    WriteBackGate(FastEngine& engine, const ProcessorState& st, StepGate& inner)
-        : m_engine(engine), m_st(st), m_inner(inner)
-    {
-    }
-    bool Before(int firstStep, int lastStep) override
-    {
-        if (m_st.m_bCheckpoint[firstStep - 1] != 0 || m_st.m_bCheckpoint[lastStep - 1] != 0)
-            m_engine.WriteBack();
-        return m_inner.Before(firstStep, lastStep);
-    }
-
-private:
-    FastEngine& m_engine;
-    const ProcessorState& m_st;
-    StepGate& m_inner;
-};
-
-}  // namespace
-
-bool FastEngine::RunSteps(EngineHost& host, StepGate* gate)
+void FastEngine::PrepareForStepRun()
 {
     Impl& m = *m_impl;
-    bool finished;
-    if (gate != nullptr) {
-        WriteBackGate wrapped(*this, m.st, *gate);
-        finished = RunParallelSteps(m.st, host, *this, &wrapped);
-    } else {
-        finished = RunParallelSteps(m.st, host, *this, nullptr);
-    }
-    if (finished)
-        WriteBack();
-    return finished;
+    if (m.tracking)
+        m.WriteBackAll();
+    m.adoptPending = true;
+    m.stepping = false;
+}
+
+void FastEngine::Impl::BeginStep()
+{
+    if (!adoptPending)
+        return;
+    adoptPending = false;
+    // The arrays hold what InitMedia left and nothing is pending: start over
+    // from them.
+    StopTracking();
+    NullHost quiet;
+    Prepare(quiet, st.m_bFrameLoaded != 0);
+    stepping = true;
+    rowPairsLeft = st.m_nObjRows > 0 && st.m_nObjCols > 0 ? std::max(st.m_nObjRows / 2, 1) : 0;
+}
+
+void FastEngine::Impl::EndStep(std::initializer_list<int> nextSteps, bool last)
+{
+    if (!stepping || !tracking)
+        return;
+    const unsigned mask = CheckpointMask(st);
+    bool pauseAhead = last;
+    for (int k : nextSteps)
+        pauseAhead = pauseAhead || ((mask >> (k - 1)) & 1U) != 0;
+    if (pauseAhead)
+        WriteBackAll();
+    if (last)
+        stepping = false;
 }
 
 }  // namespace morvek2

@@ -84,6 +84,14 @@ struct FastEngine::Impl {
     fast::Word marginResultA[fast::kWords] = {};
     bool bufferMarginDirty = false;
     bool pollMarginDirty = false;
+
+    // Stepping run: the first step adopts the arrays, later ones write back
+    // where a checkpoint may follow.
+    bool adoptPending = false;
+    bool stepping = false;
+    int rowPairsLeft = 0;
+    void BeginStep();
+    void EndStep(std::initializer_list<int> nextSteps, bool last);
 };
 
 }  // namespace morvek2

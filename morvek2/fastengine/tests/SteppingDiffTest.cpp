@@ -1,2 +1,247 @@
 #include <gtest/gtest.h>
-TEST(Placeholder, X) {}
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "DiffSupport.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/engine/StepRun.h"
+#include "morvek2/fastengine/FastEngine.h"
+
+namespace morvek2::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every array a step can write, over the used frame and its margin.
+std::vector<Byte> Snapshot(const ProcessorState& st)
+{
+    const int rows = std::min(st.m_nFrameRows + 2, kFrameStore);
+    const int cols = std::min(st.m_nFrameCols + 2, kFrameStore);
+    std::vector<Byte> out;
+    auto take = [&](const auto& arr) {
+        for (int i = 0; i < rows; ++i) {
+            const Byte* p = reinterpret_cast<const Byte*>(&arr[i][0]);
+            out.insert(out.end(), p, p + cols * sizeof arr[0][0]);
+        }
+    };
+    take(st.m_buffer);
+    take(st.m_mediumA);
+    take(st.m_trigB);
+    take(st.m_linkB);
+    take(st.m_trigC);
+    take(st.m_linkC);
+    const Byte* w = &st.m_winObject[0][0];
+    out.insert(out.end(), w, w + 4);
+    w = &st.m_winMask[0][0];
+    out.insert(out.end(), w, w + 4);
+    return out;
+}
+
+struct Stop {
+    int first, last;
+    std::vector<Byte> state;
+};
+
+// Records the literal state at every checkpoint position.
+class Recorder final : public StepGate {
+public:
+    explicit Recorder(const ProcessorState& st) : m_st(st) {}
+    bool Before(int first, int last) override
+    {
+        stops.push_back({first, last, Snapshot(m_st)});
+        return true;
+    }
+    std::vector<Stop> stops;
+
+private:
+    const ProcessorState& m_st;
+};
+
+// Compares the fast state at the positions where a checkpoint is set.
+class Checker final : public StepGate {
+public:
+    Checker(const ProcessorState& st, const std::vector<Stop>& expected) : m_st(st), m_expected(expected) {}
+    bool Before(int first, int last) override
+    {
+        const size_t k = m_next++;
+        if (k >= m_expected.size()) {
+            ADD_FAILURE() << "more checkpoint positions than the literal run";
+            return false;
+        }
+        EXPECT_EQ(first, m_expected[k].first);
+        EXPECT_EQ(last, m_expected[k].last);
+        const unsigned mask = CheckpointMask(m_st);
+        if (((mask >> (first - 1)) | (mask >> (last - 1))) & 1U) {
+            ++compared;
+            if (Snapshot(m_st) != m_expected[k].state) {
+                ADD_FAILURE() << "state differs before step " << first << " (position " << k << ")";
+                return false;
+            }
+        }
+        return true;
+    }
+    size_t Seen() const { return m_next; }
+    int compared = 0;
+
+private:
+    const ProcessorState& m_st;
+    const std::vector<Stop>& m_expected;
+    size_t m_next = 0;
+};
+
+class SteppingVsLiteral : public ::testing::Test {
+protected:
+    std::unique_ptr<ProcessorState> literal = ProcessorState::Create();
+    std::unique_ptr<ProcessorState> fast = ProcessorState::Create();
+    FastEngine engine{*fast};
+    NullHost host;
+
+    std::vector<Stop> Record(const Case& c, unsigned seed)
+    {
+        LoadCase(*literal, c, seed);
+        LoadCase(*fast, c, seed);
+        Recorder rec(*literal);
+        InitMedia(*literal, host);
+        EXPECT_TRUE(RunParallelSteps(*literal, host, LiteralOperations(), &rec));
+        return rec.stops;
+    }
+};
+
+// All checkpoints set: the state is compared before every step; a few single
+// checkpoints: the engine writes back only where one may follow.
+TEST_F(SteppingVsLiteral, CheckpointByCheckpoint)
+{
+    const Case cases[] = {{9, 13, 2, 2, 50, 0, 1},    {20, 67, 4, 4, 50, 25, 2}, {33, 40, 6, 8, 0, 0, 0},
+                          {17, 129, 8, 2, 50, 50, 2}, {12, 12, 2, 10, 0, 0, 0},  {25, 30, 5, 7, 50, 0, 2},
+                          {10, 10, 12, 12, 0, 0, 0},  {20, 20, 0, 4, 0, 0, 0}};
+    const unsigned masks[] = {0x7FFF, 1U << 3, 1U << 9, (1U << 7) | (1U << 11), 1U << 14, 0};
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        for (unsigned mask : masks) {
+            SCOPED_TRACE(::testing::Message() << c << " checkpoints " << std::hex << mask);
+            const std::vector<Stop> expected = Record(c, seed);
+            SetCheckpointMask(*fast, mask);
+            SetCheckpointMask(*literal, mask);
+            engine.PrepareForStepRun();
+            InitMedia(*fast, host);
+            Checker check(*fast, expected);
+            ASSERT_TRUE(RunParallelSteps(*fast, host, engine, &check));
+            EXPECT_EQ(check.Seen(), expected.size());
+            if (mask == 0x7FFF) {
+                EXPECT_EQ(check.compared, static_cast<int>(expected.size()));
+            }
+            // The end of the run is observable too.
+            ASSERT_EQ(FirstDifference(*literal, *fast), "");
+        }
+        ++seed;
+    }
+}
+
+// Plays the UI thread for StepRun: posted tasks wait until pumped.
+class QueueHost final : public StepHost {
+public:
+    void PostToUi(std::function<void()> task) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_posted.notify_all();
+    }
+    void RedrawShownMatrix() override {}
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void RequestRepaint() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+    template <class Done>
+    bool PumpUntil(Done done)
+    {
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        for (;;) {
+            for (;;) {
+                std::function<void()> task;
+                {
+                    std::lock_guard lock(m_mutex);
+                    if (m_tasks.empty())
+                        break;
+                    task = std::move(m_tasks.front());
+                    m_tasks.pop_front();
+                }
+                task();
+            }
+            if (done())
+                return true;
+            std::unique_lock lock(m_mutex);
+            if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
+                return false;
+        }
+    }
+
+    std::vector<std::string> messages;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+// The real stepping run on its worker with the fast engine as its operations:
+// at every pause the arrays hold the literal state of that moment.
+TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
+{
+    const Case c{24, 70, 4, 6, 50, 25, 2};
+    const std::vector<Stop> expected = Record(c, 77);
+    fast->m_bStepping = 1;
+    SetCheckpointMask(*fast, (1U << 3) | (1U << 7) | (1U << 9) | (1U << 12));
+    QueueHost ui;
+    StepRun run(*fast, ui, engine);
+    engine.PrepareForStepRun();
+    ASSERT_TRUE(run.Start());
+    const unsigned mask = CheckpointMask(*fast);
+    int pauses = 0;
+    for (const Stop& stop : expected) {
+        if ((((mask >> (stop.first - 1)) | (mask >> (stop.last - 1))) & 1U) == 0)
+            continue;
+        ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+        ++pauses;
+        ASSERT_TRUE(Snapshot(*fast) == stop.state) << "pause " << pauses << " before step " << stop.first;
+        run.NextStep();
+    }
+    ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Idle; }));
+    EXPECT_EQ(pauses, run.PauseCount());
+    ASSERT_EQ(ui.messages.size(), 1U);
+    ASSERT_EQ(FirstDifference(*literal, *fast), "");
+}
+
+// "Остановить алгоритм" at a pause: what the arrays show then is what stays.
+TEST_F(SteppingVsLiteral, StopAtAPauseKeepsThatState)
+{
+    const Case c{30, 41, 6, 4, 0, 25, 0};
+    const std::vector<Stop> expected = Record(c, 78);
+    SetCheckpointMask(*fast, 1U << 9);
+    QueueHost ui;
+    StepRun run(*fast, ui, engine);
+    engine.PrepareForStepRun();
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
+    run.NextStep();
+    ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused && run.PauseCount() == 2; }));
+    run.Stop();
+    engine.WriteBack();
+    int seen = 0;
+    for (const Stop& stop : expected) {
+        if (stop.first == 10 && ++seen == 2) {
+            EXPECT_TRUE(Snapshot(*fast) == stop.state);
+            return;
+        }
+    }
+    FAIL() << "the literal run has no second step 10";
+}
+
+}  // namespace
+}  // namespace morvek2::test

@@ -39,8 +39,7 @@ public:
     // takes them: (column + 1, row + 1); at most max of them. Returns the count.
     int CollectMarks(Localization* out, int max) const;
 
-    // The steps of the stepping run. Each acts on the bit planes; the gate of a
-    // stepping run writes back before a pause (see FastStepGate).
+    // The steps of the stepping run, on the bit planes.
     void ClearBuffer(ProcessorState& st, EngineHost& host) override;
     void SetMediumB(ProcessorState& st) override;
     void TakeWindow(ProcessorState& st, int s, int u) override;
@@ -48,9 +47,13 @@ public:
     void FeedRowMedium(ProcessorState& st, int phase) override;
     void FeedColumnMedium(ProcessorState& st, int phase) override;
 
-    // The fifteen steps through the gate, writing back before every pause the
-    // gate will make and at the end. Same result as RunParallelSteps.
-    bool RunSteps(EngineHost& host, StepGate* gate);
+    // Call on the UI thread before StepRun::Start with this engine as its
+    // operations. Writes back what is pending; the worker's first step then
+    // takes over the state StepRun's InitMedia leaves, and every later step
+    // writes the state back when a checkpoint may follow it, and at the end
+    // of the run. After StepRun::Stop, call WriteBack: the run's last state
+    // reaches the arrays as the literal run would have left it.
+    void PrepareForStepRun();
 
     // True while the engine follows the state in bit planes.
     bool Tracking() const;
