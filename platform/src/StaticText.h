@@ -9,6 +9,8 @@ class StaticText : public QLabel {
 public:
     StaticText(const QString& text, Qt::Alignment alignment, QWidget* parent);
 
+    static constexpr int kSmallestPixels = 8;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -15,10 +15,10 @@ platform::DialogTemplate AboutTemplate()
             {
                 {ControlKind::Icon, platform::IDC_STATIC, {}, {7, 7, 20, 20}},
                 {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("tovel2 Версия 1.0"), {47, 7, 119, 8}},
-                {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("Учебная лаборатория параллельных систем, 2000 - 2001"),
+                {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("Учебная лаборатория, 2000 - 2001"),
                  {47, 18, 163, 8}},
                 {ControlKind::DefaultButton, platform::IDOK, QStringLiteral("OK"), {276, 7, 50, 14}},
-                {ControlKind::CenteredText, platform::IDC_STATIC, QStringLiteral("Однородные клеточные вычислительные среды ТОВЕЛ"),
+                {ControlKind::CenteredText, platform::IDC_STATIC, QStringLiteral("Однородные вычислительные среды"),
                  {7, 34, 163, 22}},
                 {ControlKind::CenteredText, platform::IDC_STATIC,
                  QStringLiteral("Лабораторная работа №2\nПоиск минимального покрытия"), {180, 34, 146, 22}},

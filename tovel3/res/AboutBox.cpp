@@ -15,11 +15,11 @@ platform::DialogTemplate AboutTemplate()
             {
                 {ControlKind::Icon, platform::IDC_STATIC, {}, {7, 7, 20, 20}},
                 {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("tovel3 Версия 1.0"), {47, 7, 119, 8}},
-                {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("Учебная лаборатория параллельных систем, 2000 - 2001"),
+                {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("Учебная лаборатория, 2000 - 2001"),
                  {47, 18, 163, 8}},
                 {ControlKind::DefaultButton, platform::IDOK, QStringLiteral("OK"), {276, 7, 50, 14}},
                 {ControlKind::Text, platform::IDC_STATIC,
-                 QStringLiteral("Однородные клеточные вычислительные среды ТОВЕЛ\nПерестраиваемая среда поиска"), {7, 34, 157, 27}},
+                 QStringLiteral("Однородные вычислительные среды\nПерестраиваемая среда поиска"), {7, 34, 157, 27}},
                 {ControlKind::Text, platform::IDC_STATIC, QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания"),
                  {170, 34, 157, 27}},
                 {ControlKind::Text, platform::IDC_STATIC,
