@@ -3,6 +3,9 @@
 #include "platform/Modal.h"
 #include "platform/ScriptedModal.h"
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +80,30 @@ TEST(Modal, RealDialogRunsModallyAndEscCancels)
     EXPECT_EQ(Modal::Run(dlg), IDCANCEL);
     WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
     EXPECT_EQ(Modal::Run(dlg), IDOK);
+}
+
+TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.bit"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const FileDialogRequest request{QStringLiteral("Загрузка матрицы"), QStringLiteral("Матрицы (*.bit)"), dir.path()};
+
+    QString caption;
+    WhenModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        caption = fd->windowTitle();
+        fd->selectFile(path);
+        static_cast<QDialog*>(fd)->accept();  // as the Open button does
+    });
+    EXPECT_EQ(Modal::OpenFile(request), std::optional<QString>(path));
+    EXPECT_EQ(caption, QStringLiteral("Загрузка матрицы"));
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(Modal::OpenFile(request), std::nullopt);
 }
 
 TEST(ScriptedModal, RecordsInOrderAndAnswersFromItsQueues)
