@@ -2,6 +2,7 @@
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -132,4 +133,36 @@ TEST(DataExchange, CancelSkipsValidationAndKeepsTheVariables)
     EXPECT_EQ(Modal::Run(dlg), IDCANCEL);
     EXPECT_EQ(dlg.m_nSize, 4);
     EXPECT_TRUE(modal.MessageBoxes().empty());
+}
+
+TEST(DataExchange, RadioGroupIndexStopsAtTheNextGroup)
+{
+    class Choice : public Dialog {
+    public:
+        Choice()
+            : Dialog({310, QStringLiteral("Выбор"), {120, 80}, QStringLiteral("MS Sans Serif"), 8,
+                      {{ControlKind::RadioButton, 1010, QStringLiteral("А"), {7, 7, 40, 10}, kGroup},
+                       {ControlKind::RadioButton, 1011, QStringLiteral("Б"), {7, 20, 40, 10}},
+                       {ControlKind::RadioButton, 1012, QStringLiteral("В"), {7, 33, 40, 10}, kGroup},
+                       {ControlKind::RadioButton, 1013, QStringLiteral("Г"), {7, 46, 40, 10}}}})
+        {
+        }
+        int first = 1, second = 0;
+
+    protected:
+        void DoDataExchange(DataExchange& dx) override
+        {
+            dx.Radio(1010, first);
+            dx.Radio(1012, second);
+        }
+    };
+    Choice dlg;
+    ASSERT_TRUE(dlg.UpdateData(false));
+    EXPECT_FALSE(dlg.Item<QAbstractButton>(1010)->isChecked());
+    EXPECT_TRUE(dlg.Item<QAbstractButton>(1011)->isChecked());
+    EXPECT_TRUE(dlg.Item<QAbstractButton>(1012)->isChecked());
+    dlg.Item<QAbstractButton>(1013)->click();
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.first, 1);  // the other group's click left it alone
+    EXPECT_EQ(dlg.second, 1);
 }
