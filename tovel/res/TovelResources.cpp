@@ -1,0 +1,54 @@
+#include "TovelResources.h"
+#include "labshell/ToolbarArt.h"
+#include "platform/Ids.h"
+
+namespace tovel {
+
+using namespace platform;
+using labshell::ButtonArt;
+
+labshell::LabProgram ShellProgram()
+{
+    labshell::LabProgram p;
+    p.labNumber = 1;
+    p.title = QStringLiteral("tovel");
+    p.docString = QStringLiteral("tovel\n\nTovel\n\n\nTovel.Document\nTovel Document");
+    p.caption = QStringLiteral("Параллельные системы. Лабораторная работа №1");
+    p.demoProgram = QStringLiteral("Ludra1.exe");
+    p.demoCommand = ID_DEMONSTRATION;
+    p.demoGuard = labshell::DemoGuard::RefuseWhileRunning;
+    p.terminateDemoAtExit = true;
+    p.fixedPlacement = true;
+
+    p.menu = {
+        MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
+        MenuItem::Popup(QStringLiteral("&Вид"), {MenuItem::Command(QStringLiteral("&Кнопки"), ID_VIEW_TOOLBAR)}),
+        MenuItem::Command(QStringLiteral("Демонстрация"), ID_DEMONSTRATION),
+        MenuItem::Command(QStringLiteral("Тест"), ID_TEST),
+        MenuItem::Popup(QStringLiteral("Помощь"),
+                        {MenuItem::Command(QStringLiteral("Справка"), ID_HELP_FINDER), MenuItem::Separator(),
+                         MenuItem::Command(QStringLiteral("О программе..."), ID_APP_ABOUT)}),
+    };
+
+    const QSize button(16, 16);
+    p.toolbar = {AFX_IDW_TOOLBAR,
+                 button,
+                 {ID_APP_EXIT, kToolbarGap, ID_DEMONSTRATION, ID_TEST, kToolbarGap, ID_APP_ABOUT},
+                 labshell::ToolbarStrip({ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test, ButtonArt::About}, button)};
+
+    p.strings = {
+        {128, p.docString},
+        {AFX_IDS_APP_TITLE, p.title},
+        {ID_DEMONSTRATION, QStringLiteral("Запустить демонстрационную программу\nДемонстрация")},
+        {ID_TEST, QStringLiteral("Тестирование перестраиваемой среды поиска\nТестирование")},
+        {ID_APP_EXIT, QStringLiteral("Завершить работу программы\nВыход")},
+        {ID_APP_ABOUT, QStringLiteral("Сведения о программе\nО программе")},
+    };
+
+    p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}};
+    p.intro = IntroTemplate();
+    p.about = AboutTemplate();
+    return p;
+}
+
+}  // namespace tovel

@@ -1,0 +1,5 @@
+#pragma once
+#include "labshell/LabProgram.h"
+
+// The whole of tovel: the shell's resources with the program's view.
+labshell::LabProgram TovelProgram();

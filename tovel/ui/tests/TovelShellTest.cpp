@@ -1,0 +1,105 @@
+#include "TovelApp.h"
+#include "TovelResources.h"
+#include "TovelView.h"
+#include "labshell/Dialogs.h"
+#include "labshell/LabApp.h"
+#include "platform/Ids.h"
+#include "platform/ScriptedModal.h"
+#include "support/ShellOutline.h"
+#include "support/StandIn.h"
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace shelltest;
+
+TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
+{
+    ScriptedModal modal;
+    labshell::PrepareApplication(TovelProgram());
+    labshell::CLabApp app(TovelProgram());
+    ASSERT_TRUE(app.InitInstance());
+    labshell::CMainFrame& frame = *app.MainFrame();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Параллельные системы. Лабораторная работа №1"));
+    EXPECT_NE(qobject_cast<CTovelView*>(app.View()), nullptr);
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel"));
+
+    // 800 x 700 at (0, 0), no maximise box, yet shown maximised.
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+    frame.showNormal();
+    EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(frame.size(), QSize(800, 700));
+
+    EXPECT_EQ(MenuOutline(*frame.menuBar()),
+              QStringLiteral("Выход|&Вид[&Кнопки]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
+    QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
+    EXPECT_EQ(bar->iconSize(), QSize(16, 16));
+    const struct {
+        int id;
+        const char* tip;
+    } tips[] = {{32771, "Демонстрация"}, {32772, "Тестирование"}, {57665, "Выход"}, {57664, "О программе"}};
+    for (const auto& t : tips)
+        EXPECT_EQ(frame.Commands().Action(t.id)->toolTip(), QString::fromUtf8(t.tip)) << t.id;
+
+    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP);
+    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), ID_CONTEXT_HELP);
+}
+
+TEST(TovelShell, DemonstrationRefusedWhileRunningAndEndedWithTheProgram)
+{
+    ScriptedModal modal;
+    StandInFolder standIn({QStringLiteral("Ludra1")});
+    pid_t pid = 0;
+    {
+        labshell::CLabApp app(TovelProgram());
+        ASSERT_TRUE(app.InitInstance());
+        CommandRouter& r = app.MainFrame()->Commands();
+        r.Execute(tovel::ID_DEMONSTRATION);
+        ASSERT_TRUE(standIn.WaitForStarts(1));
+        r.Execute(tovel::ID_DEMONSTRATION);
+        EXPECT_EQ(modal.Log(), (QStringList{QStringLiteral("default beep"),
+                                            QStringLiteral("message:  Демонстрация уже запущена .")}));
+        pid = standIn.Pids()[0];
+        r.Execute(ID_APP_EXIT);
+    }
+    EXPECT_FALSE(ProcessExists(pid));
+    EXPECT_EQ(standIn.Pids().size(), 1u);
+}
+
+TEST(TovelShell, IntroductionAndAboutBoxes)
+{
+    labshell::CIntroDialog intro(tovel::IntroTemplate());
+    EXPECT_EQ(intro.size(), Du(intro, {0, 0, 410, 238}).size());
+    const struct {
+        const char* text;
+        QRect du;
+    } texts[] = {
+        {"Лабораторная работа №1", {159, 7, 89, 9}},
+        {"\"Перестраиваемая среда поиска\"", {144, 18, 120, 9}},
+        {"2.Тестирование\nТестирование заданной матрицы ( n x m ) элементов ТОВЕЛ на правильность решения.\nОт студента "
+         "требуется правильно задать настройки  и ответить на контрольные вопросы преподавателя.",
+         {213, 80, 190, 49}},
+        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (4х 8) элементов.", {7, 132, 396, 15}},
+        {"СОВЕТ ! !\tНе стоит смеяться над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в файле "
+         "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
+         {7, 185, 296, 28}},
+    };
+    for (const auto& t : texts) {
+        QLabel* l = LabelWithText(intro, QString::fromUtf8(t.text));
+        ASSERT_NE(l, nullptr) << t.text;
+        EXPECT_EQ(l->geometry(), Du(intro, t.du)) << t.text;
+    }
+
+    labshell::CAboutBox about(tovel::AboutTemplate());
+    EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 143}).size());
+    EXPECT_NE(LabelWithText(about, QStringLiteral("tovel Версия 1.0")), nullptr);
+    EXPECT_NE(LabelWithText(about, QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")),
+              nullptr);
+    bool supervisor = false;
+    for (QLabel* l : about.findChildren<QLabel*>())
+        supervisor = supervisor || l->text().startsWith(QStringLiteral("Руководитель:"));
+    EXPECT_TRUE(supervisor);
+}
