@@ -168,6 +168,29 @@ void FrameWindow::CreateStatusBar(const QString& idleMessage)
     });
 }
 
+QLabel* FrameWindow::AddStatusPane(int id, const QString& text)
+{
+    auto* pane = new QLabel(text, statusBar());
+    pane->setObjectName(QStringLiteral("pane%1").arg(id));
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 8);
+    statusBar()->addPermanentWidget(pane);
+    return pane;
+}
+
+void FrameWindow::SetPaneText(int id, const QString& text)
+{
+    if (auto* pane = findChild<QLabel*>(QStringLiteral("pane%1").arg(id)))
+        pane->setText(text);
+}
+
+QString FrameWindow::PaneText(int id) const
+{
+    auto* pane = findChild<QLabel*>(QStringLiteral("pane%1").arg(id));
+    return pane != nullptr ? pane->text() : QString();
+}
+
 void FrameWindow::SetView(View* view)
 {
     if (m_view != nullptr)

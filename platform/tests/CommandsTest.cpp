@@ -185,6 +185,13 @@ TEST(Commands, ToolbarToggleAndStatusPrompts)
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Запуск"));
     status->clearMessage();  // highlight left
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Готово"));
+
+    s.frame.AddStatusPane(59394, QStringLiteral("Кадр"));
+    s.frame.AddStatusPane(59395, QStringLiteral("Объект"));
+    s.frame.SetPaneText(59395, QStringLiteral("obj.obj"));
+    EXPECT_EQ(s.frame.PaneText(59394), QStringLiteral("Кадр"));
+    EXPECT_EQ(s.frame.PaneText(59395), QStringLiteral("obj.obj"));
+    EXPECT_EQ(s.frame.PaneText(59396), QString());
 }
 
 TEST(Commands, AcceleratorsRunCommandsAndTheViewGetsCharacters)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Commands.h"
 #include "platform/Resources.h"
+#include <QLabel>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -33,6 +34,10 @@ public:
 
     // A status bar that shows command prompts and, between them, the idle message.
     void CreateStatusBar(const QString& idleMessage);
+    // A pane right of the message pane, in call order, found by its id.
+    QLabel* AddStatusPane(int id, const QString& text);
+    void SetPaneText(int id, const QString& text);
+    QString PaneText(int id) const;
 
     // The view becomes the central widget and the first command target.
     void SetView(View* view);
