@@ -118,11 +118,17 @@ TEST(Shell, FixedPlacementIs800By700AtTheOriginWithoutMaximiseBox)
 
 TEST(Shell, AToolbarThatCannotBeMadeStopsTheStart)
 {
+    static QStringList traces;
+    traces.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { traces << text; });
     LabProgram p = Sample(false);
     p.toolbar.strip = QImage();
     CLabApp app(std::move(p));
     EXPECT_FALSE(app.InitInstance());
+    qInstallMessageHandler(previous);
     EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_TRUE(traces.contains(QStringLiteral("Failed to create toolbar\n"))) << traces.join(QLatin1Char(';')).toStdString();
 }
 
 TEST(Shell, ToolbarPicturesAreDrawnAndDistinct)
