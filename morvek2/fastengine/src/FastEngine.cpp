@@ -140,6 +140,8 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
     latchedSynced = -1;
     bufferMarginDirty = false;
     pollMarginDirty = false;
+    resultEdgesZero = true;
+    outBottomPending = false;
     fast::ClearRow(marginInLeft);
     if (rows < kFrameStore)
         for (int j = 0; j <= cols && j < kFrameStore; ++j)

@@ -30,6 +30,13 @@ enum FieldId : int {
     kFieldCount
 };
 
+// A window element matches a row of frame values v where (v ^ inv) | force.
+struct PollConstants {
+    fast::Word inv[2][2];
+    fast::Word force[2][2];
+    fast::Word cmask[fast::kWords];  // columns 1 .. cols - 1
+};
+
 struct FastEngine::Impl {
     explicit Impl(ProcessorState& state);
 
@@ -84,6 +91,15 @@ struct FastEngine::Impl {
     fast::Word marginResultA[fast::kWords] = {};
     bool bufferMarginDirty = false;
     bool pollMarginDirty = false;
+    // resultA is 0 in row 0 and column 0, where the poll does not write it.
+    bool resultEdgesZero = true;
+    // outBottom of the last poll, not yet in a plane: its window, and its row
+    // below the frame.
+    bool outBottomPending = false;
+    PollConstants poll{};
+    fast::Word obMargin[fast::kWords] = {};
+    void OutBottomRow(int i, fast::Word* dst) const;
+    void SettleOutBottom();
 
     // Stepping run: the first step adopts the arrays, later ones write back
     // where a checkpoint may follow.

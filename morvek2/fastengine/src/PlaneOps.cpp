@@ -11,19 +11,13 @@ using fast::Word;
 
 namespace {
 
-// A window element matches a row of frame values v where (v ^ inv) | force.
-struct PollConstants {
-    Word inv[2][2];
-    Word force[2][2];
-    Word cmask[kWords];  // columns 1 .. cols - 1
-};
-
 // The poll over the whole frame. Row i of inLeft is 1 then the frame bits,
 // below the frame whatever the array holds there; f: window row 0 matches
 // frame row i, g: window row 1 does. outBottom keeps f, and g in the row below
-// the frame; the buffer marks f of the row above and g of this row.
+// the frame (kept in obMargin); the buffer marks f of the row above and g of
+// this row.
 MORVEK2_DISPATCH
-void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const PollConstants& k, Plane& ob,
+void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const PollConstants& k, Word* obMargin,
                 Plane& buf)
 {
     Word prevF[kWords] = {};
@@ -42,14 +36,14 @@ void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const Poll
             fast::CopyRow(left, marginInLeft);
             fast::ShiftDown(next, marginInLeft, 1);
         }
-        Word* obRow = ob.row[i];
         Word* bufRow = buf.row[i];
         for (int w = 0; w < kWords; ++w) {
             const Word f = ((left[w] ^ k.inv[0][0]) | k.force[0][0]) & ((next[w] ^ k.inv[0][1]) | k.force[0][1]) &
                            k.cmask[w];
             const Word g = ((left[w] ^ k.inv[1][0]) | k.force[1][0]) & ((next[w] ^ k.inv[1][1]) | k.force[1][1]) &
                            k.cmask[w];
-            obRow[w] = i < rows ? f : g;
+            if (i == rows)
+                obMargin[w] = g;
             if (i >= 1)
                 bufRow[w] = prevF[w] & g;
             prevF[w] = f;
@@ -94,33 +88,24 @@ void FastEngine::Impl::Poll()
     const Byte (&m)[2][2] = st.m_winMask;
     const Plane& bit = F(kBit);
     const int bufIndex = Acquire();
-    const int obIndex = Acquire();
     Plane& buf = P(bufIndex);
-    Plane& ob = P(obIndex);
 
-    PollConstants k{};
+    PollConstants& k = poll;
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) {
             k.inv[r][c] = x[r][c] != 0 ? 0 : ~Word{0};
             k.force[r][c] = m[r][c] != 0 ? ~Word{0} : 0;
         }
     fast::RangeMask(k.cmask, 1, cols);
-    PollPlanes(bit, rows, marginInLeft, k, ob, buf);
+    PollPlanes(bit, rows, marginInLeft, k, obMargin, buf);
     fast::CopyRow(marginResultA, buf.row[rows]);
 
     // resultA takes the poll's flags everywhere but row 0 and column 0.
     const Plane& oldResult = F(kResultA);
-    bool edgesZero = true;
     Word inside[kWords];
     fast::RangeMask(inside, 0, cols);
-    for (int w = 0; w < kWords; ++w)
-        if ((oldResult.row[0][w] & inside[w]) != 0)
-            edgesZero = false;
-    for (int i = 0; i < rows && edgesZero && cols > 0; ++i)
-        if ((oldResult.row[i][0] & 1U) != 0)
-            edgesZero = false;
     int resultIndex = bufIndex;
-    if (!edgesZero) {
+    if (!resultEdgesZero) {
         resultIndex = Acquire();
         Plane& res = P(resultIndex);
         Word col0[kWords] = {};
@@ -134,8 +119,11 @@ void FastEngine::Impl::Poll()
     }
 
     Set(kBuffer, bufIndex);
-    Set(kOutBottom, obIndex);
     Set(kResultA, resultIndex);
+    // outBottom is the match of window row 0 alone; it is worked out when
+    // something looks at it.
+    Set(kOutBottom, kZero);
+    outBottomPending = true;
     Commit();
     latched = true;
     pollMarginDirty = true;
@@ -181,6 +169,10 @@ void FastEngine::Impl::FeedRow(int phase)
         Set(kLinkResultB, bufI);
         Set(kResultA, bufI);
         Set(kBuffer, bufI);
+        resultEdgesZero = true;
+        for (int w = 0; w < kWords; ++w)
+            if ((buf.row[0][w] & inside[w]) != 0)
+                resultEdgesZero = false;
     }
     Set(kTrigHoldsB, hI);
     Set(kTrigValueB, vI);
@@ -316,8 +308,35 @@ void FastEngine::Impl::FusedRun()
     if (rows < fast::kPlaneRows)
         fast::CopyRow(P(yI).row[rows], P(lastPoll).row[rows]);
     Set(kBuffer, yI);
+    resultEdgesZero = true;
     Commit();
     fresh = false;
+}
+
+void FastEngine::Impl::OutBottomRow(int i, Word* dst) const
+{
+    if (i == rows) {
+        fast::CopyRow(dst, obMargin);
+        return;
+    }
+    const Word* b = F(kBit).row[i];
+    const PollConstants& k = poll;
+    for (int w = 0; w < kWords; ++w) {
+        const Word left = (b[w] << 1) | (w == 0 ? 1 : (b[w - 1] >> 63));
+        dst[w] = ((left ^ k.inv[0][0]) | k.force[0][0]) & ((b[w] ^ k.inv[0][1]) | k.force[0][1]) & k.cmask[w];
+    }
+}
+
+void FastEngine::Impl::SettleOutBottom()
+{
+    if (!outBottomPending)
+        return;
+    const int index = Acquire();
+    for (int i = 0; i <= rows && i < fast::kPlaneRows; ++i)
+        OutBottomRow(i, P(index).row[i]);
+    Set(kOutBottom, index);
+    reserved[index] = false;
+    outBottomPending = false;
 }
 
 void FastEngine::Impl::Sequential()

@@ -122,13 +122,21 @@ void FastEngine::Impl::WriteMargins()
     }
     if (pollMarginDirty && rows >= 1) {
         const Plane& bit = F(kBit);
-        const Plane& ob = F(kOutBottom);
+        Word obLast[kWords];
+        Word obBelow[kWords];
+        if (outBottomPending) {
+            OutBottomRow(rows - 1, obLast);
+            OutBottomRow(rows, obBelow);
+        } else {
+            fast::CopyRow(obLast, F(kOutBottom).row[rows - 1]);
+            fast::CopyRow(obBelow, F(kOutBottom).row[rows]);
+        }
         for (int i = 0; i < rows; ++i)
             st.m_mediumA[i][cols].inLeft = cols == 0 ? 1 : (fast::TestBit(bit.row[i], cols - 1) ? 1 : 0);
         for (int k = 1; k < cols; ++k) {
-            const Byte below = fast::TestBit(ob.row[rows], k) ? 1 : 0;
+            const Byte below = fast::TestBit(obBelow, k) ? 1 : 0;
             st.m_mediumA[rows][k].outBottom = below;
-            st.m_mediumA[rows][k].inTop = fast::TestBit(ob.row[rows - 1], k) ? 1 : 0;
+            st.m_mediumA[rows][k].inTop = fast::TestBit(obLast, k) ? 1 : 0;
             st.m_mediumA[rows][k].result = fast::TestBit(marginResultA, k) ? 1 : 0;
             st.m_mediumA[rows + 1][k].inTop = below;
         }
@@ -144,6 +152,7 @@ void FastEngine::Impl::WriteBackAll()
                 return true;
         return false;
     };
+    SettleOutBottom();
 
     if (changed({kBit, kOutBottom, kResultA}) || latchedSynced != (latched ? 1 : 0)) {
         const Plane& bit = F(kBit);
