@@ -10,7 +10,10 @@ namespace morvek2::fast {
 using Word = std::uint64_t;
 
 // Hot loops are compiled for wider vector units too and picked at run time.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__clang__)
+// Not under ThreadSanitizer: its instrumented resolvers would run before it
+// has started.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__)
 #define MORVEK2_DISPATCH __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define MORVEK2_DISPATCH
