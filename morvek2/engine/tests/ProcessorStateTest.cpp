@@ -161,9 +161,10 @@ TEST_F(ProcessorStateTest, ResetKeepsMatricesButClearsFlagsAndMedia)
     st->m_bEnableShow[kShowB] = st->m_bShown[kShowB] = st->m_bEnableShow[kShowMask] = 1;
     InitMedia(*st, host);
     ASSERT_EQ(st->m_mediumA[2][3].bit, 1);
-    g_strFrameStatus = "T.BIT (2X3)";
-    g_strObjectStatus = "X";
-    g_strMaskStatus = "Y";
+    // assign(): gcc 12 at -O3 warns falsely about operator= of short literals.
+    g_strFrameStatus.assign("T.BIT (2X3)");
+    g_strObjectStatus.assign("O.OBJ (2X4)");
+    g_strMaskStatus.assign("M.MSK (2X4)");
 
     ResetAll(*st, host);
 
