@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "morvek2/engine/Media.h"
+#include "morvek2/engine/StateCompare.h"
 #include "morvek2/engine/StatusTexts.h"
 
 using namespace morvek2;
@@ -193,6 +194,26 @@ TEST_F(ProcessorStateTest, ResetKeepsMatricesButClearsFlagsAndMedia)
     EXPECT_EQ(st->m_nDisplayMode, 0);
     EXPECT_EQ(st->m_nBkRed, 192);
     EXPECT_EQ(st->m_recognized[3][1].x, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstDifferenceTest, NamesTheFirstDifferingFieldMarginsIncluded)
+{
+    auto a = ProcessorState::Create();
+    auto b = ProcessorState::Create();
+    EXPECT_EQ(FirstDifference(*a, *b), std::nullopt);
+
+    b->m_trigC[1001][1001].q2 = 1;
+    EXPECT_EQ(FirstDifference(*a, *b), "m_trigC[1001][1001].q2: 0 != 1");
+    b->m_mediumA[3][5].outBottom = 1;
+    EXPECT_EQ(FirstDifference(*a, *b), "m_mediumA[3][5].outBottom: 0 != 1");
+    b->m_bCheckpoint[3] = 1;
+    EXPECT_EQ(FirstDifference(*a, *b), "m_bCheckpoint[3]: 0 != 1");
+    a->m_nObjCols = 4;
+    EXPECT_EQ(FirstDifference(*a, *b), "m_nObjCols: 4 != 0");
 }
 
 }  // namespace
