@@ -58,9 +58,14 @@ TEST(FindToolTest, AMaskLetsItsElementsMatchAnything)
 
 TEST(FindToolTest, NothingFoundIsStillASuccessfulRun)
 {
-    const Outcome r = Find({"scene.bit", "tall.obj"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "");
+    // Also an object without elements, or a frame without them.
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"scene.bit", "tall.obj"}, {"scene.bit", "empty.txt"}, {"empty.txt", "diagonal.obj"}}) {
+        const Outcome r = Find(args);
+        EXPECT_EQ(r.status, 0) << args[0] << " " << args[1];
+        EXPECT_EQ(r.out, "") << args[0] << " " << args[1];
+        EXPECT_EQ(r.err, "") << args[0] << " " << args[1];
+    }
 }
 
 TEST(FindToolTest, ReportsUnreadableFilesAndRefusedSizes)
