@@ -9,6 +9,7 @@
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/fastengine/MultiObject.h"
 
 namespace {
 
@@ -178,22 +179,23 @@ void FastMultiObject(benchmark::State& state, int side)
                     st.m_frame[top + r][left + k] = obj[r * side + k];
         }
     }
+    st.m_nMultiVariant = 0;
+    auto load = [&](int n) {
+        st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
+        for (int r = 0; r < side; ++r)
+            for (int k = 0; k < side; ++k) {
+                st.m_object[r][k] = objects[n][r * side + k];
+                st.m_mask[r][k] = objects[n][r * side + k] == 0 ? 1 : 0;
+            }
+        return true;
+    };
     int found = 0;
     for (auto _ : state) {
+        RecognizeCatalogue(engine, st, g_host, kObjects, load);
         found = 0;
-        engine.ClearMedia(g_host);
-        for (int n = 0; n < kObjects; ++n) {
-            st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
-            for (int r = 0; r < side; ++r)
-                for (int k = 0; k < side; ++k) {
-                    st.m_object[r][k] = objects[n][r * side + k];
-                    st.m_mask[r][k] = objects[n][r * side + k] == 0 ? 1 : 0;
-                }
-            engine.InitMedia(g_host);
-            engine.RunParallel(g_host);
-            found += engine.CollectMarks(st.m_recognized[n], kMaxLocalizations);
-        }
-        engine.WriteBack();
+        for (const auto& slot : st.m_recognized)
+            for (const Localization& loc : slot)
+                found += loc.x != -1;
     }
     state.counters["localizations"] = found;
 }

@@ -6,6 +6,7 @@
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/fastengine/MultiObject.h"
 
 namespace morvek2::test {
 namespace {
@@ -113,13 +114,15 @@ TEST_F(FastVsLiteral, ObjectsUpTo128AndLargerThanTheFrame)
     }
 }
 
-// The multi-object run starts objects of any size without a size check.
+// The multi-object run starts objects of any size without a size check; empty
+// frames too.
 TEST_F(FastVsLiteral, OddAndEmptyObjectsRunUnchecked)
 {
     const Case cases[] = {
         {20, 30, 3, 5, 50, 25, 2}, {20, 30, 5, 3, 50, 0, 2}, {20, 30, 1, 1, 50, 0, 0}, {20, 30, 1, 6, 0, 0, 0},
         {20, 30, 7, 1, 0, 0, 0},   {20, 30, 0, 4, 50, 0, 0}, {20, 30, 4, 0, 50, 0, 0}, {20, 30, 9, 9, 50, 25, 2},
-        {20, 30, 21, 3, 50, 0, 0},
+        {20, 30, 21, 3, 50, 0, 0}, {0, 30, 2, 2, 0, 0, 0},  {20, 0, 2, 2, 0, 0, 0},  {0, 0, 4, 4, 0, 0, 0},
+        {1, 30, 2, 2, 0, 0, 0},
     };
     unsigned seed = 300;
     for (const Case& c : cases) {
@@ -212,6 +215,75 @@ TEST_F(FastVsLiteral, MultiObjectLoopWritesBackOnceAtTheEnd)
     }
     s_engine->WriteBack();
     ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+// The catalogue loop against the literal one, both variants, with an object
+// that cannot be read among them.
+TEST_F(FastVsLiteral, CatalogueLoopMatchesTheLiteralLoop)
+{
+    constexpr int kCount = 7;
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "variant " << variant);
+        Load({200, 240, 2, 2, 0, 0, 0}, 650);
+        auto loader = [](ProcessorState& st) {
+            return [&st](int k) {
+                if (k == 3)
+                    return false;
+                const int R = 2 + k % 5, C = 4 + 3 * (k % 3);
+                std::mt19937 same(900 + k);
+                st.m_nObjRows = st.m_nMaskRows = R;
+                st.m_nObjCols = st.m_nMaskCols = C;
+                for (int r = 0; r < R; ++r)
+                    for (int c = 0; c < C; ++c) {
+                        st.m_object[r][c] = same() % 3 == 0;
+                        st.m_mask[r][c] = st.m_object[r][c] == 0;
+                    }
+                return true;
+            };
+        };
+        // A frame drawn from the objects, some of them more than five times.
+        for (ProcessorState* st : {s_literal, s_fast}) {
+            auto load = loader(*st);
+            for (int k = 0; k < kCount; ++k) {
+                if (!load(k))
+                    continue;
+                for (int p = 0; p < 3 + k % 5; ++p)
+                    for (int r = 0; r < st->m_nObjRows; ++r)
+                        for (int c = 0; c < st->m_nObjCols; ++c)
+                            st->m_frame[25 * k + r][30 * p + c] = st->m_object[r][c];
+            }
+            st->m_nMultiVariant = variant;
+            for (auto& slot : st->m_recognized)
+                for (auto& loc : slot)
+                    loc = {-1, -1};
+        }
+        auto literalLoad = loader(*s_literal);
+        for (int k = 0; k < kCount; ++k) {
+            InitMedia(*s_literal, s_host);
+            if (!literalLoad(k))
+                continue;
+            if (variant == 0)
+                RunParallel(*s_literal, s_host);
+            else
+                RunSequential(*s_literal, s_host);
+            int n = 0;
+            for (int i = 0; i < s_literal->m_nFrameRows; ++i)
+                for (int j = 0; j < s_literal->m_nFrameCols; ++j)
+                    if (s_literal->m_buffer[i][j] == 1 && n < kMaxLocalizations)
+                        s_literal->m_recognized[k][n++] = {j + 1, i + 1};
+        }
+        RecognizeCatalogue(*s_engine, *s_fast, s_host, kCount, loader(*s_fast));
+        int found = 0;
+        for (int k = 0; k < kMaxObjects; ++k)
+            for (int n = 0; n < kMaxLocalizations; ++n) {
+                EXPECT_EQ(s_fast->m_recognized[k][n].x, s_literal->m_recognized[k][n].x) << k << " " << n;
+                EXPECT_EQ(s_fast->m_recognized[k][n].y, s_literal->m_recognized[k][n].y) << k << " " << n;
+                found += s_fast->m_recognized[k][n].x != -1;
+            }
+        EXPECT_GE(found, 20);
+        EXPECT_EQ(s_fast->m_recognized[3][0].x, -1);
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    }
 }
 
 // Frames holding other values than 0 and 1 are left to the literal operations.

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+
+#include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/fastengine/FastEngine.h"
+
+namespace morvek2 {
+
+// Puts catalogue object k into the object and the mask; false when it could
+// not be read (the reader has shown its message).
+using CatalogueLoader = std::function<bool(int k)>;
+
+// The loop of the multi-object run over objects 0 .. count - 1: InitMedia,
+// the object loaded, RunParallel or RunSequential as m_nMultiVariant says,
+// and its first marks (row-major, at most five) copied into m_recognized[k].
+// Between the objects only the buffer matters, so the media reach the arrays
+// once, after the last object. An object that cannot be read keeps its
+// localizations unset instead of repeating the previous object's.
+void RecognizeCatalogue(FastEngine& engine, ProcessorState& st, EngineHost& host, int count,
+                        const CatalogueLoader& load);
+
+}  // namespace morvek2
