@@ -300,6 +300,19 @@ TEST_F(FastVsLiteral, FrameValuesOtherThanZeroAndOne)
     Parallel();
     EXPECT_TRUE(s_engine->Tracking());
     ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    // In the object a 2 counts as a 1 for the poll; the sequential run
+    // compares the bytes, so a compared 2 occurs nowhere, a masked one does.
+    for (Byte mask : {0, 1}) {
+        Load({20, 20, 4, 4, 50, 0, 1}, 802);
+        for (ProcessorState* st : {s_literal, s_fast}) {
+            st->m_object[1][2] = 2;
+            st->m_mask[1][2] = mask;
+        }
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    }
 }
 
 TEST_F(FastVsLiteral, UnloadedFrameAndClearMedia)
