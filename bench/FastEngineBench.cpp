@@ -1,6 +1,10 @@
 // Timings of the fast engine against the literal one on a 1000 x 1000 frame.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <memory>
 #include <random>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/fastengine/MultiObject.h"
+#include "morvek2/io/MatrixFiles.h"
 
 namespace {
 
@@ -154,8 +159,9 @@ void FastPoll(benchmark::State& state)
 }
 
 // The loop of the multi-object run over a generated frame: twenty 20 x 20
-// objects, each drawn five times on a 40-element grid of an empty frame and
-// compared by its ones only (the mask is the object's complement).
+// objects read from their text files, each drawn five times on a 40-element
+// grid of an empty frame and compared by its ones only (the catalogue reader
+// makes the mask the object's complement).
 void FastMultiObject(benchmark::State& state, int side)
 {
     ProcessorState& st = Shared();
@@ -179,16 +185,19 @@ void FastMultiObject(benchmark::State& state, int side)
                     st.m_frame[top + r][left + k] = obj[r * side + k];
         }
     }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("morvek2-bench-" + std::to_string(rng()));
+    std::filesystem::create_directories(dir);
+    for (int n = 0; n < kObjects; ++n) {
+        std::ofstream file(dir / (std::to_string(n) + ".obj"));
+        for (int r = 0; r < side; ++r) {
+            for (int k = 0; k < side; ++k)
+                file << (objects[n][r * side + k] != 0 ? '1' : '0');
+            file << '\n';
+        }
+    }
     st.m_nMultiVariant = 0;
-    auto load = [&](int n) {
-        st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
-        for (int r = 0; r < side; ++r)
-            for (int k = 0; k < side; ++k) {
-                st.m_object[r][k] = objects[n][r * side + k];
-                st.m_mask[r][k] = objects[n][r * side + k] == 0 ? 1 : 0;
-            }
-        return true;
-    };
+    auto load = [&](int n) { return LoadCatalogueObject(st, g_host, dir, std::to_string(n) + ".obj"); };
     int found = 0;
     for (auto _ : state) {
         RecognizeCatalogue(engine, st, g_host, kObjects, load);
@@ -198,6 +207,7 @@ void FastMultiObject(benchmark::State& state, int side)
                 found += loc.x != -1;
     }
     state.counters["localizations"] = found;
+    std::filesystem::remove_all(dir);
 }
 
 const bool g_registered = [] {

@@ -5,6 +5,7 @@
 
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
+#include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/io/MatrixFiles.h"
 
 namespace morvek2 {
@@ -12,7 +13,7 @@ namespace morvek2 {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: morvek2-find [--sequential] FRAME OBJECT [MASK]\n"
+    "Usage: morvek2-find [--sequential] [--literal] FRAME OBJECT [MASK]\n"
     "\n"
     "Finds the object in the frame as morvek2 does and prints one line \"x y\" per\n"
     "occurrence: the column and the row of the object's last (bottom-right) element,\n"
@@ -24,6 +25,8 @@ constexpr const char* kUsage =
     "anything; without MASK every element of the object is compared.\n"
     "\n"
     "  --sequential  compare position by position instead of the parallel algorithm\n"
+    "  --literal     run the element-by-element reference engine instead of the fast\n"
+    "                one (same lines, much slower)\n"
     "  --help        show this text\n"
     "\n"
     "Exit status: 0 after a run (also when nothing is found), 1 when a file cannot be\n"
@@ -53,6 +56,7 @@ std::string Title(const std::string& path)
 int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     bool sequential = false;
+    bool literal = false;
     bool badOption = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
@@ -62,6 +66,8 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (arg == "--sequential")
             sequential = true;
+        else if (arg == "--literal")
+            literal = true;
         else if (arg.size() > 1 && arg[0] == '-')
             badOption = true;
         else
@@ -88,13 +94,25 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         st->m_nMaskCols = st->m_nObjCols;
     }
 
-    InitMedia(*st, host);
-    if (CheckSizes(*st, host) != 0)
-        return 2;
-    if (sequential)
-        RunSequential(*st, host);
-    else
-        RunParallel(*st, host);
+    if (literal) {
+        InitMedia(*st, host);
+        if (CheckSizes(*st, host) != 0)
+            return 2;
+        if (sequential)
+            RunSequential(*st, host);
+        else
+            RunParallel(*st, host);
+    } else {
+        FastEngine engine(*st);
+        engine.InitMedia(host);
+        if (CheckSizes(*st, host) != 0)
+            return 2;
+        if (sequential)
+            engine.RunSequential(host);
+        else
+            engine.RunParallel(host);
+        engine.WriteBack();
+    }
 
     for (int i = 0; i < st->m_nFrameRows; ++i)
         for (int j = 0; j < st->m_nFrameCols; ++j)

@@ -5,7 +5,7 @@
 
 namespace morvek2 {
 
-// morvek2-find [--sequential] FRAME OBJECT [MASK]: one "x y" line per
+// morvek2-find [--sequential] [--literal] FRAME OBJECT [MASK]: one "x y" line per
 // occurrence (column and row of the object's last element, from 1). Exit
 // status 0 after a run, 1 for a file that cannot be read, 2 for sizes the
 // size check refuses, 3 for a wrong command line.

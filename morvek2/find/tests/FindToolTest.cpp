@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <sstream>
 
 #include "FindTool.h"
@@ -91,11 +95,69 @@ TEST(FindToolTest, ReportsUnreadableFilesAndRefusedSizes)
     }
 }
 
+// The default engine is the fast one; --literal runs the reference and must
+// say exactly the same.
+TEST(FindToolTest, LiteralEnginePrintsTheSameLines)
+{
+    const std::vector<std::vector<std::string>> runs = {
+        {"scene.bit", "diagonal.obj"}, {"scene.bit", "diagonal.obj", "corner.msk"}, {"scene.bit", "tall.obj"},
+        {"scene.bit", "odd.obj", "wide.msk"}, {"scene.bit", "missing.obj"}};
+    for (const auto& files : runs) {
+        for (const char* variant : {"", "--sequential"}) {
+            std::vector<std::string> args = files;
+            if (*variant)
+                args.insert(args.begin(), variant);
+            const Outcome fast = Find(args);
+            args.insert(args.begin(), "--literal");
+            const Outcome literal = Find(args);
+            EXPECT_EQ(fast.status, literal.status) << files[1] << variant;
+            EXPECT_EQ(fast.out, literal.out) << files[1] << variant;
+            EXPECT_EQ(fast.err, literal.err) << files[1] << variant;
+        }
+    }
+
+    // A larger random frame with a masked object planted in it.
+    std::mt19937 rng(5);
+    const auto dir = std::filesystem::temp_directory_path() / ("morvek2-find-" + std::to_string(rng()));
+    std::filesystem::create_directories(dir);
+    auto random = [&](int rows, int cols, int onePct) {
+        std::vector<std::string> lines(rows, std::string(cols, '0'));
+        for (auto& line : lines)
+            for (char& ch : line)
+                ch = static_cast<int>(rng() % 100) < onePct ? '1' : '0';
+        return lines;
+    };
+    auto frame = random(100, 120, 50);
+    const auto object = random(6, 8, 50);
+    const auto mask = random(6, 8, 25);
+    for (int top : {0, 40, 94})
+        for (int r = 0; r < 6; ++r)
+            frame[top + r].replace(top, 8, object[r]);
+    for (const auto& [name, lines] : {std::pair{"f.bit", frame}, std::pair{"o.obj", object}, std::pair{"m.msk", mask}}) {
+        std::ofstream file(dir / name);
+        for (const auto& line : lines)
+            file << line << '\n';
+    }
+    for (const char* variant : {"--parallel-default", "--sequential"}) {
+        std::vector<std::string> args = {(dir / "f.bit").string(), (dir / "o.obj").string(), (dir / "m.msk").string()};
+        if (std::string(variant) == "--sequential")
+            args.insert(args.begin(), variant);
+        std::ostringstream fastOut, fastErr, literalOut, literalErr;
+        EXPECT_EQ(RunFind(args, fastOut, fastErr), 0);
+        args.insert(args.begin(), "--literal");
+        EXPECT_EQ(RunFind(args, literalOut, literalErr), 0);
+        const std::string lines = fastOut.str();
+        EXPECT_EQ(lines, literalOut.str()) << variant;
+        EXPECT_GE(std::count(lines.begin(), lines.end(), '\n'), 3) << variant;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
 {
     const Outcome help = Find({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("morvek2-find [--sequential] FRAME OBJECT [MASK]"), std::string::npos);
+    EXPECT_NE(help.out.find("morvek2-find [--sequential] [--literal] FRAME OBJECT [MASK]"), std::string::npos);
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"scene.bit"}, {"--fast", "scene.bit", "diagonal.obj"}, {"a.bit", "b.obj", "c.msk", "d"}}) {
         const Outcome r = Find(args);
