@@ -1,10 +1,69 @@
 #pragma once
+#include "platform/Canvas.h"
+#include "platform/Caret.h"
 #include "platform/View.h"
+#include "tovel/SearchMedium.h"
 
-// The view of laboratory work 1: the medium as a grid of digits between brackets.
-// Until the testing side is built it is the plain grey panel of the program.
+#include <QString>
+
+// The view of laboratory work 1: the medium as a grid of digits between
+// brackets, the result rows outlined, the feature under the grid. Everything
+// but the brackets is kept in the back panel, so a repaint only copies it.
 class CTovelView : public platform::View {
     Q_OBJECT
 public:
+    static constexpr int ID_TEST = 32772;
+
     explicit CTovelView(QWidget* parent = nullptr);
+    ~CTovelView() override;
+
+    void OnTest();
+    QString InputFeature(int& columns, int& rows);
+    QString InputBoundary();
+
+    void StartEntry();
+    void ShowMatrix();
+    void ShowResults();
+
+    void OnChar(QChar ch) override;
+
+    // What a repaint puts on the window: the back panel and, while a medium is
+    // laid out, its brackets.
+    platform::Canvas ComposeScreen() const;
+
+    int m_nCaretX = 20;
+    int m_nCaretY = 15;
+    int m_nCaretWidth = 2;
+    int m_nCaretHeight = 13;
+    CSearchMedium m_medium;
+    int m_nEntryCol = 0;
+    int m_nEntryRow = 0;
+    int m_bEntryMode = 0;
+    int m_bMediumShown = 0;
+    platform::Canvas m_dcBack;
+    platform::Pen m_penRed;
+    platform::Pen m_penGreen;
+
+    QString m_strFeature;
+    QString m_strBoundary;
+    int m_bManual = 0;
+
+    platform::Caret m_caret;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ClearBack();
+    void DrawBrackets(platform::Canvas& screen) const;
+    void DrawDigit(int x, int y, const QString& text);
+    void DrawOutline(int x1, int y1, int x2, int y2, const platform::Pen& pen);
+    void EnterKey(QChar ch);
+    void AskAbandonEntry();
+    void ShowCaretAt();
+
+    platform::Font m_fontDigit;
+    platform::Font m_fontLabel;
 };
