@@ -76,12 +76,16 @@ TEST_F(Drawing, WorkedExampleAtItsCoordinates)
 
 TEST_F(Drawing, RowFoundByBothSearchesShowsGreenOutsideRed)
 {
-    RunTest(modal, view, 2, 2, true, QStringLiteral("00"), kCorrect, QStringLiteral("1110"));
+    // The feature's digits beyond m take no part and are not drawn.
+    RunTest(modal, view, 2, 2, true, QStringLiteral("0011"), kCorrect, QStringLiteral("1110"));
     ASSERT_TRUE(view.m_medium.m_bMinimum[1] && view.m_medium.m_bNearestGreater[1]);
     ExpectPicture();
     const platform::Canvas screen = view.ComposeScreen();
     EXPECT_EQ(OutlineMismatch(screen, Corners{18, 31, 38, 41}, tovel::kRed), 0);
     EXPECT_EQ(OutlineMismatch(screen, Corners{17, 30, 39, 42}, tovel::kGreen), 0);
+    for (int y = 62; y < 77; ++y)
+        for (int x = 37; x < 60; ++x)
+            ASSERT_EQ(screen.GetPixel(x, y), tovel::kBackground) << x << "," << y;
 }
 
 TEST_F(Drawing, SmallestMediumOneDigit)
