@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 
 #include <QPainter>
+#include <QPalette>
 
 using namespace tovel;
 
@@ -30,8 +31,10 @@ CTovelView::CTovelView(QWidget* parent)
     m_dcBack.SetBkColor(kBackground);
     m_dcBack.SetTextColor(kBlack);
 
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Beyond the back panel the window stays grey as well.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(p);
     OnCommandId(ID_TEST, [this] { OnTest(); });
 }
 
