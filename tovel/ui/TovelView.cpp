@@ -1,6 +1,7 @@
 #include "TovelView.h"
 
 #include "TovelGeometry.h"
+#include "TovelResources.h"
 
 #include "platform/Ids.h"
 #include "platform/Modal.h"
@@ -35,7 +36,7 @@ CTovelView::CTovelView(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
-    OnCommandId(ID_TEST, [this] { OnTest(); });
+    OnCommandId(tovel::ID_TEST, [this] { OnTest(); });
 }
 
 CTovelView::~CTovelView() = default;

@@ -12,8 +12,6 @@
 class CTovelView : public platform::View {
     Q_OBJECT
 public:
-    static constexpr int ID_TEST = 32772;
-
     explicit CTovelView(QWidget* parent = nullptr);
     ~CTovelView() override;
 

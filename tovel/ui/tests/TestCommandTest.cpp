@@ -1,5 +1,6 @@
 // The test command end to end through the scripted dialogs.
 #include "DlgInDData.h"
+#include "TovelResources.h"
 #include "TovelTestSupport.h"
 
 #include "platform/CrtRand.h"
@@ -303,6 +304,13 @@ TEST_F(TestCommand, SizeDialogRefusesOutOfRangeAndAlwaysOpensAt32)
     view.OnTest();
     EXPECT_EQ(rowsShown, QStringLiteral("32"));
     EXPECT_EQ(colsShown, QStringLiteral("32"));
+}
+
+TEST_F(TestCommand, CommandTestReachesTheView)
+{
+    modal.AnswerDialog(ScriptedModal::PressCancel());
+    EXPECT_TRUE(view.OnCommand(tovel::ID_TEST));
+    EXPECT_EQ(modal.Log(), QStringList{QStringLiteral("dialog 136")});
 }
 
 TEST_F(TestCommand, TestCommandIsIgnoredDuringEntry)
