@@ -1,15 +1,23 @@
 #include "morvek2/engine/Media.h"
 
+#include <algorithm>
+
 #include "morvek2/engine/StatusTexts.h"
 
 namespace morvek2 {
 
 namespace {
 
+// Sizes never reach beyond the storage, whatever a caller set.
+int UsedFrameSize(int n)
+{
+    return std::clamp(n, 0, kMaxFrame);
+}
+
 void PrepareMedia(ProcessorState& st, bool withFrame)
 {
-    const int rows = st.m_nFrameRows;
-    const int cols = st.m_nFrameCols;
+    const int rows = UsedFrameSize(st.m_nFrameRows);
+    const int cols = UsedFrameSize(st.m_nFrameCols);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             st.m_mediumA[i][j] = AElement{};
@@ -39,8 +47,8 @@ void ClearMedia(ProcessorState& st, EngineHost& host)
 
 void ClearBuffer(ProcessorState& st, EngineHost& host)
 {
-    const int rows = st.m_nFrameRows + 2;
-    const int cols = st.m_nFrameCols + 2;
+    const int rows = UsedFrameSize(st.m_nFrameRows) + 2;
+    const int cols = UsedFrameSize(st.m_nFrameCols) + 2;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
             st.m_buffer[i][j] = 0;

@@ -212,3 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// Whatever size a caller sets, the loops stay inside the storage (under ASan
+// an overrun of the last medium leaves the heap block).
+TEST(StorageBoundsTest, SizesBeyondTheStorageAreHeldToIt)
+{
+    auto st = ProcessorState::Create();
+    RecordingHost host;
+    test::SetFrame(*st, 5000, 1500);
+    test::SetObject(*st, 2, 2);
+    InitMedia(*st, host);
+    RunParallel(*st, host);
+    EXPECT_EQ(st->m_buffer[999][999], 1);
+    RunSequential(*st, host);
+    EXPECT_EQ(st->m_buffer[999][999], 1);
+    ClearMedia(*st, host);
+    ClearBuffer(*st, host);
+    EXPECT_EQ(st->m_buffer[1001][1001], 0);
+    EXPECT_EQ(st->m_trigC[999][999].state, 1);
+}
+
+}  // namespace
