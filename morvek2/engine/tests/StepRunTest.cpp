@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "EngineTestSupport.h"
 #include "morvek2/engine/Media.h"
@@ -283,6 +284,25 @@ TEST_F(StepRunTest, StopWhileRunningEndsTheWorkerBeforeItReturns)
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(test::SameMediaAndBuffer(*st, *snapshot));
     EXPECT_EQ(st->m_bEnableShowResult, 0);
+}
+
+TEST_F(StepRunTest, StopBeforeTheFinalMessageDropsIt)
+{
+    Prepare(8, 8, 2, 2);
+    StepRun run(*st, host);
+    ASSERT_TRUE(run.Start());
+    // The final message waits in the UI queue, which nobody pumps yet.
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (run.State() != StepRunState::Finishing && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(run.State(), StepRunState::Finishing);
+    run.Stop();
+    host.PumpFor(20ms);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(run.State(), StepRunState::Idle);
+    EXPECT_EQ(st->m_bEnableShowResult, 0);
+    EXPECT_EQ(st->m_bStepping, 1);
+    EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableLoadFrame);
 }
 
 TEST_F(StepRunTest, ASecondStartLeavesTheFirstRunFrozenAndRunsAfresh)
