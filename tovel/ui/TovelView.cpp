@@ -59,10 +59,15 @@ void CTovelView::paintEvent(QPaintEvent*)
 void CTovelView::focusInEvent(QFocusEvent* event)
 {
     platform::View::focusInEvent(event);
-    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+    CreateCaret();
     if (m_bEntryMode)
         m_caret.Show();
+}
+
+void CTovelView::CreateCaret()
+{
+    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
 }
 
 void CTovelView::focusOutEvent(QFocusEvent* event)
@@ -112,6 +117,10 @@ void CTovelView::StartEntry()
     m_nEntryRow = 0;
     ClearBack();
     m_bEntryMode = 1;
+    // The entry needs the keyboard; where no focus change told us, the caret is made here.
+    setFocus();
+    if (!m_caret.Exists())
+        CreateCaret();
     m_caret.Show();
     update();
 }

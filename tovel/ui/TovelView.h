@@ -61,6 +61,7 @@ private:
     void EnterKey(QChar ch);
     void AskAbandonEntry();
     void ShowCaretAt();
+    void CreateCaret();
 
     platform::Font m_fontDigit;
     platform::Font m_fontLabel;
