@@ -101,9 +101,13 @@ std::optional<QString> ScriptedModal::OpenFile(const FileDialogRequest&)
     m_log << QStringLiteral("open file");
     if (m_fileAnswers.empty())
         return std::nullopt;
-    std::optional<QString> answer = m_fileAnswers.front();
+    // Copied out as a plain string: g++ 12 at -O3 warns falsely on a copied optional<QString>.
+    const bool picked = m_fileAnswers.front().has_value();
+    const QString path = picked ? *m_fileAnswers.front() : QString();
     m_fileAnswers.pop_front();
-    return answer;
+    if (!picked)
+        return std::nullopt;
+    return path;
 }
 
 int ScriptedModal::RunDialog(QDialog& dialog)
