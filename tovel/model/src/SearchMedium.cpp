@@ -87,7 +87,7 @@ void CSearchMedium::ComparePhase()
             const int phi1 = m_nPhi1[i];
             const int phi2 = m_nPhi2[i];
             m_nPhi1[i] = phi1 | (Not(a) & b & Not(phi2));
-            m_nPhi2[i] = phi2 | (a & Not(b) & Not(m_nPhi1[i]));
+            m_nPhi2[i] = phi2 | (a & Not(b) & Not(phi1));
         }
     }
 }
