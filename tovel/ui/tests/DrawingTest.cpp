@@ -10,7 +10,7 @@ using tovel::Corners;
 
 namespace {
 
-class Drawing : public ::testing::Test {
+class TovelDrawing : public ::testing::Test {
 protected:
     void SetUp() override { platform::CrtRand::Seed(1); }
 
@@ -60,7 +60,7 @@ protected:
     CTovelView view;
 };
 
-TEST_F(Drawing, WorkedExampleAtItsCoordinates)
+TEST_F(TovelDrawing, WorkedExampleAtItsCoordinates)
 {
     RunTest(modal, view, 3, 3, true, QStringLiteral("100"), kCorrect, QStringLiteral("101011110"));
     ExpectPicture();
@@ -74,7 +74,7 @@ TEST_F(Drawing, WorkedExampleAtItsCoordinates)
     EXPECT_EQ(TextMismatch(screen, 27, 75, QStringLiteral("0"), LabelFont()), 0);
 }
 
-TEST_F(Drawing, RowFoundByBothSearchesShowsGreenOutsideRed)
+TEST_F(TovelDrawing, RowFoundByBothSearchesShowsGreenOutsideRed)
 {
     // The feature's digits beyond m take no part and are not drawn.
     RunTest(modal, view, 2, 2, true, QStringLiteral("0011"), kCorrect, QStringLiteral("1110"));
@@ -88,7 +88,7 @@ TEST_F(Drawing, RowFoundByBothSearchesShowsGreenOutsideRed)
             ASSERT_EQ(screen.GetPixel(x, y), tovel::kBackground) << x << "," << y;
 }
 
-TEST_F(Drawing, SmallestMediumOneDigit)
+TEST_F(TovelDrawing, SmallestMediumOneDigit)
 {
     RunTest(modal, view, 1, 1, true, QString(), kCorrect, QStringLiteral("1"));
     EXPECT_EQ(view.m_bEntryMode, 0);
@@ -99,7 +99,7 @@ TEST_F(Drawing, SmallestMediumOneDigit)
     EXPECT_EQ(screen.GetPixel(35, 30), tovel::kBackground);
 }
 
-TEST_F(Drawing, LargestMediumReachesX665AndY510)
+TEST_F(TovelDrawing, LargestMediumReachesX665AndY510)
 {
     RunTest(modal, view, 32, 64, false, std::nullopt, kCorrect);
     ExpectPicture();
@@ -114,7 +114,7 @@ TEST_F(Drawing, LargestMediumReachesX665AndY510)
     EXPECT_EQ(view.m_dcBack.GetPixel(665, 300), tovel::kBackground);
 }
 
-TEST_F(Drawing, NewTestClearsThePreviousPicture)
+TEST_F(TovelDrawing, NewTestClearsThePreviousPicture)
 {
     RunTest(modal, view, 32, 64, false, std::nullopt, kCorrect);
     RunTest(modal, view, 2, 3, true, QStringLiteral("01"), kCorrect, QStringLiteral("011100"));

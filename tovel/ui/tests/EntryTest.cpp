@@ -13,7 +13,7 @@ using namespace tovel_test;
 
 namespace {
 
-class Entry : public ::testing::Test {
+class TovelEntry : public ::testing::Test {
 protected:
     void SetUp() override { platform::CrtRand::Seed(1); }
 
@@ -42,7 +42,7 @@ protected:
     CTovelView view;
 };
 
-TEST_F(Entry, StartShowsEmptyBracketsAndCaretAtFirstCell)
+TEST_F(TovelEntry, StartShowsEmptyBracketsAndCaretAtFirstCell)
 {
     Start(2, 3);
     const platform::Canvas screen = view.ComposeScreen();
@@ -64,9 +64,9 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class Keys : public Entry, public ::testing::WithParamInterface<KeyCase> {};
+class TovelKeys : public TovelEntry, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(Keys, MoveTheEntryAndTheCaret)
+TEST_P(TovelKeys, MoveTheEntryAndTheCaret)
 {
     const KeyCase& c = GetParam();
     Start(c.rows, c.cols);
@@ -93,7 +93,7 @@ TEST_P(Keys, MoveTheEntryAndTheCaret)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Keys,
+    Cases, TovelKeys,
     ::testing::Values(KeyCase{"RowByRow", 2, 3, "101", 1, 0, 0, "101", -1, -1},
                       KeyCase{"BackspaceAtOrigin", 2, 3, "\b", 0, 0, 0, "", 0, 0},
                       KeyCase{"BackspaceOnFirstCellAfterTyping", 2, 3, "1\b\b", 0, 0, 0, "1", 0, 0},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"OtherKeysBeepOnly", 2, 3, "1a2\r 0x", 0, 2, 5, "10", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Entry, CaretStandsOnTheNextCellWhileTheViewHasFocus)
+TEST_F(TovelEntry, CaretStandsOnTheNextCellWhileTheViewHasFocus)
 {
     QFocusEvent focusIn(QEvent::FocusIn);
     QApplication::sendEvent(&view, &focusIn);
@@ -131,7 +131,7 @@ TEST_F(Entry, CaretStandsOnTheNextCellWhileTheViewHasFocus)
     EXPECT_FALSE(view.m_caret.IsVisible());
 }
 
-TEST_F(Entry, LastDigitEndsTheEntryWithResults)
+TEST_F(TovelEntry, LastDigitEndsTheEntryWithResults)
 {
     Start(1, 1);
     Type(QStringLiteral("1"));
@@ -148,7 +148,7 @@ TEST_F(Entry, LastDigitEndsTheEntryWithResults)
     EXPECT_EQ(view.ComposeScreen().Image(), screen.Image());
 }
 
-TEST_F(Entry, EscAnsweredNoGoesOnAtTheSameCell)
+TEST_F(TovelEntry, EscAnsweredNoGoesOnAtTheSameCell)
 {
     Start(2, 2);
     Type(QStringLiteral("10"));
@@ -166,7 +166,7 @@ TEST_F(Entry, EscAnsweredNoGoesOnAtTheSameCell)
     EXPECT_EQ(Flagged(view.m_medium.m_bMinimum, 2), std::set<int>{0});
 }
 
-TEST_F(Entry, EscAnsweredYesEmptiesTheScreenForGood)
+TEST_F(TovelEntry, EscAnsweredYesEmptiesTheScreenForGood)
 {
     Start(2, 2);
     Type(QStringLiteral("101"));

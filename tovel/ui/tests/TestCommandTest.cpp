@@ -28,7 +28,7 @@ public:
     }
 };
 
-class TestCommand : public ::testing::Test {
+class TovelTestCommand : public ::testing::Test {
 protected:
     void SetUp() override { platform::CrtRand::Seed(1); }  // as at the start of the program
 
@@ -64,7 +64,7 @@ RandomTest ExpectedFirstRandomTest(int rows, int cols)
     return t;
 }
 
-TEST_F(TestCommand, FirstRandomTestIsTheSameOnEveryStart)
+TEST_F(TovelTestCommand, FirstRandomTestIsTheSameOnEveryStart)
 {
     const RandomTest expected = ExpectedFirstRandomTest(32, 64);
     QString shown;
@@ -94,7 +94,7 @@ TEST_F(TestCommand, FirstRandomTestIsTheSameOnEveryStart)
     EXPECT_FALSE(Flagged(view.m_medium.m_bMinimum, 32).empty());
 }
 
-TEST_F(TestCommand, TestByHandDrawsOneValueAndShowsTheResults)
+TEST_F(TovelTestCommand, TestByHandDrawsOneValueAndShowsTheResults)
 {
     platform::CrtRand::Next();
     const int second = platform::CrtRand::Next();
@@ -113,7 +113,7 @@ TEST_F(TestCommand, TestByHandDrawsOneValueAndShowsTheResults)
     EXPECT_EQ(modal.BeepCount(platform::BeepKind::Simple), 0);
 }
 
-TEST_F(TestCommand, EveryDefaultShowsTheMediumWithoutMarksThenWarns)
+TEST_F(TovelTestCommand, EveryDefaultShowsTheMediumWithoutMarksThenWarns)
 {
     for (int k = 0; k < 4; ++k)
         modal.AnswerDialog(ScriptedModal::PressOk());
@@ -123,6 +123,9 @@ TEST_F(TestCommand, EveryDefaultShowsTheMediumWithoutMarksThenWarns)
 
     EXPECT_EQ(view.m_medium.GetRows(), 32);
     EXPECT_EQ(view.m_medium.GetCols(), 32);
+    EXPECT_EQ(view.m_strFeature.size(), 33);
+    EXPECT_TRUE(view.m_strFeature.endsWith(u'0'));  // random states
+    EXPECT_EQ(view.m_strBoundary, QStringLiteral("0000"));
     ASSERT_EQ(modal.MessageTexts(), QStringList{kWarning});
     EXPECT_EQ(modal.MessageBoxes()[0].caption, QStringLiteral("Ошибка "));
     EXPECT_EQ(modal.MessageBoxes()[0].icon, platform::MsgIcon::Exclamation);
@@ -142,11 +145,11 @@ struct BoundaryCase {
 };
 void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
-class BoundarySignals : public TestCommand, public ::testing::WithParamInterface<BoundaryCase> {};
+class TovelBoundarySignals : public TovelTestCommand, public ::testing::WithParamInterface<BoundaryCase> {};
 
 // The worked example (rows 101, 011, 110 against 100) with each set of signals:
 // the results come as the signals give them, the warning after them.
-TEST_P(BoundarySignals, ResultsFollowTheSignalsAndWrongOnesAreWarnedAfter)
+TEST_P(TovelBoundarySignals, ResultsFollowTheSignalsAndWrongOnesAreWarnedAfter)
 {
     const BoundaryCase& c = GetParam();
     platform::Canvas atWarning;
@@ -172,7 +175,7 @@ TEST_P(BoundarySignals, ResultsFollowTheSignalsAndWrongOnesAreWarnedAfter)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BoundarySignals,
+    Cases, TovelBoundarySignals,
     ::testing::Values(BoundaryCase{"Correct", kCorrect, {1}, {0}, false},
                       BoundaryCase{"AllZero", {0, 0, 0, 0}, {}, {}, true},
                       BoundaryCase{"Phi3Zero", {0, 0, 0, 1}, {}, {0}, true},
@@ -188,9 +191,9 @@ struct CancelCase {
 };
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 
-class CancelledTest : public TestCommand, public ::testing::WithParamInterface<CancelCase> {};
+class TovelCancelledTest : public TovelTestCommand, public ::testing::WithParamInterface<CancelCase> {};
 
-TEST_P(CancelledTest, PutsTheSizeBackAndLeavesTheScreen)
+TEST_P(TovelCancelledTest, PutsTheSizeBackAndLeavesTheScreen)
 {
     const CancelCase& c = GetParam();
     RunTest(modal, view, 3, 3, false, QStringLiteral("100"), kCorrect);
@@ -214,14 +217,14 @@ TEST_P(CancelledTest, PutsTheSizeBackAndLeavesTheScreen)
     EXPECT_TRUE(modal.MessageBoxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CancelledTest,
+INSTANTIATE_TEST_SUITE_P(Cases, TovelCancelledTest,
                          ::testing::Values(CancelCase{"AtSize", 0, false}, CancelCase{"AtStates", 1, false},
                                            CancelCase{"AtRandomFeature", 2, false},
                                            CancelCase{"AtFeatureByHand", 2, true},
                                            CancelCase{"AtBoundary", 3, false}, CancelCase{"AtBoundaryByHand", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TestCommand, WrongFeatureIsRefusedAndKeptForCorrection)
+TEST_F(TovelTestCommand, WrongFeatureIsRefusedAndKeptForCorrection)
 {
     QString shownAgain;
     modal.AnswerDialog(Size(2, 2));
@@ -240,7 +243,7 @@ TEST_F(TestCommand, WrongFeatureIsRefusedAndKeptForCorrection)
     EXPECT_EQ(view.m_bEntryMode, 1);
 }
 
-TEST_F(TestCommand, WrongFeatureThenCancelEndsTheTest)
+TEST_F(TovelTestCommand, WrongFeatureThenCancelEndsTheTest)
 {
     RunTest(modal, view, 3, 3, false, QStringLiteral("100"), kCorrect);
     const QImage before = view.ComposeScreen().Image();
@@ -254,7 +257,7 @@ TEST_F(TestCommand, WrongFeatureThenCancelEndsTheTest)
     EXPECT_EQ(view.ComposeScreen().Image(), before);
 }
 
-TEST_F(TestCommand, FeatureFieldTakesAtMostSixtyFourDigits)
+TEST_F(TovelTestCommand, FeatureFieldTakesAtMostSixtyFourDigits)
 {
     QString shown;
     modal.AnswerDialog(Size(1, 64));
@@ -265,14 +268,14 @@ TEST_F(TestCommand, FeatureFieldTakesAtMostSixtyFourDigits)
     EXPECT_EQ(view.m_strFeature, QString(64, u'1') + u'1');
 }
 
-TEST_F(TestCommand, EmptyFeatureIsZero)
+TEST_F(TovelTestCommand, EmptyFeatureIsZero)
 {
     RunTest(modal, view, 3, 2, true, QString(), kCorrect, QStringLiteral("000110"));
     EXPECT_EQ(Flagged(view.m_medium.m_bNearestGreater, 3), std::set<int>{1});  // the smallest nonzero row
     EXPECT_EQ(Flagged(view.m_medium.m_bMinimum, 3), std::set<int>{0});
 }
 
-TEST_F(TestCommand, SizeDialogRefusesOutOfRangeAndAlwaysOpensAt32)
+TEST_F(TovelTestCommand, SizeDialogRefusesOutOfRangeAndAlwaysOpensAt32)
 {
     struct Field {
         int rows, cols;
@@ -306,14 +309,14 @@ TEST_F(TestCommand, SizeDialogRefusesOutOfRangeAndAlwaysOpensAt32)
     EXPECT_EQ(colsShown, QStringLiteral("32"));
 }
 
-TEST_F(TestCommand, CommandTestReachesTheView)
+TEST_F(TovelTestCommand, CommandTestReachesTheView)
 {
     modal.AnswerDialog(ScriptedModal::PressCancel());
     EXPECT_TRUE(view.OnCommand(tovel::ID_TEST));
     EXPECT_EQ(modal.Log(), QStringList{QStringLiteral("dialog 136")});
 }
 
-TEST_F(TestCommand, TestCommandIsIgnoredDuringEntry)
+TEST_F(TovelTestCommand, TestCommandIsIgnoredDuringEntry)
 {
     RunTest(modal, view, 2, 2, true, QStringLiteral("1"), kCorrect, QStringLiteral("1"));
     ASSERT_EQ(view.m_bEntryMode, 1);
@@ -321,6 +324,12 @@ TEST_F(TestCommand, TestCommandIsIgnoredDuringEntry)
     view.OnTest();
     EXPECT_EQ(modal.Log().size(), events);
     EXPECT_EQ(modal.UnansweredDialogs(), 0);
+}
+
+TEST(DlgInDData, HasNoCloseBox)
+{
+    CDlgInDData dlg;
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST(DlgInDData, IsBinary)
