@@ -46,8 +46,17 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QButtonGroup*& r
         radioGroup->addButton(b);
         return b;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(c.text, &dialog);
+    case ControlKind::GroupBox: {
+        // The classic group box: the frame fills the control's rectangle with
+        // its top line through the middle of the title, so controls placed
+        // just below the rectangle's top sit inside the frame.
+        auto* g = new QGroupBox(c.text, &dialog);
+        g->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid #a0a0a0; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0 2px; }"));
+        return g;
+    }
     case ControlKind::Text:
         return new StaticText(c.text, Qt::AlignLeft, &dialog);
     case ControlKind::CenteredText:

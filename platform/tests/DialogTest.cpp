@@ -125,3 +125,29 @@ TEST(DialogBuilder, RadioButtonsFormGroupsAtGroupStyle)
     EXPECT_FALSE(a->isChecked());
     EXPECT_TRUE(c->isChecked());
 }
+
+TEST(DialogBuilder, GroupBoxFrameRunsThroughTheMiddleOfItsTitle)
+{
+    const DialogTemplate t{201, QStringLiteral("Рамка"), {120, 60}, QStringLiteral("MS Sans Serif"), 8,
+                           {{ControlKind::GroupBox, 1010, QStringLiteral("Заголовок"), {7, 7, 100, 40}}}};
+    Dialog dlg(t);
+    QWidget* box = dlg.Item(1010);
+    ASSERT_NE(box, nullptr);
+    const QImage img = box->grab().toImage();
+    const int lineY = QFontMetrics(box->font()).height() / 2;
+    const QColor background = dlg.palette().color(QPalette::Window);
+    auto isLine = [&](int x, int y) { return img.pixelColor(x, y) != background; };
+
+    // Left edge of the frame from just below the title's middle down, and the
+    // bottom line, are inside the control's own rectangle.
+    EXPECT_TRUE(isLine(0, lineY + 2));
+    EXPECT_TRUE(isLine(0, img.height() - 5));
+    EXPECT_TRUE(isLine(img.width() / 2, img.height() - 1));
+    // The top line starts at the left edge and is interrupted by the title.
+    bool topLineNearEdge = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        topLineNearEdge = topLineNearEdge || isLine(2, lineY + dy);
+    EXPECT_TRUE(topLineNearEdge);
+    // Nothing of the frame above the title's middle at the left edge.
+    EXPECT_FALSE(isLine(0, 0));
+}
