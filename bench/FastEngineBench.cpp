@@ -61,9 +61,14 @@ void LoadRandom(ProcessorState& st, int side, unsigned seed)
     }
 }
 
-// An all-zero frame and an object of few ones, everything compared.
-void LoadBlank(ProcessorState& st, int side)
+// An all-zero frame and an object of few ones, everything compared. With
+// distinct, every object row but the last has its own don't-care element, so
+// no two rows are alike and every row matches the blank frame: nothing ends
+// early and nothing is shared.
+void LoadBlank(ProcessorState& st, int side, bool distinct)
 {
+    if (side < 1 || side > kMaxObject)
+        return;
     st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
     st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
     st.m_bFrameLoaded = 1;
@@ -77,6 +82,9 @@ void LoadBlank(ProcessorState& st, int side)
         }
     st.m_object[side - 1][side - 1] = 1;
     st.m_object[side - 1][0] = 1;
+    if (distinct)
+        for (int r = 0; r + 1 < side; ++r)
+            st.m_mask[r][r] = 1;
 }
 
 void LiteralParallel(benchmark::State& state, int side)
@@ -131,12 +139,12 @@ void LiteralSequential(benchmark::State& state, int side)
     }
 }
 
-void FastSequential(benchmark::State& state, int side, bool blank)
+void FastSequential(benchmark::State& state, int side, int blank)
 {
     ProcessorState& st = Shared();
     FastEngine& engine = SharedEngine();
-    if (blank)
-        LoadBlank(st, side);
+    if (blank != 0)
+        LoadBlank(st, side, blank == 2);
     else
         LoadRandom(st, side, 7);
     for (auto _ : state) {
@@ -210,21 +218,21 @@ void FastMultiObject(benchmark::State& state, int side)
     std::filesystem::remove_all(dir);
 }
 
+// Names as the performance figures are quoted; medians come from
+// --benchmark_repetitions.
 const bool g_registered = [] {
-    auto ms = [](benchmark::internal::Benchmark* b, int reps) {
-        (void)reps;
-        b->Unit(benchmark::kMillisecond);
-    };
-    ms(benchmark::RegisterBenchmark("BM_RunParallel/literal/20", LiteralParallel, 20), 3);
-    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/20", FastParallel, 20), 10);
-    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/2", FastParallel, 2), 10);
-    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/128", FastParallel, 128), 5);
-    ms(benchmark::RegisterBenchmark("BM_WriteBack/fast/20", FastWriteBack, 20), 10);
-    ms(benchmark::RegisterBenchmark("BM_RunSequential/literal/20", LiteralSequential, 20), 3);
-    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20", FastSequential, 20, false), 10);
-    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank", FastSequential, 20, true), 10);
-    ms(benchmark::RegisterBenchmark("BM_PollFrame/fast", FastPoll), 10);
-    ms(benchmark::RegisterBenchmark("BM_MultiObject/fast/20", FastMultiObject, 20), 5);
+    auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/literal/20", LiteralParallel, 20));
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/20", FastParallel, 20));
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/2", FastParallel, 2));
+    ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/128", FastParallel, 128));
+    ms(benchmark::RegisterBenchmark("BM_WriteBack/fast/20", FastWriteBack, 20));
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/literal/20", LiteralSequential, 20));
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20", FastSequential, 20, 0));
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank", FastSequential, 20, 1));
+    ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank/distinct", FastSequential, 20, 2));
+    ms(benchmark::RegisterBenchmark("BM_PollFrame/fast", FastPoll));
+    ms(benchmark::RegisterBenchmark("BM_MultiObject/fast/20", FastMultiObject, 20));
     return true;
 }();
 

@@ -13,6 +13,11 @@ struct MatchWorkspace {
     short elemCol[kObjectStore][kObjectStore];
     Word elemInv[kObjectStore][kObjectStore];
     int elemCount[kObjectStore];
+    // Object rows alike (the same compared elements with the same values).
+    Word rowHash[kObjectStore];
+    int classRep[kObjectStore];
+    int classSize[kObjectStore];
+    short classMembers[kObjectStore][kObjectStore];
 };
 
 // Match of a block of the object (rows r0 .. r0 + nr - 1, columns 0 .. nc - 1,

@@ -13,8 +13,9 @@ using Word = std::uint64_t;
 // Not under ThreadSanitizer: its instrumented resolvers would run before it
 // has started.
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__) && !defined(__clang__) && \
-    !defined(__SANITIZE_THREAD__)
+    !defined(__SANITIZE_THREAD__) && !defined(MORVEK2_NO_DISPATCH)
 #define MORVEK2_DISPATCH __attribute__((target_clones("avx512f", "avx2", "default")))
+#define MORVEK2_WIDE_VECTORS 1
 #else
 #define MORVEK2_DISPATCH
 #endif
