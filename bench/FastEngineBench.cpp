@@ -154,6 +154,17 @@ void FastSequential(benchmark::State& state, int side, int blank)
     engine.WriteBack();
 }
 
+// The lazy InitMedia: the frame packed into its bit plane, nothing else.
+void FastInitMedia(benchmark::State& state)
+{
+    ProcessorState& st = Shared();
+    FastEngine& engine = SharedEngine();
+    LoadRandom(st, 2, 7);
+    for (auto _ : state)
+        engine.InitMedia(g_host);
+    engine.WriteBack();
+}
+
 void FastPoll(benchmark::State& state)
 {
     ProcessorState& st = Shared();
@@ -232,6 +243,7 @@ const bool g_registered = [] {
     ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank", FastSequential, 20, 1));
     ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank/distinct", FastSequential, 20, 2));
     ms(benchmark::RegisterBenchmark("BM_PollFrame/fast", FastPoll));
+    ms(benchmark::RegisterBenchmark("BM_InitMedia/fast", FastInitMedia));
     ms(benchmark::RegisterBenchmark("BM_MultiObject/fast/20", FastMultiObject, 20));
     return true;
 }();
