@@ -152,7 +152,11 @@ public:
         m_tasks.push_back(std::move(task));
         m_posted.notify_all();
     }
-    void RedrawShownMatrix() override {}
+    void RedrawShownMatrix() override
+    {
+        if (onRedraw)
+            onRedraw();
+    }
     void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
     void RequestRepaint() override {}
     void BeginWaitCursor() override {}
@@ -183,6 +187,7 @@ public:
     }
 
     std::vector<std::string> messages;
+    std::function<void()> onRedraw;
 
 private:
     std::mutex m_mutex;
@@ -199,6 +204,12 @@ TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
     fast->m_bStepping = 1;
     SetCheckpointMask(*fast, (1U << 3) | (1U << 7) | (1U << 9) | (1U << 12));
     QueueHost ui;
+    int redraws = 0;
+    // A view writes back before it draws at a pause.
+    ui.onRedraw = [&] {
+        engine.WriteBack();
+        ++redraws;
+    };
     StepRun run(*fast, ui, engine);
     engine.PrepareForStepRun();
     ASSERT_TRUE(run.Start());
@@ -214,6 +225,7 @@ TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
     }
     ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Idle; }));
     EXPECT_EQ(pauses, run.PauseCount());
+    EXPECT_EQ(redraws, pauses);
     ASSERT_EQ(ui.messages.size(), 1U);
     ASSERT_EQ(FirstDifference(*literal, *fast), "");
 }

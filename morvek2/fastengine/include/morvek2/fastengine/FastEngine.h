@@ -51,7 +51,10 @@ public:
     // operations. Writes back what is pending; the worker's first step then
     // takes over the state StepRun's InitMedia leaves, and every later step
     // writes the state back when a checkpoint may follow it, and at the end
-    // of the run. After StepRun::Stop, call WriteBack: the run's last state
+    // of the run. While the worker runs only the worker uses the engine; while
+    // it is paused the UI thread may call WriteBack (a redraw at the pause
+    // should, so that a checkpoint set just before it shows the state of that
+    // moment too). After StepRun::Stop, call WriteBack: the run's last state
     // reaches the arrays as the literal run would have left it.
     void PrepareForStepRun();
 
