@@ -286,6 +286,79 @@ TEST_F(FastVsLiteral, CatalogueLoopMatchesTheLiteralLoop)
     }
 }
 
+// The steps in any order, not only the fifteen-step one: every field must
+// follow the literal operations after each of them.
+TEST_F(FastVsLiteral, StepsInRandomOrder)
+{
+    for (unsigned seed = 0; seed < 12; ++seed) {
+        const Case c{5 + static_cast<int>(seed) * 3, 60 + static_cast<int>(seed) * 5, 1 + static_cast<int>(seed % 4), 4, 30, 20, 2};
+        SCOPED_TRACE(::testing::Message() << c << " seed " << seed);
+        Load(c, 1100 + seed);
+        InitMedia(*s_literal, s_host);
+        s_engine->InitMedia(s_host);
+        std::mt19937 rng(seed);
+        for (int step = 0; step < 40; ++step) {
+            const int op = static_cast<int>(rng() % 8);
+            const int s = static_cast<int>(rng() % 3), u = static_cast<int>(rng() % 3);
+            switch (op) {
+            case 0:
+                ClearBuffer(*s_literal, s_host);
+                s_engine->ClearBuffer(*s_fast, s_host);
+                break;
+            case 1:
+                SetMediumB(*s_literal);
+                s_engine->SetMediumB(*s_fast);
+                break;
+            case 2:
+                TakeWindow(*s_literal, s, u);
+                s_engine->TakeWindow(*s_fast, s, u);
+                PollFrame(*s_literal, s_host);
+                s_engine->PollFrame(*s_fast, s_host);
+                break;
+            case 3:
+            case 4:
+                FeedRowMedium(*s_literal, op - 3);
+                s_engine->FeedRowMedium(*s_fast, op - 3);
+                break;
+            case 5:
+            case 6:
+                FeedColumnMedium(*s_literal, op - 5);
+                s_engine->FeedColumnMedium(*s_fast, op - 5);
+                break;
+            default:
+                RunSequential(*s_literal, s_host);
+                s_engine->RunSequential(s_host);
+                break;
+            }
+            s_engine->WriteBack();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "after step " << step << " (op " << op << ")";
+        }
+    }
+}
+
+// The poll leaves resultA alone in row 0 and column 0. The fifteen steps never
+// set it there, but marks of a sequential run in row 0 fed through medium B do.
+TEST_F(FastVsLiteral, PollKeepsResultOfRowZero)
+{
+    Load({12, 70, 1, 2, 0, 0, 0}, 1200);
+    InitMedia(*s_literal, s_host);
+    s_engine->InitMedia(s_host);
+    RunSequential(*s_literal, s_host);
+    s_engine->RunSequential(s_host);
+    for (int phase : {0, 1}) {
+        FeedRowMedium(*s_literal, phase);
+        s_engine->FeedRowMedium(*s_fast, phase);
+    }
+    ASSERT_EQ(s_literal->m_mediumA[0][5].result, 1);
+    TakeWindow(*s_literal, 0, 0);
+    s_engine->TakeWindow(*s_fast, 0, 0);
+    PollFrame(*s_literal, s_host);
+    s_engine->PollFrame(*s_fast, s_host);
+    s_engine->WriteBack();
+    EXPECT_EQ(s_fast->m_mediumA[0][5].result, 1);
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
 // Frames holding other values than 0 and 1 are left to the literal operations.
 TEST_F(FastVsLiteral, FrameValuesOtherThanZeroAndOne)
 {
