@@ -31,8 +31,14 @@ public:
     {
         ++redraws;
         redrawsUnderWaitCursor += waitDepth > 0 ? 1 : 0;
+        trace += "| ";
     }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void ShowMessage(std::string_view text) override
+    {
+        if (onMessage)
+            onMessage();
+        messages.emplace_back(text);
+    }
     void RequestRepaint() override { ++repaints; }
     void BeginWaitCursor() override { ++waitDepth; }
     void EndWaitCursor() override { --waitDepth; }
@@ -58,6 +64,11 @@ public:
     }
 
     std::vector<std::string> messages;
+    // Called as the final message comes up, before it is closed.
+    std::function<void()> onMessage;
+    // Operations of TracingOperations and a '|' per pause, in order. The
+    // worker writes it only while the UI side waits, and the other way round.
+    std::string trace;
     int redraws = 0;
     int redrawsUnderWaitCursor = 0;
     int repaints = 0;
@@ -82,6 +93,36 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_posted;
     std::deque<std::function<void()>> m_tasks;
+};
+
+// The literal operations, each noted in the trace as it runs.
+class TracingOperations final : public StepOperations {
+public:
+    explicit TracingOperations(std::string& trace) : m_trace(trace) {}
+    void ClearBuffer(ProcessorState& st, EngineHost& host) override { Note("B", [&] { StepOperations::ClearBuffer(st, host); }); }
+    void SetMediumB(ProcessorState& st) override { Note("S", [&] { StepOperations::SetMediumB(st); }); }
+    void TakeWindow(ProcessorState& st, int s, int u) override
+    {
+        Note("W" + std::to_string(s) + std::to_string(u), [&] { StepOperations::TakeWindow(st, s, u); });
+    }
+    void PollFrame(ProcessorState& st, EngineHost& host) override { Note("P", [&] { StepOperations::PollFrame(st, host); }); }
+    void FeedRowMedium(ProcessorState& st, int phase) override
+    {
+        Note("R" + std::to_string(phase), [&] { StepOperations::FeedRowMedium(st, phase); });
+    }
+    void FeedColumnMedium(ProcessorState& st, int phase) override
+    {
+        Note("C" + std::to_string(phase), [&] { StepOperations::FeedColumnMedium(st, phase); });
+    }
+
+private:
+    template <class Op>
+    void Note(const std::string& name, Op op)
+    {
+        m_trace += name + ' ';
+        op();
+    }
+    std::string& m_trace;
 };
 
 unsigned Steps(std::initializer_list<int> steps)
@@ -160,8 +201,19 @@ TEST_F(StepRunTest, WithoutCheckpointsRunsThroughToTheSameStateAsRunParallel)
     EXPECT_FALSE(st->m_bEnableParallel || st->m_bEnableSequential || st->m_bEnableLoadFrame ||
                  st->m_bEnableLoadObject || st->m_bEnableLoadMask);
 
+    // The commands come back only once the final message is closed.
+    bool heldWhileShown = false;
+    int repaintsAtMessage = -1;
+    host.onMessage = [&] {
+        heldWhileShown = st->m_bStepping && st->m_bEnableStop && st->m_bEnableNextStep && !st->m_bEnableShowResult &&
+                         !st->m_bEnableParallel && !st->m_bEnableSequential && !st->m_bEnableLoadFrame;
+        repaintsAtMessage = host.repaints;
+    };
+
     EXPECT_EQ(RunToTheEnd(run), 0);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Алгоритм закончен"});
+    EXPECT_TRUE(heldWhileShown);
+    EXPECT_EQ(host.repaints, repaintsAtMessage + 1);
     EXPECT_EQ(host.redraws, 0);
     EXPECT_FALSE(run.HasWorker());
     ExpectFinishedFlags();
@@ -210,6 +262,35 @@ TEST_F(StepRunTest, PausesAtTheCheckedStepsOnlyAndEndsAsRunParallel)
         EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
         host.redrawsUnderWaitCursor = 0;
     }
+}
+
+// Every step checked, d = c = 2: where each pause falls among the operations.
+// Steps 8-9 and 11-12 pause once each, and in the second row pair step 10
+// comes after the operation of steps 11-12.
+TEST_F(StepRunTest, PausesFallBetweenTheOperationsInTheStepOrder)
+{
+    const std::string expected =
+        "B | | S | W00 P | R0 | | | W10 P | R1 | R0 | | | C0 | | "
+        "| S | W01 P | R0 | | | W11 P | R1 | R0 | | | C1 | C0 | | | ";
+    Prepare(12, 14, 4, 4);
+    SetCheckpointMask(*st, 0x7FFFu);
+    TracingOperations ops(host.trace);
+    StepRun run(*st, host, ops);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(RunToTheEnd(run), 29);
+    EXPECT_EQ(host.trace, expected);
+
+    // RunParallel performs the same operations without the pauses.
+    std::string plain;
+    TracingOperations direct(plain);
+    NullHost quiet;
+    InitMedia(*reference, quiet);
+    RunParallel(*reference, quiet, direct);
+    std::string unpaused = expected;
+    for (size_t at; (at = unpaused.find("| ")) != std::string::npos;)
+        unpaused.erase(at, 2);
+    EXPECT_EQ(plain, unpaused);
+    EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
 }
 
 TEST_F(StepRunTest, AWakeUpWhileNotPausedIsLost)
