@@ -203,14 +203,26 @@ TEST_F(MatrixFilesTest, AlgorithmCommandsWaitForAllThreeFiles)
     EXPECT_EQ(st->m_bEnableShow[kShowMask], 1);
     EXPECT_EQ(st->m_bEnableShow[kShowObject], 0);
 
+    st->m_bEnableShowResult = 1;
+    st->m_nDisplayMode = 1;
+    st->m_mediumA[0][0].bit = 0;
+    st->m_trigC[2][2].state = 3;
+    st->m_buffer[3][3] = 1;
+    st->m_nBkRed = 7;
     ASSERT_TRUE(LoadObjectFile(*st, host, Write("o.obj", Matrix(5, 5)), "o.obj"));
     EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential && st->m_bEnableStepMode &&
                 st->m_bEnableElementView && st->m_bEnableCheckpoints);
     EXPECT_EQ(host.repaints, 1);
     EXPECT_EQ(st->m_bEnableShow[kShowObject], 1);
+    EXPECT_EQ(st->m_bEnableShowResult, 0);
     EXPECT_TRUE(st->m_bFrameLoaded && st->m_bObjectLoaded && st->m_bMaskLoaded);
-    // Object and mask readers leave the display mode and the media alone.
-    EXPECT_EQ(st->m_nDisplayMode, 0);
+    // Object and mask readers leave the display mode, the media and the
+    // background colour alone.
+    EXPECT_EQ(st->m_nDisplayMode, 1);
+    EXPECT_EQ(st->m_mediumA[0][0].bit, 0);
+    EXPECT_EQ(st->m_trigC[2][2].state, 3);
+    EXPECT_EQ(st->m_buffer[3][3], 1);
+    EXPECT_EQ(st->m_nBkRed, 7);
 }
 
 TEST_F(MatrixFilesTest, ObjectReadersClearTheirMarginAndKeepTheRest)
