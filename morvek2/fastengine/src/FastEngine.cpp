@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 
 #include "FastEngineImpl.h"
 #include "morvek2/engine/Media.h"
@@ -219,7 +221,7 @@ int FastEngine::CollectMarks(Localization* out, int max) const
         for (int w = 0; w < kWords && n < max; ++w) {
             Word v = buf.row[i][w] & inside[w];
             while (v != 0 && n < max) {
-                const int b = __builtin_ctzll(v);
+                const int b = std::countr_zero(v);
                 out[n++] = Localization{w * 64 + b + 1, i + 1};
                 v &= v - 1;
             }

@@ -7,6 +7,9 @@ namespace morvek2::fast {
 
 namespace {
 
+#if defined(__GNUC__)
+#define MORVEK2_INLINE __attribute__((always_inline)) inline
+
 // The two inner loops, written once for registers of VB bytes and compiled
 // for three widths: 16 bytes everywhere, 32 and 64 where the processor has
 // them (chosen once at run time). A row of kWords words is kWords * 8 / VB
@@ -34,7 +37,7 @@ using Vec = typename VecOf<VB>::type;
 // acc &= AND over the listed elements of (shifted row ^ inv); returns whether
 // any position survives.
 template <int VB>
-__attribute__((always_inline)) inline bool AccumulateBody(Word* __restrict acc,
+MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc,
                                                           const Word (*__restrict shifted)[kWords],
                                                           const short* cols, const Word* invs, int n)
 {
@@ -66,7 +69,7 @@ __attribute__((always_inline)) inline bool AccumulateBody(Word* __restrict acc,
 // dst := src moved towards higher positions by n bits (0 <= n < 3 * 64);
 // src has three zero words in front of it.
 template <int VB>
-__attribute__((always_inline)) inline void ShiftBody(Word* __restrict dst, const Word* __restrict src, int n)
+MORVEK2_INLINE void ShiftBody(Word* __restrict dst, const Word* __restrict src, int n)
 {
     constexpr int kLanes = VB / 8;
     const Word* from = src - (n >> 6);
@@ -80,6 +83,32 @@ __attribute__((always_inline)) inline void ShiftBody(Word* __restrict dst, const
         std::memcpy(dst + w, &v, VB);
     }
 }
+
+#else
+// Without vector types: plain words, for compilers other than GCC and Clang.
+template <int VB>
+inline bool AccumulateBody(Word* acc, const Word (*shifted)[kWords], const short* cols, const Word* invs, int n)
+{
+    Word any = 0;
+    for (int w = 0; w < kWords; ++w) {
+        Word a = acc[w];
+        for (int e = 0; e < n; ++e)
+            a &= shifted[cols[e]][w] ^ invs[e];
+        acc[w] = a;
+        any |= a;
+    }
+    return any != 0;
+}
+
+template <int VB>
+inline void ShiftBody(Word* dst, const Word* src, int n)
+{
+    const Word* from = src - (n >> 6);
+    const int b = n & 63;
+    for (int w = 0; w < kWords; ++w)
+        dst[w] = (from[w] << b) | ((from[w - 1] >> 1) >> (63 - b));
+}
+#endif
 
 using AccumulateFn = bool (*)(Word*, const Word (*)[kWords], const short*, const Word*, int);
 using ShiftFn = void (*)(Word*, const Word*, int);
