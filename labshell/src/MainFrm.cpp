@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace labshell {
 
@@ -44,17 +47,36 @@ bool CMainFrame::Create()
 
 void CMainFrame::changeEvent(QEvent* event)
 {
-    // Without a sizing border: restored, the window keeps 800 x 700; maximised, it may
-    // take the screen.
+    // Without a sizing border: restored, the whole window keeps 800 x 700; maximised, it
+    // may take the screen.
     if (event->type() == QEvent::WindowStateChange && m_program.fixedPlacement) {
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         } else {
-            setFixedSize(kFixedWidth, kFixedHeight);
+            const bool fromMaximised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+            FitFixedPlacement(fromMaximised);
+            // The desktop gives the restored frame its borders a little after this event,
+            // and tells no one: look again a few times.
+            for (int ms : {0, 50, 200, 500})
+                QTimer::singleShot(ms, this, [this, fromMaximised] {
+                    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                        FitFixedPlacement(fromMaximised);
+                });
         }
     }
     FrameWindow::changeEvent(event);
+}
+
+void CMainFrame::FitFixedPlacement(bool home)
+{
+    // The size is the whole window's, caption and borders included.
+    const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize inside(kFixedWidth - m.left() - m.right(), kFixedHeight - m.top() - m.bottom());
+    if (size() != inside || minimumSize() != inside || maximumSize() != inside)
+        setFixedSize(inside);
+    if (home && frameGeometry().topLeft() != QPoint(0, 0))
+        move(0, 0);
 }
 
 }  // namespace labshell

@@ -111,9 +111,11 @@ TEST(Shell, FixedPlacementIs800By700AtTheOriginWithoutMaximiseBox)
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(frame->isMaximized());  // still shown maximised
     frame->showNormal();
-    EXPECT_EQ(frame->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(frame->size(), QSize(800, 700));
+    // The whole window, caption and borders included, is 800 x 700 at the origin.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->frameGeometry() == QRect(0, 0, 800, 700); }, 2000))
+        << frame->frameGeometry().width() << "x" << frame->frameGeometry().height();
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize());  // no sizing
+    EXPECT_EQ(frame->size(), frame->minimumSize());
 }
 
 TEST(Shell, AToolbarThatCannotBeMadeStopsTheStart)

@@ -20,6 +20,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Restored: 800 x 700 for the whole window, at (0, 0) when coming back from maximised.
+    void FitFixedPlacement(bool home);
+
     const LabProgram& m_program;
 };
 

@@ -8,6 +8,7 @@
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -28,8 +29,7 @@ TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
     EXPECT_TRUE(frame.isMaximized());
     EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
     frame.showNormal();
-    EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(frame.size(), QSize(800, 700));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
 
     EXPECT_EQ(MenuOutline(*frame.menuBar()),
               QStringLiteral("Выход|&Вид[&Кнопки]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
