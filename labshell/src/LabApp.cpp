@@ -6,6 +6,8 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 namespace labshell {
 
@@ -78,6 +80,15 @@ int RunLabProgram(int argc, char** argv, const std::function<LabProgram()>& make
     if (!theApp.InitInstance())
         return 1;
     InstallSmokeProbe(theApp);
+    // A desktop places the maximised window a moment after it is shown: wait for it, so
+    // that the introduction comes up centred on the window and not on its first place.
+    if (QWindow* window = theApp.MainFrame()->windowHandle()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+    }
     theApp.ShowIntroduction();
     if (!theApp.MainFrame()->isVisible())  // closed while the introduction was up
         return 0;
