@@ -1,6 +1,8 @@
 #include "platform/FrameWindow.h"
 #include "platform/Ids.h"
 #include "platform/View.h"
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -181,9 +183,39 @@ TEST(Commands, ToolbarToggleAndStatusPrompts)
 
     QStatusBar* status = s.frame.statusBar();
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Готово"));
-    s.frame.Commands().FindAction(kRun)->showStatusText(&s.frame);  // highlighted
+    // Highlighted in a menu, on the menu bar and on the toolbar, a command shows its
+    // prompt; when the highlight leaves, the idle message returns.
+    QMenu* work = nullptr;
+    QAction* exitOnBar = nullptr;
+    for (QAction* a : s.frame.menuBar()->actions()) {
+        if (a->menu() != nullptr && a->text() == QStringLiteral("Работа"))
+            work = a->menu();
+        if (a->data().toInt() == ID_APP_EXIT)
+            exitOnBar = a;
+    }
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(exitOnBar, nullptr);
+    s.frame.menuBar()->setActiveAction(work->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(work));
+    work->setActiveAction(s.frame.Commands().FindAction(kRun));
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Запуск"));
-    status->clearMessage();  // highlight left
+    work->setActiveAction(s.frame.Commands().FindAction(kToggle));
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Переключить"));
+    work->close();
+    s.frame.menuBar()->setActiveAction(nullptr);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Готово"));
+
+    s.frame.menuBar()->setActiveAction(exitOnBar);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Выйти из программы"));
+    s.frame.menuBar()->setActiveAction(nullptr);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Готово"));
+
+    QWidget* button = s.bar->widgetForAction(s.frame.Commands().FindAction(kRun));
+    ASSERT_NE(button, nullptr);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Запуск"));
+    QApplication::sendEvent(button, &leave);
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Готово"));
 
     s.frame.AddStatusPane(59394, QStringLiteral("Кадр"));
