@@ -17,7 +17,12 @@ int RandomBit() { return (CrtRand::Next() >> 7) & 1; }
 int RandomInRange(int a, int b)
 {
     const int r = CrtRand::Next();
-    return a + r / (CrtRand::kRandMax / (b - a));
+    // The plain formula divides by zero for an empty span or one wider than the
+    // generator's; those give the start, or every value the generator reaches from it.
+    if (b == a)
+        return a;
+    const int step = CrtRand::kRandMax / (b - a);
+    return a + r / (step != 0 ? step : 1);
 }
 
 }  // namespace platform

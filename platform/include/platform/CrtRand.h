@@ -18,7 +18,8 @@ private:
 
 // Bit 7 of the next value.
 int RandomBit();
-// a + r / (32767 / (b - a)) with integer divisions; b must differ from a.
+// a + r / (32767 / (b - a)) with integer divisions; a when b equals a, and a + r when
+// the span is wider than 32767.
 int RandomInRange(int a, int b);
 
 }  // namespace platform
