@@ -88,6 +88,16 @@ bool FastEngine::Impl::SizesStillValid() const
     return st.m_nFrameRows == rows && st.m_nFrameCols == cols;
 }
 
+void FastEngine::Impl::Follow(const ProcessorState& state)
+{
+    if (tracking && (&state != &st || !SizesStillValid())) {
+        // The frame size changed under the planes: what they hold goes to the
+        // arrays as it is, and the literal operations take over.
+        WriteBackAll();
+        StopTracking();
+    }
+}
+
 void FastEngine::Impl::StopTracking()
 {
     tracking = false;
@@ -172,8 +182,7 @@ void FastEngine::WriteBack()
 void FastEngine::RunParallel(EngineHost& host)
 {
     Impl& m = *m_impl;
-    if (m.tracking && !m.SizesStillValid())
-        m.StopTracking();
+    m.Follow(m.st);
     if (!m.tracking) {
         morvek2::RunParallel(m.st, host);
         return;
@@ -194,8 +203,7 @@ void FastEngine::RunParallel(EngineHost& host)
 int FastEngine::RunSequential(EngineHost& host)
 {
     Impl& m = *m_impl;
-    if (m.tracking && !m.SizesStillValid())
-        m.StopTracking();
+    m.Follow(m.st);
     if (!m.tracking)
         return morvek2::RunSequential(m.st, host);
     WaitCursor wait(host);
@@ -234,8 +242,7 @@ void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
     m.BeginStep();
-    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
-        m.StopTracking();
+    m.Follow(st);
     if (!m.tracking) {
         morvek2::ClearBuffer(st, host);
         return;
@@ -249,8 +256,7 @@ void FastEngine::SetMediumB(ProcessorState& st)
 {
     Impl& m = *m_impl;
     m.BeginStep();
-    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
-        m.StopTracking();
+    m.Follow(st);
     if (!m.tracking) {
         morvek2::SetMediumB(st);
         return;
@@ -265,8 +271,7 @@ void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
     m.BeginStep();
-    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
-        m.StopTracking();
+    m.Follow(st);
     if (!m.tracking) {
         morvek2::PollFrame(st, host);
         return;
@@ -281,8 +286,7 @@ void FastEngine::FeedRowMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
     m.BeginStep();
-    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
-        m.StopTracking();
+    m.Follow(st);
     if (!m.tracking) {
         morvek2::FeedRowMedium(st, phase);
         return;
@@ -298,8 +302,7 @@ void FastEngine::FeedColumnMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
     m.BeginStep();
-    if (m.tracking && (&st != &m.st || !m.SizesStillValid()))
-        m.StopTracking();
+    m.Follow(st);
     if (!m.tracking) {
         morvek2::FeedColumnMedium(st, phase);
         return;

@@ -54,6 +54,7 @@ struct FastEngine::Impl {
     void Set(FieldId f, int plane) { field[f] = plane; }
 
     bool SizesStillValid() const;
+    void Follow(const ProcessorState& state);
     void Prepare(EngineHost& host, bool withFrame);
     void StopTracking();
     void WriteMargins();

@@ -114,6 +114,23 @@ TEST_F(FastVsLiteral, ObjectsUpTo128AndLargerThanTheFrame)
     }
 }
 
+// A frame size changed without InitMedia: the engine hands its state to the
+// arrays and the literal operations go on from there.
+TEST_F(FastVsLiteral, FrameSizeChangedBetweenOperations)
+{
+    Load({40, 50, 4, 4, 0, 0, 0}, 1300);
+    InitMedia(*s_literal, s_host);
+    RunParallel(*s_literal, s_host);
+    s_engine->InitMedia(s_host);
+    s_engine->RunParallel(s_host);
+    s_literal->m_nFrameRows = s_fast->m_nFrameRows = 30;
+    s_literal->m_nFrameCols = s_fast->m_nFrameCols = 70;
+    RunParallel(*s_literal, s_host);
+    s_engine->RunParallel(s_host);
+    EXPECT_FALSE(s_engine->Tracking());
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
 // The multi-object run starts objects of any size without a size check; empty
 // frames too.
 TEST_F(FastVsLiteral, OddAndEmptyObjectsRunUnchecked)
