@@ -145,6 +145,8 @@ TEST_F(MatrixFilesTest, MatricesBeyond128AreCutWithOneMessagePerDirection)
             EXPECT_EQ(host.messages, std::vector<std::string>(static_cast<size_t>(c.messages), kSizeLimitMessage))
                 << kind;
         }
+        // The status text gives the size after the cut.
+        EXPECT_EQ(g_strFrameStatus, "BIG.BIT (" + std::to_string(c.keptRows) + "X" + std::to_string(c.keptCols) + ")");
         EXPECT_EQ(st->m_object[127][127], c.keptRows == 128 && c.keptCols == 128 ? 1 : 0);
         EXPECT_EQ(st->m_object[128][128], 0);  // margin cleared
         EXPECT_EQ(st->m_mask[129][129], 0);
