@@ -103,16 +103,16 @@ public:
     void SetMediumB(ProcessorState& st) override { Note("S", [&] { StepOperations::SetMediumB(st); }); }
     void TakeWindow(ProcessorState& st, int s, int u) override
     {
-        Note("W" + std::to_string(s) + std::to_string(u), [&] { StepOperations::TakeWindow(st, s, u); });
+        Note(std::string("W").append(std::to_string(s)).append(std::to_string(u)), [&] { StepOperations::TakeWindow(st, s, u); });
     }
     void PollFrame(ProcessorState& st, EngineHost& host) override { Note("P", [&] { StepOperations::PollFrame(st, host); }); }
     void FeedRowMedium(ProcessorState& st, int phase) override
     {
-        Note("R" + std::to_string(phase), [&] { StepOperations::FeedRowMedium(st, phase); });
+        Note(std::string("R").append(std::to_string(phase)), [&] { StepOperations::FeedRowMedium(st, phase); });
     }
     void FeedColumnMedium(ProcessorState& st, int phase) override
     {
-        Note("C" + std::to_string(phase), [&] { StepOperations::FeedColumnMedium(st, phase); });
+        Note(std::string("C").append(std::to_string(phase)), [&] { StepOperations::FeedColumnMedium(st, phase); });
     }
 
 private:
