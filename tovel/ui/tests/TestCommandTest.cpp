@@ -44,6 +44,8 @@ const QString kWarning = QStringLiteral("Граничные сигналы бы�
 struct RandomTest {
     QString feature;
     std::vector<std::vector<int>> digits;
+    int nextAfterFeature = 0;  // the value drawn next when the command ends before the medium
+    int nextAfterMedium = 0;   // ... and after the whole test
 };
 RandomTest ExpectedFirstRandomTest(int rows, int cols)
 {
@@ -58,8 +60,13 @@ RandomTest ExpectedFirstRandomTest(int rows, int cols)
     }
     t.digits.assign(rows, std::vector<int>(cols));
     for (int j = 0; j < cols; ++j)
-        for (int i = 0; i < rows; ++i)
-            t.digits[i][j] = (platform::CrtRand::Next() >> 7) & 1;
+        for (int i = 0; i < rows; ++i) {
+            const int v = platform::CrtRand::Next();
+            if (i == 0 && j == 0)
+                t.nextAfterFeature = v;
+            t.digits[i][j] = (v >> 7) & 1;
+        }
+    t.nextAfterMedium = platform::CrtRand::Next();
     platform::CrtRand::Seed(1);
     return t;
 }
@@ -74,6 +81,7 @@ TEST_F(TovelTestCommand, FirstRandomTestIsTheSameOnEveryStart)
     modal.AnswerDialog(Bounds(kCorrect));
     view.OnTest();
 
+    EXPECT_EQ(platform::CrtRand::Next(), expected.nextAfterMedium);  // nothing drawn after the medium
     EXPECT_EQ(shown, expected.feature);
     ASSERT_EQ(shown.size(), 64);
     EXPECT_EQ(view.m_strFeature, expected.feature + u'0');
@@ -199,6 +207,11 @@ TEST_P(TovelCancelledTest, PutsTheSizeBackAndLeavesTheScreen)
     RunTest(modal, view, 3, 3, false, QStringLiteral("100"), kCorrect);
     const QImage before = view.ComposeScreen().Image();
     const int eventsBefore = modal.Log().size();
+    // One value is drawn on every call; the random feature's values before its dialog.
+    const RandomTest random = ExpectedFirstRandomTest(5, 7);
+    platform::CrtRand::Next();
+    const int second = platform::CrtRand::Next();
+    platform::CrtRand::Seed(1);
 
     const std::vector<Answer> answers{Size(5, 7), States(c.manual), Feature(QStringLiteral("11")), Bounds(kCorrect)};
     for (int k = 0; k < c.cancelAt; ++k)
@@ -215,6 +228,7 @@ TEST_P(TovelCancelledTest, PutsTheSizeBackAndLeavesTheScreen)
     // Only a cancel in the boundary dialog leaves the new feature in the model.
     EXPECT_EQ(view.m_medium.GetFeature(1), c.cancelAt == 3 ? 1 : 0);
     EXPECT_TRUE(modal.MessageBoxes().empty());
+    EXPECT_EQ(platform::CrtRand::Next(), c.cancelAt >= 2 && !c.manual ? random.nextAfterFeature : second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TovelCancelledTest,
