@@ -110,7 +110,8 @@ TEST_F(TovelEntry, CaretStandsOnTheNextCellWhileTheViewHasFocus)
     Start(2, 2);
     EXPECT_TRUE(view.m_caret.IsVisible());
     EXPECT_EQ(view.m_caret.Pos(), QPoint(20, 15));
-    EXPECT_EQ(view.m_caret.Size(), QSize(view.m_nCaretWidth, view.m_nCaretHeight));
+    // Twice the one-pixel border wide, as tall as the digit font's cell and leading.
+    EXPECT_EQ(view.m_caret.Size(), QSize(2, DigitFont().CellHeight() + DigitFont().ExternalLeading()));
     Type(QStringLiteral("10"));
     EXPECT_TRUE(view.m_caret.IsVisible());
     EXPECT_EQ(view.m_caret.Pos(), QPoint(20, 30));
