@@ -1,6 +1,7 @@
 // Timings of the fast engine against the literal one on a 1000 x 1000 frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -205,7 +206,8 @@ void FastMultiObject(benchmark::State& state, int side)
         }
     }
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("morvek2-bench-" + std::to_string(rng()));
+        std::filesystem::temp_directory_path() / ("morvek2-bench-" + std::to_string(rng()) + "-" +
+                                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     for (int n = 0; n < kObjects; ++n) {
         std::ofstream file(dir / (std::to_string(n) + ".obj"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -118,7 +119,8 @@ TEST(FindToolTest, LiteralEnginePrintsTheSameLines)
 
     // A larger random frame with a masked object planted in it.
     std::mt19937 rng(5);
-    const auto dir = std::filesystem::temp_directory_path() / ("morvek2-find-" + std::to_string(rng()));
+    const auto dir = std::filesystem::temp_directory_path() / ("morvek2-find-" + std::to_string(rng()) + "-" +
+                                                                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     auto random = [&](int rows, int cols, int onePct) {
         std::vector<std::string> lines(rows, std::string(cols, '0'));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,7 +39,8 @@ protected:
     void SetUp() override
     {
         dir = fs::temp_directory_path() /
-              ("morvek2_io_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("morvek2_io_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         g_strFrameStatus = kFrameStatusInitial;
