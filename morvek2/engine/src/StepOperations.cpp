@@ -5,6 +5,8 @@
 
 namespace morvek2 {
 
+void StepOperations::InitMedia(ProcessorState& st, EngineHost& host) { morvek2::InitMedia(st, host); }
+void StepOperations::MakeObservable(ProcessorState&) {}
 void StepOperations::ClearBuffer(ProcessorState& st, EngineHost& host) { morvek2::ClearBuffer(st, host); }
 void StepOperations::SetMediumB(ProcessorState& st) { morvek2::SetMediumB(st); }
 void StepOperations::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWindow(st, s, u); }

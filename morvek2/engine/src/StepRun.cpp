@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 
 namespace morvek2 {
@@ -80,8 +79,8 @@ private:
 // Decides at each checkpoint position whether to pause, and pauses.
 class StepRun::Gate final : public StepGate {
 public:
-    Gate(std::shared_ptr<Sync> sync, ProcessorState& st, StepHost& host)
-        : m_sync(std::move(sync)), m_st(st), m_host(host)
+    Gate(std::shared_ptr<Sync> sync, ProcessorState& st, StepHost& host, StepOperations& ops)
+        : m_sync(std::move(sync)), m_st(st), m_host(host), m_ops(ops)
     {
     }
 
@@ -94,6 +93,10 @@ public:
             set = set || LoadFlag(m_st.m_bCheckpoint[k - 1]) != 0;
         if (!set)
             return true;
+
+        // Decided on the flags read just now, so no later change of them can
+        // leave the redraw with a state the operations have not yet shown.
+        m_ops.MakeObservable(m_st);
 
         // The redraw happens on the UI thread; the pause starts once it is
         // done, so the worker waits through both.
@@ -123,6 +126,7 @@ private:
     std::shared_ptr<Sync> m_sync;
     ProcessorState& m_st;
     StepHost& m_host;
+    StepOperations& m_ops;
 };
 
 StepRun::StepRun(ProcessorState& st, StepHost& host, StepOperations& ops) : m_st(st), m_host(host), m_ops(ops) {}
@@ -135,8 +139,12 @@ StepRun::~StepRun()
 void StepRun::Work(std::shared_ptr<Sync> sync, ProcessorState& st, StepHost& host, StepOperations& ops)
 {
     WorkerHost workerHost(sync, host);
-    Gate gate(sync, st, host);
-    if (!RunParallelSteps(st, workerHost, ops, &gate))
+    Gate gate(sync, st, host, ops);
+    const bool completed = RunParallelSteps(st, workerHost, ops, &gate);
+    // Finished or abandoned, the arrays now hold where the run got to; the UI
+    // thread looks only after this (the posted end, or Abandon's join).
+    ops.MakeObservable(st);
+    if (!completed)
         return;
     {
         std::lock_guard lock(sync->mutex);
@@ -210,8 +218,9 @@ bool StepRun::Start()
     m_st.m_bEnableLoadFrame = 0;
     m_st.m_bEnableLoadObject = 0;
     m_st.m_bEnableLoadMask = 0;
-    InitMedia(m_st, m_host);
+    m_ops.InitMedia(m_st, m_host);
     if (CheckSizes(m_st, m_host) != 0) {
+        m_ops.MakeObservable(m_st);
         // No worker: the two commands would have nothing to act on.
         m_st.m_bEnableStop = 0;
         m_st.m_bEnableNextStep = 0;

@@ -99,6 +99,8 @@ private:
 class TracingOperations final : public StepOperations {
 public:
     explicit TracingOperations(std::string& trace) : m_trace(trace) {}
+    void InitMedia(ProcessorState& st, EngineHost& host) override { Note("I", [&] { StepOperations::InitMedia(st, host); }); }
+    void MakeObservable(ProcessorState& st) override { Note("O", [&] { StepOperations::MakeObservable(st); }); }
     void ClearBuffer(ProcessorState& st, EngineHost& host) override { Note("B", [&] { StepOperations::ClearBuffer(st, host); }); }
     void SetMediumB(ProcessorState& st) override { Note("S", [&] { StepOperations::SetMediumB(st); }); }
     void TakeWindow(ProcessorState& st, int s, int u) override
@@ -266,12 +268,14 @@ TEST_F(StepRunTest, PausesAtTheCheckedStepsOnlyAndEndsAsRunParallel)
 
 // Every step checked, d = c = 2: where each pause falls among the operations.
 // Steps 8-9 and 11-12 pause once each, and in the second row pair step 10
-// comes after the operation of steps 11-12.
+// comes after the operation of steps 11-12. The run starts with the
+// operations' InitMedia and has them make the state observable (O) before
+// every redraw and once more at the end.
 TEST_F(StepRunTest, PausesFallBetweenTheOperationsInTheStepOrder)
 {
     const std::string expected =
-        "B | | S | W00 P | R0 | | | W10 P | R1 | R0 | | | C0 | | "
-        "| S | W01 P | R0 | | | W11 P | R1 | R0 | | | C1 | C0 | | | ";
+        "I B O | O | S O | W00 P O | R0 O | O | O | W10 P O | R1 O | R0 O | O | O | C0 O | O | "
+        "O | S O | W01 P O | R0 O | O | O | W11 P O | R1 O | R0 O | O | O | C1 O | C0 O | O | O | O ";
     Prepare(12, 14, 4, 4);
     SetCheckpointMask(*st, 0x7FFFu);
     TracingOperations ops(host.trace);
@@ -287,8 +291,9 @@ TEST_F(StepRunTest, PausesFallBetweenTheOperationsInTheStepOrder)
     InitMedia(*reference, quiet);
     RunParallel(*reference, quiet, direct);
     std::string unpaused = expected;
-    for (size_t at; (at = unpaused.find("| ")) != std::string::npos;)
-        unpaused.erase(at, 2);
+    for (const char* mark : {"| ", "O ", "I "})
+        for (size_t at; (at = unpaused.find(mark)) != std::string::npos;)
+            unpaused.erase(at, 2);
     EXPECT_EQ(plain, unpaused);
     EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
 }
@@ -355,10 +360,15 @@ TEST_F(StepRunTest, StopWhilePausedAbandonsTheRunForGood)
 TEST_F(StepRunTest, StopWhileRunningEndsTheWorkerBeforeItReturns)
 {
     Prepare(300, 300, 8, 8);
-    StepRun run(*st, host);
+    std::string trace;
+    TracingOperations ops(trace);
+    StepRun run(*st, host, ops);
     ASSERT_TRUE(run.Start());
     run.Stop();
     EXPECT_FALSE(run.HasWorker());
+    // Abandoned between two operations, the state was made observable first.
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace.substr(trace.size() - 2), "O ");
     auto snapshot = ProcessorState::Create();
     test::CopyMediaAndBuffer(*st, *snapshot);
     host.PumpFor(50ms);
@@ -403,8 +413,12 @@ TEST_F(StepRunTest, ASecondStartLeavesTheFirstRunFrozenAndRunsAfresh)
 TEST_F(StepRunTest, RefusedSizesStartNoWorkerAndTheStepCommandsDoNothing)
 {
     Prepare(10, 10, 3, 4);
-    StepRun run(*st, host);
+    std::string trace;
+    TracingOperations ops(trace);
+    StepRun run(*st, host, ops);
     EXPECT_FALSE(run.Start());
+    // The media InitMedia left can be shown.
+    EXPECT_EQ(trace, "I O ");
     EXPECT_EQ(host.messages, std::vector<std::string>{kOddSizeMessage});
     EXPECT_FALSE(run.HasWorker());
     EXPECT_EQ(st->m_pStepThread, nullptr);

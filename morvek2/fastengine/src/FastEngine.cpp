@@ -5,7 +5,6 @@
 #include "FastEngineImpl.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
-#include "morvek2/engine/StepRun.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -160,7 +159,6 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
             fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
     tracking = true;
     fresh = true;
-    stepping = false;
 }
 
 FastEngine::FastEngine(ProcessorState& st) : m_impl(std::make_unique<Impl>(st)) {}
@@ -170,6 +168,23 @@ FastEngine::~FastEngine() = default;
 bool FastEngine::Tracking() const { return m_impl->tracking; }
 
 void FastEngine::InitMedia(EngineHost& host) { m_impl->Prepare(host, m_impl->st.m_bFrameLoaded != 0); }
+
+void FastEngine::InitMedia(ProcessorState& st, EngineHost& host)
+{
+    Impl& m = *m_impl;
+    if (&st == &m.st) {
+        InitMedia(host);
+        return;
+    }
+    m.Follow(st);
+    morvek2::InitMedia(st, host);
+}
+
+void FastEngine::MakeObservable(ProcessorState& st)
+{
+    if (&st == &m_impl->st)
+        WriteBack();
+}
 
 void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
 
@@ -241,7 +256,6 @@ int FastEngine::CollectMarks(Localization* out, int max) const
 void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
-    m.BeginStep();
     m.Follow(st);
     if (!m.tracking) {
         morvek2::ClearBuffer(st, host);
@@ -249,20 +263,17 @@ void FastEngine::ClearBuffer(ProcessorState& st, EngineHost& host)
     }
     m.ClearBufferPlanes();
     host.RequestRepaint();
-    m.EndStep({1, 2, 15}, m.rowPairsLeft == 0);
 }
 
 void FastEngine::SetMediumB(ProcessorState& st)
 {
     Impl& m = *m_impl;
-    m.BeginStep();
     m.Follow(st);
     if (!m.tracking) {
         morvek2::SetMediumB(st);
         return;
     }
     m.SetB();
-    m.EndStep({3}, false);
 }
 
 void FastEngine::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWindow(st, s, u); }
@@ -270,7 +281,6 @@ void FastEngine::TakeWindow(ProcessorState& st, int s, int u) { morvek2::TakeWin
 void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
-    m.BeginStep();
     m.Follow(st);
     if (!m.tracking) {
         morvek2::PollFrame(st, host);
@@ -279,79 +289,28 @@ void FastEngine::PollFrame(ProcessorState& st, EngineHost& host)
     m.ClearBufferPlanes();
     host.RequestRepaint();
     m.Poll();
-    m.EndStep({4, 8, 9}, false);
 }
 
 void FastEngine::FeedRowMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
-    m.BeginStep();
     m.Follow(st);
     if (!m.tracking) {
         morvek2::FeedRowMedium(st, phase);
         return;
     }
     m.FeedRow(phase);
-    if (phase == 1)
-        m.EndStep({4}, false);
-    else
-        m.EndStep({5, 6, 7, 10, 11, 12}, false);
 }
 
 void FastEngine::FeedColumnMedium(ProcessorState& st, int phase)
 {
     Impl& m = *m_impl;
-    m.BeginStep();
     m.Follow(st);
     if (!m.tracking) {
         morvek2::FeedColumnMedium(st, phase);
         return;
     }
     m.FeedColumn(phase);
-    if (phase == 1) {
-        m.EndStep({10}, false);
-    } else {
-        if (m.stepping)
-            --m.rowPairsLeft;
-        m.EndStep({13, 14, 2, 15}, m.rowPairsLeft <= 0);
-    }
-}
-
-void FastEngine::PrepareForStepRun()
-{
-    Impl& m = *m_impl;
-    if (m.tracking)
-        m.WriteBackAll();
-    m.adoptPending = true;
-    m.stepping = false;
-}
-
-void FastEngine::Impl::BeginStep()
-{
-    if (!adoptPending)
-        return;
-    adoptPending = false;
-    // The arrays hold what InitMedia left and nothing is pending: start over
-    // from them.
-    StopTracking();
-    NullHost quiet;
-    Prepare(quiet, st.m_bFrameLoaded != 0);
-    stepping = true;
-    rowPairsLeft = st.m_nObjRows > 0 && st.m_nObjCols > 0 ? std::max(st.m_nObjRows / 2, 1) : 0;
-}
-
-void FastEngine::Impl::EndStep(std::initializer_list<int> nextSteps, bool last)
-{
-    if (!stepping || !tracking)
-        return;
-    const unsigned mask = CheckpointMask(st);
-    bool pauseAhead = last;
-    for (int k : nextSteps)
-        pauseAhead = pauseAhead || ((mask >> (k - 1)) & 1U) != 0;
-    if (pauseAhead)
-        WriteBackAll();
-    if (last)
-        stepping = false;
 }
 
 }  // namespace morvek2

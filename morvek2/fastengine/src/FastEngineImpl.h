@@ -101,14 +101,6 @@ struct FastEngine::Impl {
     fast::Word obMargin[fast::kWords] = {};
     void OutBottomRow(int i, fast::Word* dst) const;
     void SettleOutBottom();
-
-    // Stepping run: the first step adopts the arrays, later ones write back
-    // where a checkpoint may follow.
-    bool adoptPending = false;
-    bool stepping = false;
-    int rowPairsLeft = 0;
-    void BeginStep();
-    void EndStep(std::initializer_list<int> nextSteps, bool last);
 };
 
 }  // namespace morvek2

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <vector>
 
 #include "DiffSupport.h"
@@ -63,10 +64,14 @@ private:
     const ProcessorState& m_st;
 };
 
-// Compares the fast state at the positions where a checkpoint is set.
+// Compares the fast state at the positions where a checkpoint is set, made
+// observable as a pause does.
 class Checker final : public StepGate {
 public:
-    Checker(const ProcessorState& st, const std::vector<Stop>& expected) : m_st(st), m_expected(expected) {}
+    Checker(ProcessorState& st, StepOperations& ops, const std::vector<Stop>& expected)
+        : m_st(st), m_ops(ops), m_expected(expected)
+    {
+    }
     bool Before(int first, int last) override
     {
         const size_t k = m_next++;
@@ -79,6 +84,7 @@ public:
         const unsigned mask = CheckpointMask(m_st);
         if (((mask >> (first - 1)) | (mask >> (last - 1))) & 1U) {
             ++compared;
+            m_ops.MakeObservable(m_st);
             if (Snapshot(m_st) != m_expected[k].state) {
                 ADD_FAILURE() << "state differs before step " << first << " (position " << k << ")";
                 return false;
@@ -90,7 +96,8 @@ public:
     int compared = 0;
 
 private:
-    const ProcessorState& m_st;
+    ProcessorState& m_st;
+    StepOperations& m_ops;
     const std::vector<Stop>& m_expected;
     size_t m_next = 0;
 };
@@ -114,7 +121,7 @@ protected:
 };
 
 // All checkpoints set: the state is compared before every step; a few single
-// checkpoints: the engine writes back only where one may follow.
+// checkpoints: the planes run on unobserved between them.
 TEST_F(SteppingVsLiteral, CheckpointByCheckpoint)
 {
     const Case cases[] = {{9, 13, 2, 2, 50, 0, 1},    {20, 67, 4, 4, 50, 25, 2}, {33, 40, 6, 8, 0, 0, 0},
@@ -128,15 +135,14 @@ TEST_F(SteppingVsLiteral, CheckpointByCheckpoint)
             const std::vector<Stop> expected = Record(c, seed);
             SetCheckpointMask(*fast, mask);
             SetCheckpointMask(*literal, mask);
-            engine.PrepareForStepRun();
-            InitMedia(*fast, host);
-            Checker check(*fast, expected);
+            engine.InitMedia(*fast, host);
+            Checker check(*fast, engine, expected);
             ASSERT_TRUE(RunParallelSteps(*fast, host, engine, &check));
             EXPECT_EQ(check.Seen(), expected.size());
             if (mask == 0x7FFF) {
                 EXPECT_EQ(check.compared, static_cast<int>(expected.size()));
             }
-            // The end of the run is observable too.
+            engine.MakeObservable(*fast);
             ASSERT_EQ(FirstDifference(*literal, *fast), "");
         }
         ++seed;
@@ -205,13 +211,8 @@ TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
     SetCheckpointMask(*fast, (1U << 3) | (1U << 7) | (1U << 9) | (1U << 12));
     QueueHost ui;
     int redraws = 0;
-    // A view writes back before it draws at a pause.
-    ui.onRedraw = [&] {
-        engine.WriteBack();
-        ++redraws;
-    };
+    ui.onRedraw = [&] { ++redraws; };
     StepRun run(*fast, ui, engine);
-    engine.PrepareForStepRun();
     ASSERT_TRUE(run.Start());
     const unsigned mask = CheckpointMask(*fast);
     int pauses = 0;
@@ -227,6 +228,7 @@ TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
     EXPECT_EQ(pauses, run.PauseCount());
     EXPECT_EQ(redraws, pauses);
     ASSERT_EQ(ui.messages.size(), 1U);
+    // The end of the run is observable without a write-back by the view.
     ASSERT_EQ(FirstDifference(*literal, *fast), "");
 }
 
@@ -238,13 +240,11 @@ TEST_F(SteppingVsLiteral, StopAtAPauseKeepsThatState)
     SetCheckpointMask(*fast, 1U << 9);
     QueueHost ui;
     StepRun run(*fast, ui, engine);
-    engine.PrepareForStepRun();
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
     run.NextStep();
     ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused && run.PauseCount() == 2; }));
     run.Stop();
-    engine.WriteBack();
     int seen = 0;
     for (const Stop& stop : expected) {
         if (stop.first == 10 && ++seen == 2) {
@@ -253,6 +253,86 @@ TEST_F(SteppingVsLiteral, StopAtAPauseKeepsThatState)
         }
     }
     FAIL() << "the literal run has no second step 10";
+}
+
+// Plays a UI that changes the checkpoints at the last moment: after every
+// operation, before the worker reaches the next gate, a new random mask. No
+// operation can tell from the flags whether a pause follows it.
+class FlagsChangedAfterEachOperation final : public StepOperations {
+public:
+    FlagsChangedAfterEachOperation(StepOperations& inner, unsigned seed) : m_inner(inner), m_rng(seed) {}
+    void InitMedia(ProcessorState& st, EngineHost& host) override { m_inner.InitMedia(st, host); }
+    void MakeObservable(ProcessorState& st) override { m_inner.MakeObservable(st); }
+    void ClearBuffer(ProcessorState& st, EngineHost& host) override
+    {
+        m_inner.ClearBuffer(st, host);
+        Change(st);
+    }
+    void SetMediumB(ProcessorState& st) override
+    {
+        m_inner.SetMediumB(st);
+        Change(st);
+    }
+    void TakeWindow(ProcessorState& st, int s, int u) override
+    {
+        m_inner.TakeWindow(st, s, u);
+        Change(st);
+    }
+    void PollFrame(ProcessorState& st, EngineHost& host) override
+    {
+        m_inner.PollFrame(st, host);
+        Change(st);
+    }
+    void FeedRowMedium(ProcessorState& st, int phase) override
+    {
+        m_inner.FeedRowMedium(st, phase);
+        Change(st);
+    }
+    void FeedColumnMedium(ProcessorState& st, int phase) override
+    {
+        m_inner.FeedColumnMedium(st, phase);
+        Change(st);
+    }
+
+private:
+    void Change(ProcessorState& st) { SetCheckpointMask(st, m_rng() & 0x7FFFU); }
+    StepOperations& m_inner;
+    std::mt19937 m_rng;
+};
+
+// The same flag changes on both engines give the same pauses; what each
+// redraw finds in the arrays, and what the run leaves, must agree.
+TEST_F(SteppingVsLiteral, CheckpointsSetAtTheLastMomentStillShowTheLiteralState)
+{
+    const Case c{26, 75, 6, 4, 50, 25, 2};
+    LoadCase(*literal, c, 79);
+    LoadCase(*fast, c, 79);
+    std::vector<std::vector<Byte>> shown[2];
+    ProcessorState* states[2] = {literal.get(), fast.get()};
+    StepOperations* engines[2] = {&LiteralOperations(), &engine};
+    for (int e = 0; e < 2; ++e) {
+        ProcessorState& st = *states[e];
+        st.m_bStepping = 1;
+        SetCheckpointMask(st, 0);
+        FlagsChangedAfterEachOperation ops(*engines[e], 5);
+        QueueHost ui;
+        ui.onRedraw = [&] { shown[e].push_back(Snapshot(st)); };
+        StepRun run(st, ui, ops);
+        ASSERT_TRUE(run.Start());
+        for (;;) {
+            ASSERT_TRUE(ui.PumpUntil(
+                [&] { return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle; }));
+            if (run.State() == StepRunState::Idle)
+                break;
+            run.NextStep();
+        }
+        ASSERT_EQ(ui.messages.size(), 1U);
+    }
+    ASSERT_GT(shown[0].size(), 10U);
+    ASSERT_EQ(shown[1].size(), shown[0].size());
+    for (size_t k = 0; k < shown[0].size(); ++k)
+        ASSERT_TRUE(shown[1][k] == shown[0][k]) << "pause " << k + 1;
+    ASSERT_EQ(FirstDifference(*literal, *fast), "");
 }
 
 }  // namespace

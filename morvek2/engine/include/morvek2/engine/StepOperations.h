@@ -10,6 +10,12 @@ namespace morvek2 {
 class StepOperations {
 public:
     virtual ~StepOperations() = default;
+    // Before the first step of a stepping run.
+    virtual void InitMedia(ProcessorState& st, EngineHost& host);
+    // Something is about to look at the element arrays (a pause, the end of a
+    // run): an engine that keeps the state elsewhere puts it there. The
+    // literal operations work on the arrays, so there is nothing to do.
+    virtual void MakeObservable(ProcessorState& st);
     virtual void ClearBuffer(ProcessorState& st, EngineHost& host);
     virtual void SetMediumB(ProcessorState& st);
     virtual void TakeWindow(ProcessorState& st, int s, int u);

@@ -32,8 +32,9 @@ inline constexpr const char* kAlgorithmFinishedMessage = "Алгоритм за�
 // The fifteen steps on a worker thread with pauses at the set checkpoints.
 // All members are called on the UI thread. The worker never draws and never
 // calls the host: at a checkpoint it posts the redraw to the UI thread and
-// waits until "Следующий шаг" resumes it. Once abandoned it never touches the
-// state again.
+// waits until "Следующий шаг" resumes it. Before each such redraw, and when
+// its run ends or is abandoned, it has the operations make their state
+// observable in the arrays. Once abandoned it never touches the state again.
 class StepRun {
 public:
     StepRun(ProcessorState& st, StepHost& host, StepOperations& ops = LiteralOperations());

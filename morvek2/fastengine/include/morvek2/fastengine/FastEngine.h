@@ -13,8 +13,9 @@ namespace morvek2 {
 // leave; it reaches the element arrays of ProcessorState only through
 // WriteBack, so a caller writes back before anything else looks at or changes
 // the media, the buffer or the frame size (a display, the end of a run, a
-// checkpoint, a loader). Between the objects of a multi-object run nothing
-// needs to be written back: the marks are read with CollectMarks.
+// loader); the stepping run does so itself. Between the objects of a
+// multi-object run nothing needs to be written back: the marks are read with
+// CollectMarks.
 //
 // The engine follows the state from its own InitMedia or ClearMedia on; before
 // that, or for a frame holding values other than 0 and 1, it runs the literal
@@ -39,6 +40,15 @@ public:
     // takes them: (column + 1, row + 1); at most max of them. Returns the count.
     int CollectMarks(Localization* out, int max) const;
 
+    // The stepping run's start and its looks at the state: InitMedia packs
+    // the frame and leaves the arrays as they are, MakeObservable writes back.
+    // StepRun calls the first in Start, before its worker exists, and the
+    // second on the worker before every pause's redraw and when the run ends
+    // or is abandoned, so the arrays hold the literal state whenever the UI
+    // can look. A state other than this engine's gets the literal operations.
+    void InitMedia(ProcessorState& st, EngineHost& host) override;
+    void MakeObservable(ProcessorState& st) override;
+
     // The steps of the stepping run, on the bit planes.
     void ClearBuffer(ProcessorState& st, EngineHost& host) override;
     void SetMediumB(ProcessorState& st) override;
@@ -46,17 +56,6 @@ public:
     void PollFrame(ProcessorState& st, EngineHost& host) override;
     void FeedRowMedium(ProcessorState& st, int phase) override;
     void FeedColumnMedium(ProcessorState& st, int phase) override;
-
-    // Call on the UI thread before StepRun::Start with this engine as its
-    // operations. Writes back what is pending; the worker's first step then
-    // takes over the state StepRun's InitMedia leaves, and every later step
-    // writes the state back when a checkpoint may follow it, and at the end
-    // of the run. While the worker runs only the worker uses the engine; while
-    // it is paused the UI thread may call WriteBack (a redraw at the pause
-    // should, so that a checkpoint set just before it shows the state of that
-    // moment too). After StepRun::Stop, call WriteBack: the run's last state
-    // reaches the arrays as the literal run would have left it.
-    void PrepareForStepRun();
 
     // True while the engine follows the state in bit planes.
     bool Tracking() const;
