@@ -94,8 +94,8 @@ public:
         if (!set)
             return true;
 
-        // Decided on the flags read just now, so no later change of them can
-        // leave the redraw with a state the operations have not yet shown.
+        // Decided on the flags as read just now: however they change later,
+        // the redraw finds the state of this very moment.
         m_ops.MakeObservable(m_st);
 
         // The redraw happens on the UI thread; the pause starts once it is
