@@ -169,3 +169,36 @@ TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped examples: the cross (corners not compared) and the ring were
+// planted in examples/frame-40x60.bit; the lines were worked out by a plain
+// position-by-position comparison when the examples were made.
+TEST(FindToolTest, FindsTheObjectsPlantedInTheExamples)
+{
+    const std::string dir = std::string(LABS_SOURCE_DIR) + "/examples/";
+    const struct {
+        std::vector<std::string> files;
+        const char* lines;
+    } cases[] = {
+        {{"frame-40x60.bit", "cross.obj", "cross.msk"}, "9 7\n45 24\n4 40\n"},
+        {{"frame-40x60.bit", "ring.obj", "ring.msk"}, "26 16\n58 36\n"},
+        {{"frame-40x60.bit", "ring.obj"}, "26 16\n58 36\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* variant : {"", "--sequential", "--literal"}) {
+            std::vector<std::string> args;
+            if (*variant)
+                args.push_back(variant);
+            for (const std::string& f : c.files)
+                args.push_back(dir + f);
+            std::ostringstream out, err;
+            EXPECT_EQ(RunFind(args, out, err), 0) << c.files[1] << variant;
+            EXPECT_EQ(out.str(), c.lines) << c.files[1] << variant;
+            EXPECT_EQ(err.str(), "") << c.files[1] << variant;
+        }
+    }
+}
+
+}  // namespace
