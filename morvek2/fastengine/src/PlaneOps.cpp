@@ -66,6 +66,22 @@ void TakeBufferMargin(Plane& fresh, const Plane& old, int rows, int cols)
         fast::CopyRow(fresh.row[i], old.row[i]);
 }
 
+// One trigger step of every element of a medium on the buffer a: the trigger
+// table as formulas over the planes "holds a value" (h) and "the value" (v).
+void StepTriggerPlanes(const Plane& a, const Plane& h, const Plane& v, const Word* inside, int rows, Plane& nh,
+                       Plane& nv, Plane& q1, Plane& q2)
+{
+    for (int i = 0; i < rows; ++i) {
+        for (int w = 0; w < kWords; ++w) {
+            const Word A = a.row[i][w], H = h.row[i][w], V = v.row[i][w], in = inside[w];
+            q1.row[i][w] = ((H & V) | (~H & A)) & in;
+            q2.row[i][w] = H & A & in;
+            nh.row[i][w] = (~H | (~V & ~A)) & in;
+            nv.row[i][w] = ~H & A & in;
+        }
+    }
+}
+
 }  // namespace
 
 void FastEngine::Impl::ClearBufferPlanes()
@@ -143,15 +159,7 @@ void FastEngine::Impl::FeedRow(int phase)
     Plane& q2 = P(q2I);
     Word inside[kWords];
     fast::RangeMask(inside, 0, cols);
-    for (int i = 0; i < rows; ++i) {
-        for (int w = 0; w < kWords; ++w) {
-            const Word A = a.row[i][w], H = h.row[i][w], V = v.row[i][w], in = inside[w];
-            q1.row[i][w] = ((H & V) | (~H & A)) & in;
-            q2.row[i][w] = H & A & in;
-            nh.row[i][w] = (~H | (~V & ~A)) & in;
-            nv.row[i][w] = ~H & A & in;
-        }
-    }
+    StepTriggerPlanes(a, h, v, inside, rows, nh, nv, q1, q2);
     if (phase == 1) {
         const int ciI = Acquire(), bufI = Acquire();
         Plane& ci = P(ciI);
@@ -194,15 +202,7 @@ void FastEngine::Impl::FeedColumn(int phase)
     Plane& q2 = P(q2I);
     Word inside[kWords];
     fast::RangeMask(inside, 0, cols);
-    for (int i = 0; i < rows; ++i) {
-        for (int w = 0; w < kWords; ++w) {
-            const Word A = a.row[i][w], H = h.row[i][w], V = v.row[i][w], in = inside[w];
-            q1.row[i][w] = ((H & V) | (~H & A)) & in;
-            q2.row[i][w] = H & A & in;
-            nh.row[i][w] = (~H | (~V & ~A)) & in;
-            nv.row[i][w] = ~H & A & in;
-        }
-    }
+    StepTriggerPlanes(a, h, v, inside, rows, nh, nv, q1, q2);
     if (phase == 1) {
         const int ciI = Acquire(), bufI = Acquire();
         Plane& ci = P(ciI);
