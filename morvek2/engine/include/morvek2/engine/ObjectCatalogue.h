@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "morvek2/engine/ProcessorState.h"
+
+namespace morvek2 {
+
+// One object of multi-object work. Texts are UTF-8.
+struct ObjectEntry {
+    std::string strFile;    // file name with extension, no folder
+    std::string strFolder;  // folder without the closing separator
+    std::string strName;    // display name, at most 25 characters
+    int nLocalizations = 0;  // 1..5 once chosen in the organizer
+    Localization ptLocalization[kMaxLocalizations] = {};
+};
+
+inline constexpr int kTextObjects = 0;
+inline constexpr int kBitmapObjects = 1;
+
+// The objects chosen in the organizer; entries 0 .. nObjects - 1 are valid.
+struct ObjectCatalogue {
+    ObjectEntry entries[kMaxObjects];
+    int nObjects = 0;
+    Byte nFileType = kTextObjects;
+    bool bPlacementsSet = false;
+};
+
+// Folder, the platform's separator, file.
+inline std::filesystem::path CataloguePath(const std::string& folder, const std::string& file)
+{
+    return std::filesystem::path(folder) / std::filesystem::path(file);
+}
+inline std::filesystem::path CataloguePath(const ObjectEntry& entry)
+{
+    return CataloguePath(entry.strFolder, entry.strFile);
+}
+
+}  // namespace morvek2

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorState.h"
+
+namespace morvek2 {
+
+// A decoded picture: width * height colours 0x00RRGGBB, row-major, top row
+// first (whatever the file's row order), rows packed without padding. Its
+// layout is that of platform::PixelView, so the UI draws it without a copy.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0 || pixels.empty(); }
+};
+
+// One bitmap file, read and decoded at once. A file that cannot be opened or
+// is not a bitmap we can draw shows its message through the host and leaves
+// the object empty; nothing in it is trusted.
+class CDib {
+public:
+    CDib(const std::filesystem::path& path, EngineHost& host);
+
+    bool IsEmpty() const { return m_picture.IsEmpty(); }
+    int Width() const { return m_picture.width; }
+    int Height() const { return m_picture.height; }
+    const DecodedPicture& Picture() const { return m_picture; }
+
+private:
+    DecodedPicture m_picture;
+};
+
+// Decodes a whole file image (file header included); false when it is refused,
+// with the reason's message in message.
+bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, const char*& message);
+
+// A catalogue object from a bitmap: black pixels are the object, every other
+// colour background; only the top-left 20 x 20 pixels can be black; the mask
+// is the complement. False (state unchanged) when the file could not be read.
+bool LoadCatalogueBitmap(ProcessorState& st, EngineHost& host, const std::filesystem::path& folder,
+                         const std::filesystem::path& file);
+
+inline constexpr const char* kNotBitmapMessage = "Not a bitmap file";
+inline constexpr const char* kFileNotFoundFormat = "%1 was not found.";
+inline constexpr int kSwatchSize = 20;
+
+}  // namespace morvek2

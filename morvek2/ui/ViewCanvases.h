@@ -1,0 +1,62 @@
+#pragma once
+#include <QSize>
+
+#include "morvek2/engine/ProcessorState.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+
+namespace morvek2 {
+
+// The fonts and pens the view draws with.
+struct DrawingResources {
+    DrawingResources();
+
+    platform::Font m_fontNormal;  // "Arial Cyr", 12 px, normal
+    platform::Font m_fontBold;    // the same, bold
+    platform::Pen m_penRed{platform::Rgb(255, 0, 0), 1};
+    platform::Pen m_penBlue{platform::Rgb(0, 0, 255), 1};
+    platform::Pen m_penBlack{platform::Rgb(0, 0, 0), 1};
+};
+
+// The view's off-screen surfaces and their operations. Painting copies
+// m_canvas; m_genCanvas is the surface frame generation draws on and reads
+// back; m_swatch is the 20 x 20 scratch picture. None of them repaints: the
+// caller asks for that.
+class ViewCanvases {
+public:
+    explicit ViewCanvases(QSize screen);
+
+    platform::Canvas m_canvas;
+    platform::Canvas m_genCanvas;
+    platform::Canvas m_swatch;
+
+    const DrawingResources& Resources() const { return m_resources; }
+    QSize Screen() const { return m_screen; }
+
+    // When the view's window is created: both canvases frame-sized, the swatch
+    // 20 x 20, all in the background colour.
+    void Create(const ProcessorState& st);
+    // Fills the screen-sized (or larger) area of both canvases: m_canvas with
+    // the background, m_genCanvas the same but text background white.
+    void Clear(const ProcessorState& st);
+    // A new m_canvas of max(cols x cell width, screen) by max(rows x cell
+    // height, screen) pixels, or of the given size, filled with the background.
+    void ReCreate(const ProcessorState& st);
+    void ReCreate(const ProcessorState& st, int width, int height);
+
+    // The view's total scrolling size.
+    static QSize ScrollRange(const ProcessorState& st);
+    // The width and height Clear and ReCreate cover for the current cell size.
+    QSize ClearExtent(const ProcessorState& st) const;
+
+    static platform::Color Background(const ProcessorState& st);
+
+private:
+    void Fill(platform::Canvas& canvas, platform::Color color, int penWidth, int width, int height,
+              platform::Color textBackground);
+
+    DrawingResources m_resources;
+    QSize m_screen;
+};
+
+}  // namespace morvek2
