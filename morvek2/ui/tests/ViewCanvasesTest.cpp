@@ -57,3 +57,16 @@ TEST(ViewCanvasesTest, ReCreateAndScrollRangeFollowCellSizeAndMode)
     st->m_nDisplayMode = 1;
     EXPECT_EQ(ViewCanvases::ScrollRange(*st), QSize(30, 20));
 }
+
+#include "ContextFixture.h"
+
+TEST(ViewCanvasesTest, FixtureMakesTheEngineStateObservable)
+{
+    test::ContextFixture f;
+    f.state->m_nFrameRows = 4;
+    f.state->m_nFrameCols = 4;
+    f.state->m_frame[1][1] = 1;
+    f.engine.InitMedia(f.host);
+    f.ctx.makeObservable();
+    EXPECT_EQ(f.state->m_mediumA[1][1].bit, 1);
+}

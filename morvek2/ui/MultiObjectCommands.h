@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "MorvekContext.h"
+#include "morvek2/engine/ObjectCatalogue.h"
+
+namespace morvek2 {
+
+// What the organizer hands back on OK: the used objects in list order (file,
+// folder, name, localization count) and the file type.
+struct OrganizerResult {
+    std::vector<ObjectEntry> used;
+    int fileType = kBitmapObjects;
+};
+
+// Command 32798 after the organizer's OK: the catalogue from the result, the
+// switch to multi-object work, the 1000 x 1000 white canvas, then the source
+// table at once.
+void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result);
+// Command 32797 "Таблица с исходными координатами".
+void OnSourceTable(MorvekContext& ctx);
+// Command 32801 "Генерировать кадр".
+void OnGenerateFrame(MorvekContext& ctx);
+// Command 32803 "Запуск алгоритма множественного распознавания".
+void OnMultiRun(MorvekContext& ctx);
+// Command 32805 "Таблица с распознанными координатами".
+void OnRecognizedTable(MorvekContext& ctx);
+
+}  // namespace morvek2

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MorvekContext.h"
+
+namespace morvek2::test {
+
+// Records what the commands ask of their view.
+class UiRecordingHost : public EngineHost {
+public:
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void RequestRepaint() override { ++repaints; }
+    void BeginWaitCursor() override
+    {
+        ++waitDepth;
+        ++waitShown;
+    }
+    void EndWaitCursor() override { --waitDepth; }
+
+    std::vector<std::string> messages;
+    int repaints = 0;
+    int waitDepth = 0;
+    int waitShown = 0;
+};
+
+// A view's worth of state without the view: the processor, the fast engine,
+// the catalogue and canvases for a 1280 x 1024 screen, created as the view
+// creates them.
+struct ContextFixture {
+    std::unique_ptr<ProcessorState> state = ProcessorState::Create();
+    FastEngine engine{*state};
+    ObjectCatalogue catalogue;
+    ViewCanvases canvases{QSize(1280, 1024)};
+    UiRecordingHost host;
+    int scrollUpdates = 0;
+    MorvekContext ctx{*state, engine, catalogue, canvases, host, [this] { engine.WriteBack(); },
+                      [this] { ++scrollUpdates; }, nullptr};
+
+    ContextFixture() { canvases.Create(*state); }
+};
+
+}  // namespace morvek2::test
