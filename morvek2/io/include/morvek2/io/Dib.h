@@ -49,4 +49,10 @@ inline constexpr const char* kNotBitmapMessage = "Not a bitmap file";
 inline constexpr const char* kFileNotFoundFormat = "%1 was not found.";
 inline constexpr int kSwatchSize = 20;
 
+// Pictures beyond these are refused before anything is allocated for them.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+// Files beyond this are refused unread: the largest picture we take needs less.
+inline constexpr long long kMaxBitmapFileBytes = 4 * kMaxPicturePixels + 64 * 1024;
+
 }  // namespace morvek2

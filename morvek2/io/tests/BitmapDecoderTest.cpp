@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BmpBuilder.h"
+#include "morvek2/io/Dib.h"
+
+using namespace morvek2;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SuiteFolder()
+{
+    if (const char* env = std::getenv("LABS_BMP_SUITE"))
+        return env;
+    return fs::path(LABS_SOURCE_DIR) / ".." / "shared" / "testdata" / "bmp";
+}
+
+std::vector<std::uint8_t> ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The picture as rows of '0'/'1', '1' where the pixel is exactly black.
+std::vector<std::string> BlackRows(const DecodedPicture& p)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < p.height; ++y) {
+        std::string row;
+        for (int x = 0; x < p.width; ++x)
+            row += p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)] == 0 ? '1'
+                                                                                                                : '0';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> ReferenceRows(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            rows.push_back(line);
+    }
+    return rows;
+}
+
+struct SuiteCase {
+    std::string file;
+    std::string expected;  // "DECODE", "REFUSE" or "EITHER"
+    std::string reference;
+};
+
+std::vector<SuiteCase> SuiteCases(const fs::path& folder)
+{
+    std::ifstream in(folder / "expected.tsv");
+    std::vector<SuiteCase> cases;
+    std::string line;
+    std::getline(in, line);  // column names
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        SuiteCase c;
+        std::getline(fields, c.file, '\t');
+        std::getline(fields, c.expected, '\t');
+        std::getline(fields, c.reference, '\t');
+        if (c.file.empty())
+            continue;
+        c.expected = c.expected.substr(0, 6);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST(BitmapDecoder, ConformanceSetGivesTheBlackPixelsOrIsRefused)
+{
+    const fs::path folder = SuiteFolder();
+    if (!fs::exists(folder / "expected.tsv"))
+        GTEST_SKIP() << "bitmap conformance set not found at " << folder;
+    const std::vector<SuiteCase> cases = SuiteCases(folder);
+    ASSERT_FALSE(cases.empty());
+    for (const SuiteCase& c : cases) {
+        SCOPED_TRACE(c.file + " (" + c.expected + ")");
+        ASSERT_TRUE(c.expected == "DECODE" || c.expected == "REFUSE" || c.expected == "EITHER");
+        const std::vector<std::uint8_t> file = ReadAll(folder / c.file);
+        ASSERT_FALSE(file.empty());
+        DecodedPicture picture;
+        const char* message = nullptr;
+        const bool decoded = DecodeBitmap(file, picture, message);
+        if (c.expected == "REFUSE" || (c.expected == "EITHER" && !decoded)) {
+            EXPECT_FALSE(decoded);
+            EXPECT_STREQ(message, kNotBitmapMessage);
+            EXPECT_TRUE(picture.IsEmpty());
+            continue;
+        }
+        ASSERT_TRUE(decoded);
+        const std::vector<std::string> reference = ReferenceRows(folder / c.reference);
+        ASSERT_FALSE(reference.empty());
+        EXPECT_EQ(picture.height, static_cast<int>(reference.size()));
+        EXPECT_EQ(picture.width, static_cast<int>(reference[0].size()));
+        EXPECT_EQ(picture.pixels.size(), static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+        EXPECT_EQ(BlackRows(picture), reference);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using bmptest::Bmp;
+
+// Colours of a small picture, all different, none black but one.
+std::vector<std::uint32_t> Colors(int count)
+{
+    std::vector<std::uint32_t> colors;
+    for (int i = 0; i < count; ++i)
+        colors.push_back(i == 3 ? 0u : (0x10305070u * static_cast<std::uint32_t>(i + 1)) & 0x00FFFFFFu);
+    return colors;
+}
+
+TEST(BitmapDecoder, UncompressedDepthsAndRowOrdersGiveTheStoredColours)
+{
+    struct Case {
+        const char* name;
+        int width, height, bitCount;
+    };
+    const Case cases[] = {
+        {"1 bit, odd width", 13, 3, 1},  {"4 bits", 7, 4, 4},           {"8 bits", 5, 3, 8},
+        {"8 bits top-down", 5, -3, 8},   {"24 bits, padded rows", 5, 2, 24}, {"24 bits top-down", 3, -4, 24},
+        {"32 bits", 4, 3, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = c.height < 0 ? -c.height : c.height;
+        const int count = c.width * rows;
+        Bmp bmp{c.width, c.height, c.bitCount, {}, {}, false};
+        std::vector<std::uint32_t> expected;
+        if (c.bitCount <= 8) {
+            bmp.palette = Colors(1 << c.bitCount);
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t index = static_cast<std::uint32_t>((i * 7 + i / c.width) % (1 << c.bitCount));
+                bmp.pixels.push_back(index);
+                expected.push_back(bmp.palette[index]);
+            }
+        } else {
+            bmp.pixels = Colors(count);
+            expected = bmp.pixels;
+        }
+        DecodedPicture picture;
+        const char* message = nullptr;
+        ASSERT_TRUE(DecodeBitmap(bmp.File(), picture, message));
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, rows);
+        EXPECT_EQ(picture.pixels, expected);
+    }
+}
+
+TEST(BitmapDecoder, SixteenBitChannelsScaleToFullIntensity)
+{
+    const Bmp bmp{4, 1, 16, {}, {0x7FFF, 0x7C00, 0x03E0, 0x0000}, false};
+    DecodedPicture picture;
+    const char* message = nullptr;
+    ASSERT_TRUE(DecodeBitmap(bmp.File(), picture, message));
+    EXPECT_EQ(picture.pixels, (std::vector<std::uint32_t>{0xFFFFFF, 0xFF0000, 0x00FF00, 0x000000}));
+}
+
+TEST(BitmapDecoder, RefusesWhatCannotBeDrawnWithTheProgramsMessage)
+{
+    const Bmp good{3, 2, 8, Colors(4), {0, 1, 2, 3, 2, 1}, false};
+    struct Case {
+        const char* name;
+        size_t at;      // byte to overwrite (little-endian 32-bit value), or truncation when value is ~0
+        std::uint32_t value;
+    };
+    const std::uint32_t kCut = ~0u;
+    const Case cases[] = {
+        {"BA, not BM", 0, 0x4142},
+        {"width 100000", 18, 100000},
+        {"height 100000", 22, 100000},
+        {"side just beyond the limit", 18, static_cast<std::uint32_t>(kMaxPictureSide + 1)},
+        {"zero height", 22, 0},
+        {"index beyond the colour table", 54 + 16, 0x00000009},
+        {"colour table beyond the file", 46, 0x10000},
+        {"bits cut short", 60, kCut},
+        {"header only", 30, kCut},
+        {"file header only", 14, kCut},
+        {"nothing", 0, kCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> file = good.File();
+        if (c.value == kCut) {
+            file.resize(c.at);
+        } else {
+            for (int b = 0; b < 4; ++b)
+                file[c.at + static_cast<size_t>(b)] = static_cast<std::uint8_t>(c.value >> (8 * b));
+        }
+        DecodedPicture picture;
+        const char* message = nullptr;
+        EXPECT_FALSE(DecodeBitmap(file, picture, message));
+        EXPECT_STREQ(message, kNotBitmapMessage);
+        EXPECT_TRUE(picture.IsEmpty());
+    }
+    // Both limits together would ask for gigabytes.
+    std::vector<std::uint8_t> huge = good.File();
+    for (size_t at : {size_t{18}, size_t{22}})
+        for (int b = 0; b < 4; ++b)
+            huge[at + static_cast<size_t>(b)] = static_cast<std::uint8_t>(100000u >> (8 * b));
+    DecodedPicture picture;
+    const char* message = nullptr;
+    EXPECT_FALSE(DecodeBitmap(huge, picture, message));
+}
+
+// Every cut of a file of each family decodes to a whole picture or is refused;
+// the sanitizers see any read beyond the cut.
+TEST(BitmapDecoder, EveryCutOfAFileIsReadSafely)
+{
+    const fs::path folder = SuiteFolder();
+    if (!fs::exists(folder / "expected.tsv"))
+        GTEST_SKIP() << "bitmap conformance set not found at " << folder;
+    for (const char* name : {"g/pal1.bmp", "g/pal4rle.bmp", "g/pal8rle.bmp", "g/pal8os2.bmp", "q/pal8os2v2-16.bmp",
+                             "g/rgb16-565.bmp", "g/rgb24.bmp", "q/rgba32h56.bmp", "q/rgba32abf.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> whole = ReadAll(folder / name);
+        ASSERT_FALSE(whole.empty());
+        const bool runs = std::string(name).find("rle") != std::string::npos;
+        std::vector<size_t> lengths;
+        for (size_t length = 0; length < whole.size(); length += length < 1200 ? 1 : 61)
+            lengths.push_back(length);
+        for (size_t back = 4; back > 0; --back)
+            lengths.push_back(whole.size() - back);
+        for (size_t length : lengths) {
+            const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+            DecodedPicture picture;
+            const char* message = nullptr;
+            if (DecodeBitmap(cut, picture, message)) {
+                // Only run-length bits may be cut; plain rows may lose the last one's padding.
+                ASSERT_TRUE(runs || length + 4 > whole.size()) << length;
+                ASSERT_EQ(picture.pixels.size(),
+                          static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+            } else {
+                ASSERT_STREQ(message, kNotBitmapMessage);
+                ASSERT_TRUE(picture.IsEmpty());
+            }
+        }
+    }
+}
+
+}  // namespace
