@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@ namespace morvek2 {
 struct KnownObject {
     std::string strFile;
     std::string strFolder;  // absolute, without the closing separator
+
+    bool operator==(const KnownObject&) const = default;
 };
 
 // "morvek_obj_t.lst" for text objects (type 0), "morvek_obj_b.lst" for bitmaps (1).
@@ -21,6 +24,9 @@ bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject
 // Writes folder, separator, file and a line feed per entry; false when the
 // file cannot be created.
 bool WriteListFile(const std::filesystem::path& listFile, const std::vector<KnownObject>& entries);
+
+// Lines longer than this are skipped whole: no path is that long.
+inline constexpr std::size_t kMaxListLine = 4096;
 
 inline constexpr const char* kCannotOpenListMessage = "Невозможно открыть файл";
 inline constexpr const char* kCannotCreateListMessage = "Не возможно создать файл";
