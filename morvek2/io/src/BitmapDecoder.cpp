@@ -130,6 +130,13 @@ bool ReadLayout(const Bytes& in, Layout& out)
     if (out.width > kMaxPictureSide || rows > kMaxPictureSide || out.width * rows > kMaxPicturePixels)
         return false;
 
+    // The second OS/2 header gives compressions 3 and 4 other meanings
+    // (Huffman, 24-bit runs), which we do not draw.
+    const bool os2Second = headerSize >= 16 && headerSize <= 64 && headerSize != 40 && headerSize != 52 &&
+                           headerSize != 56;
+    if (os2Second && out.compression >= kBiBitfields)
+        return false;
+
     const int bpp = out.bitCount;
     switch (out.compression) {
     case kBiRgb:
@@ -174,18 +181,21 @@ bool ReadLayout(const Bytes& in, Layout& out)
         out.blue.Set(0x000000FF);
     }
 
-    // The colour table: a declared one must lie inside the file.
+    // The file header's offset to the bits, when it points past the headers
+    // into the file; it may cut the colour table short or leave a gap.
+    const uint64_t offset = in.U32(10);
+    const bool offsetSane = offset >= tableStart && offset < in.Size();
+
+    // The colour table: one that colours pixels, or that the bits are taken
+    // to follow, must lie inside the file.
     const uint64_t entrySize = core ? 3 : 4;
     uint64_t colors = colorsUsed;
     if (colors == 0 && bpp <= 8)
         colors = uint64_t{1} << bpp;
-    if (!in.Has(tableStart, colors * entrySize))
+    if ((bpp <= 8 || !offsetSane) && !in.Has(tableStart, colors * entrySize))
         return false;
 
-    // The file header's offset to the bits, when it points past the headers
-    // into the file; it may cut the colour table short or leave a gap.
-    const uint64_t offset = in.U32(10);
-    if (offset >= tableStart && offset < in.Size()) {
+    if (offsetSane) {
         out.bits = offset;
         colors = std::min(colors, (offset - tableStart) / entrySize);
     } else {
@@ -212,11 +222,14 @@ public:
 
     bool Decode(const Bytes& in)
     {
+        const bool runs = m_layout.compression == kBiRle8 || m_layout.compression == kBiRle4;
+        // Plain bits are all there before the picture is allocated.
+        if (!runs && !in.Has(m_layout.bits, PlainBytes()))
+            return false;
         m_out.width = m_width;
         m_out.height = m_height;
         m_out.pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), kWhite);
-        const bool ok = m_layout.compression == kBiRle8 || m_layout.compression == kBiRle4 ? DecodeRuns(in)
-                                                                                           : DecodePlain(in);
+        const bool ok = runs ? DecodeRuns(in) : DecodePlain(in);
         if (!ok)
             m_out = DecodedPicture{};
         return ok;
@@ -243,14 +256,16 @@ private:
         return (m_layout.red.Scale(pixel) << 16) | (m_layout.green.Scale(pixel) << 8) | m_layout.blue.Scale(pixel);
     }
 
+    uint64_t RowBits() const { return static_cast<uint64_t>(m_width) * static_cast<uint64_t>(m_layout.bitCount); }
+    uint64_t Stride() const { return (RowBits() + 31) / 32 * 4; }
+    // The last row may go without its padding.
+    uint64_t PlainBytes() const { return Stride() * static_cast<uint64_t>(m_height - 1) + (RowBits() + 7) / 8; }
+
     bool DecodePlain(const Bytes& in)
     {
         const int bpp = m_layout.bitCount;
-        const uint64_t rowBits = static_cast<uint64_t>(m_width) * static_cast<uint64_t>(bpp);
-        const uint64_t stride = (rowBits + 31) / 32 * 4;
-        // The last row may go without its padding.
-        const uint64_t need = stride * static_cast<uint64_t>(m_height - 1) + (rowBits + 7) / 8;
-        if (!in.Has(m_layout.bits, need))
+        const uint64_t stride = Stride();
+        if (!in.Has(m_layout.bits, PlainBytes()))
             return false;
         for (int y = 0; y < m_height; ++y) {
             const uint64_t at = m_layout.bits + stride * static_cast<uint64_t>(y);

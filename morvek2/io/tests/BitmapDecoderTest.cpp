@@ -165,6 +165,21 @@ TEST(BitmapDecoder, UncompressedDepthsAndRowOrdersGiveTheStoredColours)
     }
 }
 
+TEST(BitmapDecoder, AColourCountNoPixelUsesDoesNotMatterWhereTheBitsArePlaced)
+{
+    const Bmp bmp{2, 2, 24, {}, {0x000000, 0x123456, 0xFFFFFF, 0x00FF00}, false};
+    std::vector<std::uint8_t> file = bmp.File();
+    for (int b = 0; b < 4; ++b)
+        file[46 + static_cast<size_t>(b)] = static_cast<std::uint8_t>(0x7FFFFFFFu >> (8 * b));
+    DecodedPicture picture;
+    const char* message = nullptr;
+    ASSERT_TRUE(DecodeBitmap(file, picture, message));
+    EXPECT_EQ(picture.pixels, bmp.pixels);
+    // Without a usable offset the bits would follow that table, beyond the file.
+    file[10] = file[11] = file[12] = file[13] = 0;
+    EXPECT_FALSE(DecodeBitmap(file, picture, message));
+}
+
 TEST(BitmapDecoder, SixteenBitChannelsScaleToFullIntensity)
 {
     const Bmp bmp{4, 1, 16, {}, {0x7FFF, 0x7C00, 0x03E0, 0x0000}, false};
