@@ -1,0 +1,162 @@
+#include "DisplayCommands.h"
+
+#include <algorithm>
+
+#include "MatrixRenderer.h"
+
+namespace morvek2 {
+namespace {
+
+void ShowOnly(ProcessorState& st, int showIndex)
+{
+    std::fill(std::begin(st.m_bShown), std::end(st.m_bShown), Byte{0});
+    if (showIndex >= 0 && showIndex < kShowCount)
+        st.m_bShown[showIndex] = 1;
+}
+
+void SetCellSize(ProcessorState& st, int size)
+{
+    st.m_nCellWidth = size;
+    st.m_nCellHeight = size;
+}
+
+// Cell size, scroll range and a cleared canvas: what every medium view and
+// the buffer view start from.
+void PrepareCanvas(MorvekContext& ctx, int cellSize)
+{
+    SetCellSize(ctx.st, cellSize);
+    ctx.updateScrollRange();
+    ctx.canvases.Clear(ctx.st);
+}
+
+void DrawMedium(MorvekContext& ctx, int showIndex)
+{
+    platform::Canvas& canvas = ctx.canvases.m_canvas;
+    const DrawingResources& res = ctx.canvases.Resources();
+    const ProcessorState& st = ctx.st;
+    const LinkMedium link = showIndex == kShowB ? LinkMedium::B : LinkMedium::C;
+    if (ctx.st.m_bElementView != 0) {
+        PrepareCanvas(ctx, 60);
+        if (showIndex == kShowA)
+            DrawMediumAElements(canvas, res, st);
+        else
+            DrawLinkElements(canvas, res, st, link);
+    } else {
+        PrepareCanvas(ctx, 16);
+        if (showIndex == kShowA)
+            DrawMediumAValues(canvas, st);
+        else
+            DrawLinkValues(canvas, res, st, link);
+    }
+}
+
+bool IsMedium(int showIndex)
+{
+    return showIndex == kShowA || showIndex == kShowB || showIndex == kShowC;
+}
+
+// The medium m_bShown names, or -1.
+int ShownMedium(const ProcessorState& st)
+{
+    for (const int k : {kShowA, kShowB, kShowC})
+        if (st.m_bShown[k] != 0)
+            return k;
+    return -1;
+}
+
+void ShowBuffer(MorvekContext& ctx)
+{
+    ProcessorState& st = ctx.st;
+    SetCellSize(st, 16);
+    ShowOnly(st, kShowBuffer);
+    st.m_bElementView = 0;
+    st.m_bEnableElementView = 0;
+    ctx.updateScrollRange();
+    ctx.canvases.Clear(st);
+    DrawBufferValues(ctx.canvases.m_canvas, ctx.canvases.Resources(), st);
+}
+
+void ShowObjectOrMask(MorvekContext& ctx, int showIndex)
+{
+    ShowOnly(ctx.st, showIndex);
+    ctx.canvases.Clear(ctx.st);
+    if (showIndex == kShowObject)
+        DrawObjectValues(ctx.canvases.m_canvas, ctx.st);
+    else
+        DrawMaskValues(ctx.canvases.m_canvas, ctx.st);
+}
+
+}  // namespace
+
+void ShowMatrix(MorvekContext& ctx, int showIndex)
+{
+    if (showIndex < 0 || showIndex >= kShowCount)
+        return;
+    WaitCursor wait(ctx.host);
+    ctx.makeObservable();
+    ProcessorState& st = ctx.st;
+    if (IsMedium(showIndex)) {
+        st.m_bEnableElementView = 1;
+        if (st.m_bShown[showIndex] == 0)
+            DrawMedium(ctx, showIndex);
+        ShowOnly(st, showIndex);
+    } else if (showIndex == kShowBuffer) {
+        ShowBuffer(ctx);
+    } else {
+        ShowObjectOrMask(ctx, showIndex);
+    }
+    ctx.host.RequestRepaint();
+}
+
+void ShowResult(MorvekContext& ctx)
+{
+    WaitCursor wait(ctx.host);
+    ctx.makeObservable();
+    ProcessorState& st = ctx.st;
+    SetCellSize(st, 16);
+    ctx.updateScrollRange();
+    ShowOnly(st, -1);
+    st.m_bElementView = 0;
+    ctx.canvases.Clear(st);
+    DrawResult(ctx.canvases.m_canvas, ctx.canvases.Resources(), st);
+    ctx.host.RequestRepaint();
+}
+
+void ToggleElementView(MorvekContext& ctx)
+{
+    WaitCursor wait(ctx.host);
+    ctx.makeObservable();
+    ProcessorState& st = ctx.st;
+    if (st.m_nFrameRows > kElementViewMaxSize || st.m_nFrameCols > kElementViewMaxSize) {
+        ctx.host.ShowMessage(kElementViewRefusal);
+        return;
+    }
+    st.m_bElementView = st.m_bElementView != 0 ? 0 : 1;
+    SetCellSize(st, st.m_bElementView != 0 ? 60 : 16);
+    st.m_nBkRed = st.m_nBkGreen = st.m_nBkBlue = 192;
+    ctx.canvases.ReCreate(st);
+    const int shown = ShownMedium(st);
+    if (shown >= 0)
+        DrawMedium(ctx, shown);
+    ctx.host.RequestRepaint();
+}
+
+void RedrawShownMatrix(MorvekContext& ctx)
+{
+    const ProcessorState& st = ctx.st;
+    const int medium = ShownMedium(st);
+    if (medium >= 0) {
+        WaitCursor wait(ctx.host);
+        ctx.makeObservable();
+        DrawMedium(ctx, medium);
+        ctx.host.RequestRepaint();
+        return;
+    }
+    for (const int k : {kShowBuffer, kShowObject, kShowMask})
+        if (st.m_bShown[k] != 0) {
+            ShowMatrix(ctx, k);
+            return;
+        }
+}
+
+}  // namespace morvek2
