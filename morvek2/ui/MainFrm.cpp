@@ -1,0 +1,86 @@
+#include "MainFrm.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDebug>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "MorvekResources.h"
+#include "morvek2/engine/StatusTexts.h"
+#include "platform/Ids.h"
+
+using namespace morvek2;
+
+CMainFrame::CMainFrame()
+{
+    OnCommandId(ID_SINGLE_BAR, [this] { OnSingleBar(); });
+    OnUpdateId(ID_SINGLE_BAR, [this](platform::CommandUI& ui) { ui.SetCheck(m_bShowSingleBar != 0); });
+    OnCommandId(ID_MULTI_BAR, [this] { OnMultiBar(); });
+    OnUpdateId(ID_MULTI_BAR, [this](platform::CommandUI& ui) { ui.SetCheck(m_bShowMultiBar != 0); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_idle)
+        disconnect(m_idle);
+}
+
+bool CMainFrame::Create()
+{
+    SetStrings(MorvekStrings());
+    LoadMenu(MorvekMenu());
+
+    // The three bars in this order, side by side, each with its gripper.
+    m_wndToolBar = AddToolBar(MainToolbar());
+    m_wndSingleBar = m_wndToolBar != nullptr ? AddToolBar(SingleObjectToolbar()) : nullptr;
+    m_wndMultiBar = m_wndSingleBar != nullptr ? AddToolBar(MultiObjectToolbar()) : nullptr;
+    if (m_wndMultiBar == nullptr) {
+        qDebug("Failed to create toolbar");
+        return false;
+    }
+    m_wndToolBar->setWindowTitle(QStringLiteral("Панель управления"));
+    m_wndSingleBar->setWindowTitle(QStringLiteral("Панель алгоритма одиночного распознавания"));
+    m_wndMultiBar->setWindowTitle(QStringLiteral("Алгоритм множественного распознавания"));
+
+    const platform::StringTable& strings = Strings();
+    CreateStatusBar(strings.Get(platform::AFX_IDS_IDLEMESSAGE));
+    for (int id : {ID_PANE_FRAME, ID_PANE_OBJECT, ID_PANE_MASK})
+        AddStatusPane(id, strings.Get(id));
+    LoadAccelerators(MorvekAccelerators());
+
+    setWindowTitle(QString::fromUtf8(kCaption));
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread()))
+        m_idle = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdatePanes);
+    return true;
+}
+
+void CMainFrame::UpdatePanes()
+{
+    const std::pair<int, const std::string*> panes[] = {
+        {ID_PANE_FRAME, &g_strFrameStatus}, {ID_PANE_OBJECT, &g_strObjectStatus}, {ID_PANE_MASK, &g_strMaskStatus}};
+    for (const auto& [id, text] : panes) {
+        auto* pane = findChild<QLabel*>(QStringLiteral("pane%1").arg(id));
+        if (pane == nullptr)
+            continue;
+        const QString value = QString::fromStdString(*text);
+        if (pane->text() != value)
+            pane->setText(value);
+        // Exactly as wide as the text in the window's font, plus the pane's border.
+        const int width = fontMetrics().horizontalAdvance(value) + 2 * pane->frameWidth() + 2 * pane->margin() + 4;
+        if (pane->width() != width || pane->minimumWidth() != width)
+            pane->setFixedWidth(width);
+        pane->setEnabled(true);
+    }
+}
+
+void CMainFrame::OnSingleBar()
+{
+    m_bShowSingleBar = m_bShowSingleBar != 0 ? 0 : 1;
+    m_wndSingleBar->setVisible(m_bShowSingleBar != 0);
+}
+
+void CMainFrame::OnMultiBar()
+{
+    m_bShowMultiBar = m_bShowMultiBar != 0 ? 0 : 1;
+    m_wndMultiBar->setVisible(m_bShowMultiBar != 0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QToolBar>
+
+#include "platform/FrameWindow.h"
+
+// The main window of morvek2: menu, the main, single-object and multi-object toolbars
+// side by side at the top, the view, and a status bar with the frame, object and mask
+// panes.
+class CMainFrame : public platform::FrameWindow {
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Menu, bars, panes, accelerators. False when a bar cannot be made.
+    bool Create();
+
+    // What the frame does whenever the event loop goes idle (besides the command
+    // states): the three panes take their texts and fit their widths to them.
+    void UpdatePanes();
+
+    void OnSingleBar();
+    void OnMultiBar();
+
+    int m_bShowSingleBar = 1;
+    int m_bShowMultiBar = 1;
+
+    QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_wndSingleBar = nullptr;
+    QToolBar* m_wndMultiBar = nullptr;
+
+private:
+    QMetaObject::Connection m_idle;
+};

@@ -1,0 +1,137 @@
+#include "MorvekApp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+#include "AboutDlg.h"
+#include "MainFrm.h"
+#include "MorvekDoc.h"
+#include "MorvekResources.h"
+#include "MorvekView.h"
+#include "morvek2/engine/StatusTexts.h"
+#include "platform/Fonts.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+
+using namespace morvek2;
+
+CMorvekApp::CMorvekApp()
+{
+    g_strFrameStatus = kFrameStatusInitial;
+    g_strObjectStatus = kObjectStatusInitial;
+    g_strMaskStatus = kMaskStatusInitial;
+    OnCommandId(platform::ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+CMorvekApp::~CMorvekApp()
+{
+    if (m_frame) {
+        if (m_doc)
+            m_frame->Commands().RemoveTarget(m_doc.get());
+        m_frame->Commands().RemoveTarget(this);
+    }
+    // The frame takes the view (and its stepping run) with it, before the document.
+    m_view = nullptr;
+    m_frame.reset();
+    m_doc.reset();
+}
+
+bool CMorvekApp::InitInstance(const QStringList& arguments)
+{
+    // The settings key; nothing is ever written under it.
+    QCoreApplication::setOrganizationName(QStringLiteral("Parallel Systems Laboratory"));
+
+    m_frame = std::make_unique<CMainFrame>();
+    if (!m_frame->Create()) {
+        m_frame.reset();
+        return false;
+    }
+    m_view = new CMorvekView;
+    m_doc = std::make_unique<CMorvekDoc>(*m_view);
+    m_frame->SetView(m_view);
+    // The view answers first, then the frame, the document and the application.
+    m_frame->Commands().AddTarget(m_doc.get());
+    m_frame->Commands().AddTarget(this);
+    platform::SetModalParent(m_frame.get());
+
+    // The standard command line: a file named there is opened as the document.
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;  // a switch, none of which the program acts on
+        if (!m_doc->OnOpenDocument(argument))
+            return false;
+        break;
+    }
+
+    m_frame->showMaximized();
+    m_frame->Commands().UpdateAll();
+    m_frame->UpdatePanes();
+    return true;
+}
+
+void CMorvekApp::OnAppAbout()
+{
+    CAboutDlg about(m_frame.get());
+    platform::Modal::Run(about);
+}
+
+void PrepareMorvekApplication()
+{
+    platform::InstallFontSubstitutions();
+    QCoreApplication::setApplicationName(QString::fromUtf8(kCaption));
+    platform::SetApplicationTitle(
+        QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconImage())));
+}
+
+namespace {
+
+void Say(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// For the smoke test, which runs the program offscreen where nobody can click: with
+// LABS_SMOKE_TEST set, the program reports its window once the event loop has gone
+// idle, then gives the exit command as a user would.
+void InstallSmokeProbe(CMorvekApp& app)
+{
+    if (!qEnvironmentVariableIsSet("LABS_SMOKE_TEST"))
+        return;
+    QTimer::singleShot(200, [&app] {
+        CMainFrame* frame = app.MainFrame();
+        Say(QStringLiteral("window: %1").arg(frame->windowTitle()));
+        Say(QStringLiteral("visible: %1 maximized: %2").arg(frame->isVisible()).arg(frame->isMaximized()));
+        QStringList menus;
+        for (QAction* a : frame->menuBar()->actions())
+            menus << a->text();
+        Say(QStringLiteral("menu: %1").arg(menus.join(QLatin1Char('|'))));
+        QStringList panes;
+        for (int id : {ID_PANE_FRAME, ID_PANE_OBJECT, ID_PANE_MASK})
+            panes << frame->PaneText(id);
+        Say(QStringLiteral("panes: %1").arg(panes.join(QLatin1Char('|'))));
+        frame->Commands().Execute(platform::ID_APP_EXIT);
+    });
+}
+
+}  // namespace
+
+int RunMorvekProgram(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    PrepareMorvekApplication();
+    CMorvekApp theApp;
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    if (!theApp.InitInstance(arguments))
+        return 1;
+    InstallSmokeProbe(theApp);
+    return qapp.exec();
+}

@@ -1,0 +1,85 @@
+#include "MorvekDoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "MorvekResources.h"
+#include "MorvekView.h"
+#include "morvek2/io/MatrixFiles.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+
+using namespace morvek2;
+
+CMorvekDoc::CMorvekDoc(CMorvekView& view) : m_view(view)
+{
+    OnCommandId(ID_LOAD_FRAME, [this] { OnLoadFrame(); });
+    OnCommandId(ID_LOAD_OBJECT, [this] { OnLoadObject(); });
+    OnCommandId(ID_LOAD_MASK, [this] { OnLoadMask(); });
+    OnCommandId(platform::ID_FILE_OPEN, [this] { OnFileOpen(); });
+}
+
+void CMorvekDoc::OnLoadFrame() { Load(Kind::Frame); }
+void CMorvekDoc::OnLoadObject() { Load(Kind::Object); }
+void CMorvekDoc::OnLoadMask() { Load(Kind::Mask); }
+
+void CMorvekDoc::Load(Kind kind)
+{
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
+    switch (kind) {
+    case Kind::Frame:
+        request.filter = QStringLiteral("Файлы матриц (*.bit);;Все файлы (*.*)");
+        break;
+    case Kind::Object:
+        request.filter = QStringLiteral("Файлы матриц-объектов (*.obj);;Все файлы (*.*)");
+        break;
+    case Kind::Mask:
+        request.filter = QStringLiteral("Файлы масок матриц-объектов (*.msk);;Все файлы (*.*)");
+        break;
+    }
+    // The dialog leaves the current folder alone: catalogue paths are relative to it.
+    const std::optional<QString> chosen = platform::Modal::OpenFile(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString path = *chosen;
+    const QString title = QFileInfo(path).fileName();
+
+    m_view.RequestRepaint();
+    bool loaded = false;
+    switch (kind) {
+    case Kind::Frame:
+        loaded = m_view.LoadFrame(path, title);
+        break;
+    case Kind::Object:
+        loaded = m_view.LoadObject(path, title);
+        break;
+    case Kind::Mask:
+        loaded = m_view.LoadMask(path, title);
+        break;
+    }
+    // A file that could not be read leaves the program as it was, in whichever work.
+    if (loaded)
+        EnterSingleObjectWork(m_view.State());
+    m_view.RequestRepaint();
+}
+
+void CMorvekDoc::OnFileOpen()
+{
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
+    request.filter = QStringLiteral("Файлы двоичных матриц (*.bit);;Все файлы (*.*)");
+    if (const std::optional<QString> chosen = platform::Modal::OpenFile(request); chosen && !chosen->isEmpty())
+        OnOpenDocument(*chosen);
+}
+
+bool CMorvekDoc::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::Modal::MessageBox(QStringLiteral("Не удается открыть документ %1.").arg(path), {},
+                                    platform::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,267 @@
+#include "MorvekView.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QFile>
+#include <ctime>
+
+#include "CheckpointDlg.h"
+#include "MorvekResources.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/io/MatrixFiles.h"
+#include "platform/CrtRand.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+
+using namespace morvek2;
+
+namespace {
+
+QSize ScreenSize()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (!screen->size().isEmpty())
+            return screen->size();
+    return {1280, 1024};
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+CMorvekView::CMorvekView(QWidget* parent)
+    : ScrollView(parent),
+      m_pState(ProcessorState::Create()),
+      m_engine(*m_pState),
+      m_canvases(ScreenSize()),
+      m_ctx{*m_pState, m_engine, m_catalogue, m_canvases, *this, [this] { MakeObservable(); },
+            [this] { UpdateScrollRange(); }, this},
+      m_stepRun(*m_pState, *this, m_engine)
+{
+    setObjectName(QStringLiteral("MorvekView"));
+    // Frame generation and the organizer draw from the generator; every start differs.
+    platform::CrtRand::Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    m_canvases.Create(*m_pState);
+    // The toolkit does not tell the Scroll Lock toggle state: it starts off and follows
+    // the presses of the key.
+    m_pState->m_nMultiVariant = 0;
+    RegisterCommands();
+    UpdateScrollRange();
+}
+
+CMorvekView::~CMorvekView()
+{
+    // A stepping run ends before the state it works on.
+    m_stepRun.Stop();
+}
+
+void CMorvekView::MakeObservable()
+{
+    // A paused worker has made its state observable already; a running one owns it.
+    if (!m_stepRun.HasWorker())
+        m_engine.WriteBack();
+}
+
+void CMorvekView::UpdateScrollRange() { SetScrollSizes(ViewCanvases::ScrollRange(*m_pState)); }
+
+bool CMorvekView::WorkerRunning() const
+{
+    return m_stepRun.HasWorker() && m_stepRun.State() != StepRunState::Paused;
+}
+
+bool CMorvekView::LoadFrame(const QString& path, const QString& title)
+{
+    MakeObservable();
+    if (!LoadFrameFile(*m_pState, *this, NativePath(path), title.toStdString()))
+        return false;
+    UpdateScrollRange();
+    m_canvases.ReCreate(*m_pState);
+    return true;
+}
+
+bool CMorvekView::LoadObject(const QString& path, const QString& title)
+{
+    MakeObservable();
+    if (!LoadObjectFile(*m_pState, *this, NativePath(path), title.toStdString()))
+        return false;
+    UpdateScrollRange();
+    return true;
+}
+
+bool CMorvekView::LoadMask(const QString& path, const QString& title)
+{
+    MakeObservable();
+    if (!LoadMaskFile(*m_pState, *this, NativePath(path), title.toStdString()))
+        return false;
+    UpdateScrollRange();
+    return true;
+}
+
+void CMorvekView::OnParallel()
+{
+    if (m_stepRun.HasWorker())
+        return;
+    morvek2::WaitCursor wait(*this);
+    m_canvases.Clear(*m_pState);
+    RequestRepaint();
+    m_engine.InitMedia(*this);
+    if (CheckSizes(*m_pState, *this) == 0) {
+        RequestRepaint();
+        m_engine.RunParallel(*this);
+        m_pState->m_bEnableShowResult = 1;
+    }
+}
+
+void CMorvekView::OnSequential()
+{
+    if (m_stepRun.HasWorker())
+        return;
+    m_canvases.Clear(*m_pState);
+    RequestRepaint();
+    m_engine.InitMedia(*this);
+    if (CheckSizes(*m_pState, *this) == 0) {
+        m_engine.RunSequential(*this);
+        m_pState->m_bEnableShowResult = 1;
+    }
+}
+
+void CMorvekView::OnReset()
+{
+    if (m_stepRun.HasWorker())
+        return;
+    MakeObservable();
+    ResetAll(*m_pState, *this);
+    // The engine follows the cleared media from here on.
+    m_engine.ClearMedia(*this);
+    m_canvases.Clear(*m_pState);
+    RequestRepaint();
+}
+
+void CMorvekView::OnStepMode()
+{
+    if (WorkerRunning())
+        return;
+    // A paused run of before is abandoned by the start.
+    m_stepRun.Start();
+}
+
+void CMorvekView::OnNextStep() { m_stepRun.NextStep(); }
+
+void CMorvekView::OnStop() { m_stepRun.Stop(); }
+
+void CMorvekView::OnCheckpoints()
+{
+    CCheckpointDlg dlg(CheckpointMask(*m_pState), window());
+    if (platform::Modal::Run(dlg) == platform::IDOK)
+        SetCheckpointMask(*m_pState, dlg.Mask());
+}
+
+void CMorvekView::Enabled(int id, const Byte& flag)
+{
+    OnUpdateId(id, [this, id, &flag](platform::CommandUI& ui) {
+        const auto gate = m_gates.find(id);
+        ui.Enable(flag != 0 && (gate == m_gates.end() || gate->second()));
+    });
+}
+
+void CMorvekView::EnabledChecked(int id, const Byte& flag, const Byte& check)
+{
+    OnUpdateId(id, [this, id, &flag, &check](platform::CommandUI& ui) {
+        const auto gate = m_gates.find(id);
+        ui.Enable(flag != 0 && (gate == m_gates.end() || gate->second()));
+        ui.SetCheck(check != 0);
+    });
+}
+
+void CMorvekView::Gate(int id, std::function<bool()> allowed) { m_gates[id] = std::move(allowed); }
+
+void CMorvekView::RegisterCommands()
+{
+    ProcessorState& st = *m_pState;
+    const auto noWorker = [this] { return !m_stepRun.HasWorker(); };
+    const auto notRunning = [this] { return !WorkerRunning(); };
+
+    // The open commands are the document's; their states are the view's.
+    Enabled(ID_LOAD_FRAME, st.m_bEnableLoadFrame);
+    Enabled(ID_LOAD_OBJECT, st.m_bEnableLoadObject);
+    Enabled(ID_LOAD_MASK, st.m_bEnableLoadMask);
+
+    Enabled(ID_SEQUENTIAL, st.m_bEnableSequential);
+    Gate(ID_SEQUENTIAL, noWorker);
+    OnCommandId(ID_SEQUENTIAL, [this] { OnSequential(); });
+    Enabled(ID_PARALLEL, st.m_bEnableParallel);
+    Gate(ID_PARALLEL, noWorker);
+    OnCommandId(ID_PARALLEL, [this] { OnParallel(); });
+
+    // Never shown checked.
+    Enabled(ID_STEP_MODE, st.m_bEnableStepMode);
+    Gate(ID_STEP_MODE, notRunning);
+    OnCommandId(ID_STEP_MODE, [this] { OnStepMode(); });
+    Enabled(ID_CHECKPOINTS, st.m_bEnableCheckpoints);
+    OnCommandId(ID_CHECKPOINTS, [this] { OnCheckpoints(); });
+    // Only while there is a worker to act on.
+    Enabled(ID_NEXT_STEP, st.m_bEnableNextStep);
+    Gate(ID_NEXT_STEP, [this] { return m_stepRun.HasWorker(); });
+    OnCommandId(ID_NEXT_STEP, [this] { OnNextStep(); });
+    Enabled(ID_STOP, st.m_bEnableStop);
+    Gate(ID_STOP, [this] { return m_stepRun.HasWorker(); });
+    OnCommandId(ID_STOP, [this] { OnStop(); });
+
+    Enabled(ID_RESET, st.m_bEnableReset);
+    Gate(ID_RESET, noWorker);
+    OnCommandId(ID_RESET, [this] { OnReset(); });
+}
+
+void CMorvekView::ShowMessage(std::string_view text)
+{
+    platform::Modal::MessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                                QString::fromUtf8(kApplicationTitle.data(),
+                                                  static_cast<qsizetype>(kApplicationTitle.size())));
+}
+
+void CMorvekView::RequestRepaint() { update(); }
+
+void CMorvekView::BeginWaitCursor() { m_waitCursors.push_back(std::make_unique<platform::WaitCursor>()); }
+
+void CMorvekView::EndWaitCursor()
+{
+    if (!m_waitCursors.empty())
+        m_waitCursors.pop_back();
+}
+
+void CMorvekView::PostToUi(std::function<void()> task)
+{
+    // Dropped with the view if it goes first.
+    QMetaObject::invokeMethod(this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+}
+
+void CMorvekView::RedrawShownMatrix() {}
+
+void CMorvekView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect client = ClientRect();
+    // Outside the canvas the window shows the background colour.
+    painter.fillRect(client, QColor(m_pState->m_nBkRed, m_pState->m_nBkGreen, m_pState->m_nBkBlue));
+    const QPoint at = ScrollPosition();
+    const QRect source(at, client.size());
+    m_canvases.m_canvas.PaintTo(painter, QPoint(0, 0), source.intersected(
+                                                           QRect(0, 0, m_canvases.m_canvas.Width(),
+                                                                 m_canvases.m_canvas.Height())));
+}
+
+void CMorvekView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_ScrollLock) {
+        m_pState->m_nMultiVariant = m_pState->m_nMultiVariant != 0 ? 0 : 1;
+        event->accept();
+        return;
+    }
+    ScrollView::keyPressEvent(event);
+}

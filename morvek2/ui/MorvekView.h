@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "MorvekContext.h"
+#include "ViewCanvases.h"
+#include "morvek2/engine/ObjectCatalogue.h"
+#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/StepRun.h"
+#include "morvek2/fastengine/FastEngine.h"
+#include "platform/ScrollView.h"
+#include "platform/WaitCursor.h"
+
+// The view of morvek2: it owns the processor state, the fast engine that runs on it,
+// the object catalogue and the canvases, for the life of the program. Commands run on
+// the spot, draw into the canvas and ask for a repaint; painting only copies the
+// canvas. It is the host of the engine and of the stepping run.
+class CMorvekView : public platform::ScrollView, public morvek2::StepHost {
+    Q_OBJECT
+public:
+    explicit CMorvekView(QWidget* parent = nullptr);
+    ~CMorvekView() override;
+
+    morvek2::ProcessorState& State() { return *m_pState; }
+    morvek2::FastEngine& Engine() { return m_engine; }
+    morvek2::ObjectCatalogue& Catalogue() { return m_catalogue; }
+    morvek2::ViewCanvases& Canvases() { return m_canvases; }
+    morvek2::MorvekContext& Context() { return m_ctx; }
+    morvek2::StepRun& Stepping() { return m_stepRun; }
+
+    // The state in the element arrays, unless a stepping worker owns it.
+    void MakeObservable();
+    // The initial-update step: the scrolling size from the display mode and sizes.
+    void UpdateScrollRange();
+
+    // The three readers behind the open commands: the state side, then what the view
+    // itself changes (scroll range, canvas). False when the file could not be read.
+    bool LoadFrame(const QString& path, const QString& title);
+    bool LoadObject(const QString& path, const QString& title);
+    bool LoadMask(const QString& path, const QString& title);
+
+    void OnParallel();
+    void OnSequential();
+    void OnReset();
+    void OnStepMode();
+    void OnNextStep();
+    void OnStop();
+    void OnCheckpoints();
+
+    // A stepping worker exists and is not waiting at a checkpoint.
+    bool WorkerRunning() const;
+
+    // EngineHost and StepHost.
+    void ShowMessage(std::string_view text) override;
+    void RequestRepaint() override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void PostToUi(std::function<void()> task) override;
+    void RedrawShownMatrix() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RegisterCommands();
+    void Enabled(int id, const morvek2::Byte& flag);
+    void EnabledChecked(int id, const morvek2::Byte& flag, const morvek2::Byte& check);
+    // Commands that read or rewrite the state wait while a worker runs; those that
+    // rewrite it wait while one exists at all.
+    void Gate(int id, std::function<bool()> allowed);
+
+    std::unique_ptr<morvek2::ProcessorState> m_pState;
+    morvek2::FastEngine m_engine;
+    morvek2::ObjectCatalogue m_catalogue;
+    morvek2::ViewCanvases m_canvases;
+    morvek2::MorvekContext m_ctx;
+    std::vector<std::unique_ptr<platform::WaitCursor>> m_waitCursors;
+    std::map<int, std::function<bool()>> m_gates;
+    // Last: it ends its worker before anything the worker uses goes away.
+    morvek2::StepRun m_stepRun;
+};

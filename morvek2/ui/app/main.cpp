@@ -1,0 +1,3 @@
+#include "MorvekApp.h"
+
+int main(int argc, char** argv) { return RunMorvekProgram(argc, argv); }

@@ -1,0 +1,159 @@
+#include <QLabel>
+#include <QStatusBar>
+
+#include "AboutDlg.h"
+#include "MorvekAppFixture.h"
+#include "morvek2/engine/StatusTexts.h"
+#include "platform/Dialog.h"
+#include "platform/Ids.h"
+
+using namespace morvek2;
+using namespace morvek2::test;
+using namespace platform;
+
+TEST(MainFrame, StartUpWindowMenuBarsAndCommandStates)
+{
+    MorvekAppFixture f;
+    ASSERT_TRUE(f.started);
+    EXPECT_EQ(f.Frame().windowTitle(), QStringLiteral("morvek2"));
+    EXPECT_TRUE(f.Frame().isMaximized());
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Моделирование спец процессора - идентификатора"));
+
+    EXPECT_EQ(MenuOutline(*f.Frame().menuBar()),
+              QStringLiteral("Файл[32781,32778,32776,-,32798,-,57665]|Вид[59392,59393,32800,32807]|"
+                             "Алгоритм[32773,-,32771,32792,-,32794,32793,32795,-,32801,32797,32805,-,32803]|"
+                             "Просмотр[32772,-,32779,-,32785,32786,32787,32788,-,32789,32790]|СБРОС|?[57667,-,57664]"));
+    const struct {
+        int id;
+        const char* outline;
+        QSize button;
+    } bars[] = {
+        {AFX_IDW_TOOLBAR, "57665 | 32781 32778 32776 | 32772 | 32779 | 32785 32786 32787 32788 | 32790 32789 | 32774 57664",
+         {16, 16}},
+        {IDR_SINGLE_BAR, "32773 | 32771 32792 | 32793 32795 | 32794", {16, 16}},
+        {IDR_MULTI_BAR, "32798 | 32797 32805 | 32801 | 32803", {16, 15}},
+    };
+    std::vector<QToolBar*> order;
+    for (const auto& b : bars) {
+        QToolBar* bar = f.Frame().FindToolBar(b.id);
+        ASSERT_NE(bar, nullptr) << b.id;
+        EXPECT_EQ(ToolbarOutline(*bar), QString::fromUtf8(b.outline));
+        EXPECT_EQ(bar->iconSize(), b.button);
+        EXPECT_EQ(f.Frame().toolBarArea(bar), Qt::TopToolBarArea);
+        order.push_back(bar);
+    }
+    // Side by side in their order.
+    EXPECT_LT(order[0]->x(), order[1]->x());
+    EXPECT_LT(order[1]->x(), order[2]->x());
+
+    // Right after start.
+    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET, ID_SINGLE_BAR, ID_MULTI_BAR, ID_APP_ABOUT,
+                   ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        EXPECT_TRUE(f.Enabled(id)) << id;
+    for (int id : {ID_SEQUENTIAL, ID_PARALLEL, ID_STEP_MODE, ID_CHECKPOINTS, ID_NEXT_STEP, ID_STOP, ID_GENERATE,
+                   ID_SOURCE_TABLE, ID_RECOGNIZED_TABLE, ID_MULTI_RUN, ID_SHOW_RESULT, ID_ELEMENT_VIEW, ID_SHOW_A,
+                   ID_SHOW_B, ID_SHOW_C, ID_SHOW_BUFFER, ID_SHOW_OBJECT, ID_SHOW_MASK, ID_HELP_FINDER})
+        EXPECT_FALSE(f.Enabled(id)) << id;
+    EXPECT_FALSE(f.Checked(ID_STEP_MODE));
+
+    // Prompts and tooltips from the string table.
+    EXPECT_EQ(f.Action(ID_PARALLEL)->toolTip(), QStringLiteral("Параллельный алгоритм"));
+    EXPECT_EQ(f.Action(ID_RESET)->statusTip(), QStringLiteral("Сброс свех переменных в начальное состояние"));
+    EXPECT_EQ(f.Action(ID_RECOGNIZED_TABLE)->toolTip(), QStringLiteral("Распознанная тблица"));
+
+    // The panes: the idle texts, enabled; the message pane reads "Готово".
+    f.Idle();
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_OBJECT), QStringLiteral("Объект"));
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_MASK), QStringLiteral("Маска"));
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово"));
+}
+
+TEST(MainFrame, PanesFitTheirTexts)
+{
+    MorvekAppFixture f;
+    auto* pane = f.Frame().findChild<QLabel*>(QStringLiteral("pane%1").arg(ID_PANE_FRAME));
+    ASSERT_NE(pane, nullptr);
+    f.Idle();
+    const int shortWidth = pane->width();
+    g_strFrameStatus = "A-VERY-LONG-NAME-OF-A-FRAME-FILE-INDEED.BIT (128X128)";
+    f.Idle();
+    EXPECT_EQ(pane->text(), QString::fromStdString(g_strFrameStatus));
+    EXPECT_GT(pane->width(), shortWidth);
+    EXPECT_GE(pane->width(), f.Frame().fontMetrics().horizontalAdvance(pane->text()));
+    g_strFrameStatus = kFrameStatusInitial;
+    f.Idle();
+    EXPECT_EQ(pane->width(), shortWidth);
+}
+
+TEST(MainFrame, BarCommandsHideAndShowTheirBars)
+{
+    MorvekAppFixture f;
+    f.Frame().show();
+    const struct {
+        int command;
+        int bar;
+        int CMainFrame::*flag;
+    } cases[] = {{ID_SINGLE_BAR, IDR_SINGLE_BAR, &CMainFrame::m_bShowSingleBar},
+                 {ID_MULTI_BAR, IDR_MULTI_BAR, &CMainFrame::m_bShowMultiBar},
+                 {ID_VIEW_TOOLBAR, AFX_IDW_TOOLBAR, nullptr}};
+    for (const auto& c : cases) {
+        QToolBar* bar = f.Frame().FindToolBar(c.bar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(f.Checked(c.command)) << c.command;
+        for (bool shown : {false, true}) {
+            ASSERT_TRUE(f.Exec(c.command));
+            EXPECT_EQ(bar->isVisible(), shown) << c.command;
+            EXPECT_EQ(f.Checked(c.command), shown) << c.command;
+            if (c.flag != nullptr) {
+                EXPECT_EQ(f.Frame().*c.flag, shown ? 1 : 0);
+            }
+        }
+    }
+    ASSERT_TRUE(f.Exec(ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(f.Frame().statusBar()->isVisible());
+    EXPECT_FALSE(f.Checked(ID_VIEW_STATUS_BAR));
+}
+
+TEST(MainFrame, AboutBoxFromMenuAndToolbarClosesWithOk)
+{
+    MorvekAppFixture f;
+    QString caption;
+    int answered = 0;
+    for (int round = 0; round < 2; ++round)
+        f.modal.AnswerDialog([&](QDialog& d) {
+            caption = d.windowTitle();
+            ++answered;
+            static_cast<Dialog&>(d).PressButton(IDOK);
+        });
+    // The menu item and the toolbar button are one action.
+    ASSERT_TRUE(f.Exec(ID_APP_ABOUT));
+    f.Action(ID_APP_ABOUT)->trigger();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(caption, QStringLiteral("Спец процессор идентификатор"));
+    EXPECT_EQ(f.modal.Log(), (QStringList{QStringLiteral("dialog 100"), QStringLiteral("dialog 100")}));
+
+    // Enter presses the default OK; Escape closes as well.
+    CAboutDlg about;
+    about.InitDialog();
+    about.show();
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        about.setResult(-1);
+        about.show();
+        QTest::keyClick(&about, static_cast<Qt::Key>(key));
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
+}
+
+TEST(MainFrame, CtrlOOpensAFileAsTheDocumentAndChangesNoMatrix)
+{
+    MorvekAppFixture f;
+    f.modal.AnswerOpenFile(ExampleFile("frame-40x60.bit"));
+    ASSERT_TRUE(f.Exec(ID_FILE_OPEN));
+    EXPECT_EQ(f.modal.Log(), QStringList{QStringLiteral("open file")});
+    EXPECT_EQ(f.St().m_nFrameRows, 1000);
+    EXPECT_EQ(f.St().m_nFrameCols, 1000);
+    EXPECT_FALSE(f.Enabled(ID_PARALLEL));
+    f.Idle();
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
+}

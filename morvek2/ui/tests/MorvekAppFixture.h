@@ -1,0 +1,102 @@
+#pragma once
+// The whole program in a test: application, frame, view and document, with the scripted
+// modal door answering its dialogs. Commands go by id, as the menu gives them.
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "MorvekApp.h"
+#include "MorvekResources.h"
+#include "MorvekView.h"
+#include "platform/ScriptedModal.h"
+
+namespace morvek2::test {
+
+inline QString ExampleFile(const char* name)
+{
+    return QStringLiteral(LABS_SOURCE_DIR "/examples/") + QString::fromUtf8(name);
+}
+
+struct MorvekAppFixture {
+    platform::ScriptedModal modal;
+    CMorvekApp app;
+    bool started = false;
+
+    MorvekAppFixture()
+    {
+        PrepareMorvekApplication();
+        started = app.InitInstance();
+    }
+
+    CMainFrame& Frame() { return *app.MainFrame(); }
+    CMorvekView& View() { return *app.View(); }
+    ProcessorState& St() { return app.View()->State(); }
+
+    // The idle update, then the command as a click gives it; false when it was disabled.
+    bool Exec(int id)
+    {
+        Idle();
+        return Frame().Commands().Execute(id);
+    }
+    void Idle()
+    {
+        Frame().Commands().UpdateAll();
+        Frame().UpdatePanes();
+    }
+    QAction* Action(int id) { return Frame().Commands().Action(id); }
+    bool Enabled(int id)
+    {
+        Idle();
+        return Action(id)->isEnabled();
+    }
+    bool Checked(int id)
+    {
+        Idle();
+        return Action(id)->isChecked();
+    }
+
+    // An open command answered with a file of examples/ (or a path with a folder).
+    bool Load(int id, const char* name)
+    {
+        const QString file = QString::fromUtf8(name);
+        modal.AnswerOpenFile(file.contains(QLatin1Char('/')) ? file : ExampleFile(name));
+        return Exec(id);
+    }
+    void LoadCross()
+    {
+        Load(ID_LOAD_FRAME, "frame-40x60.bit");
+        Load(ID_LOAD_OBJECT, "cross.obj");
+        Load(ID_LOAD_MASK, "cross.msk");
+    }
+};
+
+// "Файл[Загрузка матрицы,...]|СБРОС|..."
+inline QString MenuOutline(const QMenuBar& bar)
+{
+    QStringList top;
+    for (QAction* a : bar.actions()) {
+        if (QMenu* m = a->menu()) {
+            QStringList items;
+            for (QAction* i : m->actions())
+                items << (i->isSeparator() ? QStringLiteral("-") : QString::number(i->data().toInt()));
+            top << a->text() + QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+        } else {
+            top << a->text();
+        }
+    }
+    return top.join(QLatin1Char('|'));
+}
+
+// "57665 | 32781 32778" ("|" a gap)
+inline QString ToolbarOutline(const QToolBar& bar)
+{
+    QStringList parts;
+    for (QAction* a : bar.actions())
+        parts << (a->isSeparator() ? QStringLiteral("|") : QString::number(a->data().toInt()));
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace morvek2::test

@@ -1,0 +1,157 @@
+#include <QCheckBox>
+
+#include "CheckpointDlg.h"
+#include "MorvekAppFixture.h"
+#include "morvek2/engine/Media.h"
+#include "morvek2/engine/Recognition.h"
+#include "morvek2/engine/StepRun.h"
+#include "platform/Ids.h"
+
+using namespace morvek2;
+using namespace morvek2::test;
+using namespace platform;
+
+namespace {
+
+// Answers the checkpoint dialog: checks the given steps (after pressing a button, if
+// any), then presses the closing button.
+ScriptedModal::DialogAnswer Checkpoints(std::vector<int> steps, int first = 0, int close = IDOK)
+{
+    return [steps, first, close](QDialog& d) {
+        auto& dlg = static_cast<Dialog&>(d);
+        if (first != 0)
+            dlg.PressButton(first);
+        for (int k : steps)
+            dlg.Item<QCheckBox>(IDC_STEP_FIRST + k - 1)->setChecked(true);
+        dlg.PressButton(close);
+    };
+}
+
+bool WaitFor(StepRun& run, StepRunState state, int pauses = -1)
+{
+    return QTest::qWaitFor([&] { return run.State() == state && (pauses < 0 || run.PauseCount() == pauses); },
+                           5000);
+}
+
+}  // namespace
+
+TEST(SteppingUi, CheckpointDialogExchangesTheMask)
+{
+    const struct {
+        unsigned before;
+        ScriptedModal::DialogAnswer answer;
+        unsigned after;
+    } cases[] = {
+        {0, Checkpoints({4}), 1u << 3},
+        {1u << 3, Checkpoints({1, 15}), (1u << 0) | (1u << 3) | (1u << 14)},
+        {0, Checkpoints({}, IDC_SELECT_ALL), 0x7FFFu},
+        {0x7FFFu, Checkpoints({2}, IDC_CLEAR_ALL), 1u << 1},
+        // "Выделить все" then "Отмена": nothing changes.
+        {1u << 6, Checkpoints({}, IDC_SELECT_ALL, IDCANCEL), 1u << 6},
+    };
+    for (const auto& c : cases) {
+        MorvekAppFixture f;
+        f.LoadCross();
+        SetCheckpointMask(f.St(), c.before);
+        f.modal.AnswerDialog(c.answer);
+        ASSERT_TRUE(f.Exec(ID_CHECKPOINTS));
+        EXPECT_EQ(CheckpointMask(f.St()), c.after) << c.before;
+        EXPECT_EQ(f.modal.Log().count(QStringLiteral("dialog 136")), 1);
+    }
+
+    CCheckpointDlg dlg(0);
+    dlg.InitDialog();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Расстановка контрольных точек"));
+    for (int k = 1; k <= 15; ++k) {
+        auto* box = dlg.Item<QCheckBox>(IDC_STEP_FIRST + k - 1);
+        ASSERT_NE(box, nullptr) << k;
+        EXPECT_EQ(box->text(), QStringLiteral("Шаг %1").arg(k));
+        EXPECT_FALSE(box->isChecked());
+    }
+}
+
+TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    f.modal.AnswerDialog(Checkpoints({4}));
+    ASSERT_TRUE(f.Exec(ID_CHECKPOINTS));
+    StepRun& run = f.View().Stepping();
+
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    for (int pause = 1; pause <= 4; ++pause) {
+        ASSERT_TRUE(WaitFor(run, StepRunState::Paused, pause)) << pause;
+        // Paused: the run commands stay off, the stepping ones on.
+        EXPECT_TRUE(f.Enabled(ID_NEXT_STEP));
+        EXPECT_TRUE(f.Enabled(ID_STOP));
+        EXPECT_TRUE(f.Enabled(ID_CHECKPOINTS));
+        for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
+            EXPECT_FALSE(f.Enabled(id)) << id;
+        EXPECT_TRUE(f.modal.MessageBoxes().empty());
+        ASSERT_TRUE(f.Exec(ID_NEXT_STEP));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.HasWorker(); }, 5000));
+    EXPECT_EQ(run.PauseCount(), 4);
+    EXPECT_EQ(f.modal.MessageTexts(), QStringList{QStringLiteral("Алгоритм закончен")});
+    for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
+        EXPECT_TRUE(f.Enabled(id)) << id;
+    EXPECT_FALSE(f.Enabled(ID_NEXT_STEP));
+    EXPECT_FALSE(f.Enabled(ID_STOP));
+    EXPECT_TRUE(f.St().m_bEnableShowResult);
+    EXPECT_FALSE(f.St().m_bStepping);
+}
+
+TEST(SteppingUi, WithoutCheckpointsTheRunGoesStraightToItsEndWithTheParallelResult)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    ASSERT_TRUE(f.Exec(ID_PARALLEL));
+    f.View().MakeObservable();
+    std::vector<Byte> parallel;
+    for (int i = 0; i < f.St().m_nFrameRows + 2; ++i)
+        parallel.insert(parallel.end(), f.St().m_buffer[i], f.St().m_buffer[i] + f.St().m_nFrameCols + 2);
+
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.View().Stepping().HasWorker(); }, 5000));
+    EXPECT_EQ(f.View().Stepping().PauseCount(), 0);
+    EXPECT_EQ(f.modal.MessageTexts(), QStringList{QStringLiteral("Алгоритм закончен")});
+    std::vector<Byte> stepped;
+    for (int i = 0; i < f.St().m_nFrameRows + 2; ++i)
+        stepped.insert(stepped.end(), f.St().m_buffer[i], f.St().m_buffer[i] + f.St().m_nFrameCols + 2);
+    EXPECT_EQ(stepped, parallel);
+    EXPECT_NE(std::count(stepped.begin(), stepped.end(), Byte{1}), 0);
+}
+
+TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    SetCheckpointMask(f.St(), 1u << 2);  // step 3
+    StepRun& run = f.View().Stepping();
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
+    ASSERT_TRUE(f.Exec(ID_STOP));
+    EXPECT_FALSE(run.HasWorker());
+    EXPECT_FALSE(f.Enabled(ID_NEXT_STEP));
+    EXPECT_FALSE(f.Enabled(ID_STOP));
+    for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
+        EXPECT_TRUE(f.Enabled(id)) << id;
+    EXPECT_FALSE(f.St().m_bEnableShowResult);
+    // Nothing more happens: no further pause, no end message.
+    QTest::qWait(50);
+    EXPECT_EQ(run.PauseCount(), 1);
+    EXPECT_TRUE(f.modal.MessageBoxes().empty());
+}
+
+TEST(SteppingUi, ClosingTheProgramDuringAPausedRunEndsTheWorker)
+{
+    auto f = std::make_unique<MorvekAppFixture>();
+    f->LoadCross();
+    SetCheckpointMask(f->St(), 1u << 3);
+    ASSERT_TRUE(f->Exec(ID_STEP_MODE));
+    ASSERT_TRUE(WaitFor(f->View().Stepping(), StepRunState::Paused, 1));
+    ASSERT_TRUE(f->Exec(ID_APP_EXIT));
+    f.reset();  // frame, view and worker go; nothing is left to crash
+    QTest::qWait(20);
+    SUCCEED();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/View.h"
+#include <QPoint>
+#include <QSize>
+
+class QScrollBar;
+
+namespace platform {
+
+// A view over a larger logical area: two scroll bars at the edges, shown only when
+// the area does not fit. Page and line steps follow the classic defaults: a page is a
+// tenth of the area, a line a tenth of a page. The subclass paints the part of its area
+// that starts at ScrollPosition().
+class ScrollView : public View {
+    Q_OBJECT
+public:
+    explicit ScrollView(QWidget* parent = nullptr);
+
+    void SetScrollSizes(QSize total);
+    QSize TotalSize() const { return m_total; }
+    QPoint ScrollPosition() const;
+    void ScrollToPosition(QPoint position);
+    // The part of the window not covered by the scroll bars.
+    QRect ClientRect() const;
+
+    QScrollBar* HorizontalBar() const { return m_hBar; }
+    QScrollBar* VerticalBar() const { return m_vBar; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void LayoutBars();
+
+    QSize m_total;
+    QScrollBar* m_hBar;
+    QScrollBar* m_vBar;
+};
+
+}  // namespace platform
