@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "MorvekContext.h"
@@ -23,6 +25,14 @@ void OnSourceTable(MorvekContext& ctx);
 void OnGenerateFrame(MorvekContext& ctx);
 // Command 32803 "Запуск алгоритма множественного распознавания".
 void OnMultiRun(MorvekContext& ctx);
+// The same with the clock it times the run by: seconds of the day.
+using SecondsOfDayClock = std::function<int()>;
+void OnMultiRun(MorvekContext& ctx, const SecondsOfDayClock& clock);
+// Seconds of the day of the system clock, universal time.
+int SystemSecondsOfDay();
+// "%d часов %d минут %d секунд" for the time from start to end (seconds of
+// the day; a run past midnight counts on into the next day).
+std::string ElapsedTimeText(int startSecondOfDay, int endSecondOfDay);
 // Command 32805 "Таблица с распознанными координатами".
 void OnRecognizedTable(MorvekContext& ctx);
 
