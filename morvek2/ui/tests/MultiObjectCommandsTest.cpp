@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "ContextFixture.h"
+#include "TestBitmapFile.h"
 #include "MultiObjectCommands.h"
 #include "MultiObjectTemplates.h"
 #include "platform/Dialog.h"
@@ -64,6 +67,25 @@ class MultiObjectCommandsTest : public ::testing::Test {
 protected:
     test::ContextFixture f;
     ScriptedModal modal;
+    std::filesystem::path tempDir;
+
+    void TearDown() override
+    {
+        if (!tempDir.empty())
+            std::filesystem::remove_all(tempDir);
+    }
+
+    // A folder of this test's own for the files it writes.
+    const std::filesystem::path& TempDir()
+    {
+        if (tempDir.empty()) {
+            tempDir = std::filesystem::temp_directory_path() /
+                      ("morvek2_multi_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                       "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+            std::filesystem::create_directories(tempDir);
+        }
+        return tempDir;
+    }
 
     // A confirmed catalogue of the given objects and points.
     void SetCatalogue(int fileType, const std::vector<Placed>& objects, std::string folder = kDataFolder)
@@ -407,6 +429,45 @@ TEST_F(MultiObjectCommandsTest, EmptyCatalogueRunsToTheTimeAndAnEmptyTable)
     const Rows table = RunAndReadTable(0, 3723);
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(f.host.messages, (std::vector<std::string>{"Параллельный алгоритм", "1 часов 2 минут 3 секунд"}));
+}
+
+TEST_F(MultiObjectCommandsTest, BitmapObjectsAreCopiedUnchangedAndFoundWhereTheyWerePlaced)
+{
+    test::WriteFile(TempDir() / "ring.bmp", test::Bitmap24({"1111", "1001", "1r01", "1111"}));
+    test::WriteFile(TempDir() / "dot.bmp", test::Bitmap24({"11", "11"}));
+    SetCatalogue(kBitmapObjects, {{"ring.bmp", {{40, 80}, {1001, 1000}}}, {"dot.bmp", {{120, 80}}}},
+                 TempDir().string());
+    OnGenerateFrame(f.ctx);
+    EXPECT_TRUE(f.host.messages.empty());
+
+    // The ring covers rows 76..79 and columns 36..39; its red pixel stays red
+    // and is no element of the frame.
+    std::set<std::pair<int, int>> ones;
+    for (int c = 0; c < 4; ++c) {
+        ones.insert({76, 36 + c});
+        ones.insert({79, 36 + c});
+    }
+    ones.insert({77, 36});
+    ones.insert({78, 36});
+    ones.insert({77, 39});
+    ones.insert({78, 39});
+    for (int r = 996; r < 1000; ++r)  // clipped at the right edge: three columns left
+        for (int c = 997; c < 1000; ++c)
+            if (r == 996 || r == 999 || c == 997)
+                ones.insert({r, c});
+    for (int r = 78; r < 80; ++r)
+        for (int c = 118; c < 120; ++c)
+            ones.insert({r, c});
+    EXPECT_EQ(FrameOnes(), ones);
+    for (const platform::Canvas* canvas : {&f.canvases.m_canvas, &f.canvases.m_genCanvas}) {
+        EXPECT_EQ(canvas->GetPixel(37, 78), platform::Rgb(255, 0, 0));
+        EXPECT_EQ(canvas->GetPixel(37, 77), kWhite);
+        EXPECT_EQ(canvas->GetPixel(36, 76), kBlack);
+    }
+
+    const Rows table = RunAndReadTable();
+    EXPECT_EQ(table, (Rows{Row(1, "ring", {"(40 x 80)", "нет", "нет", "нет", "нет"}),
+                           Row(2, "dot", {"(120 x 80)", "нет", "нет", "нет", "нет"})}));
 }
 
 TEST(ElapsedTimeTest, HoursMinutesAndSecondsOfTheRun)
