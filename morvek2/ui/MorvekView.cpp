@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "CheckpointDlg.h"
+#include "DisplayCommands.h"
 #include "MorvekResources.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
@@ -213,6 +214,20 @@ void CMorvekView::RegisterCommands()
     Gate(ID_STOP, [this] { return m_stepRun.HasWorker(); });
     OnCommandId(ID_STOP, [this] { OnStop(); });
 
+    // The displays read the state: not while a worker is writing it.
+    for (int k = 0; k < kShowCount; ++k) {
+        const int id = ID_SHOW_A + k;
+        EnabledChecked(id, st.m_bEnableShow[k], st.m_bShown[k]);
+        Gate(id, notRunning);
+        OnCommandId(id, [this, k] { ShowMatrix(m_ctx, k); });
+    }
+    Enabled(ID_SHOW_RESULT, st.m_bEnableShowResult);
+    Gate(ID_SHOW_RESULT, notRunning);
+    OnCommandId(ID_SHOW_RESULT, [this] { ShowResult(m_ctx); });
+    EnabledChecked(ID_ELEMENT_VIEW, st.m_bEnableElementView, st.m_bElementView);
+    Gate(ID_ELEMENT_VIEW, notRunning);
+    OnCommandId(ID_ELEMENT_VIEW, [this] { ToggleElementView(m_ctx); });
+
     Enabled(ID_RESET, st.m_bEnableReset);
     Gate(ID_RESET, noWorker);
     OnCommandId(ID_RESET, [this] { OnReset(); });
@@ -241,7 +256,7 @@ void CMorvekView::PostToUi(std::function<void()> task)
     QMetaObject::invokeMethod(this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
 }
 
-void CMorvekView::RedrawShownMatrix() {}
+void CMorvekView::RedrawShownMatrix() { morvek2::RedrawShownMatrix(m_ctx); }
 
 void CMorvekView::paintEvent(QPaintEvent*)
 {

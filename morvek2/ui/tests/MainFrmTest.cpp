@@ -115,6 +115,21 @@ TEST(MainFrame, BarCommandsHideAndShowTheirBars)
     EXPECT_FALSE(f.Checked(ID_VIEW_STATUS_BAR));
 }
 
+TEST(MainFrame, ADisplayToggleIsTheOnlyOneChecked)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    QToolBar* bar = f.Frame().FindToolBar(AFX_IDW_TOOLBAR);
+    for (int shown : {ID_SHOW_B, ID_SHOW_MASK, ID_SHOW_A}) {
+        ASSERT_TRUE(f.Exec(shown));
+        for (int id = ID_SHOW_A; id <= ID_SHOW_MASK; ++id) {
+            EXPECT_EQ(f.Checked(id), id == shown) << shown << " " << id;
+            // The toolbar button is the same action as the menu item.
+            EXPECT_TRUE(bar->actions().contains(f.Action(id)));
+        }
+    }
+}
+
 TEST(MainFrame, AboutBoxFromMenuAndToolbarClosesWithOk)
 {
     MorvekAppFixture f;

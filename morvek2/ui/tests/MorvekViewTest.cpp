@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-const int kAlgorithmCommands[] = {ID_PARALLEL, ID_SEQUENTIAL, ID_STEP_MODE, ID_CHECKPOINTS};
+const int kAlgorithmCommands[] = {ID_PARALLEL, ID_SEQUENTIAL, ID_STEP_MODE, ID_ELEMENT_VIEW, ID_CHECKPOINTS};
 
 // The same files through the literal engine.
 struct LiteralRun {
@@ -72,7 +72,6 @@ TEST(MorvekView, LoadsThroughTheFileDialogsSetPanesAndEnableTheAlgorithm)
     EXPECT_EQ(f.View().TotalSize(), QSize(60 * 16, 40 * 16));
     for (int id : kAlgorithmCommands)
         EXPECT_TRUE(f.Enabled(id)) << id;
-    EXPECT_TRUE(f.St().m_bEnableElementView);
     f.Idle();
     EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("FRAME-40X60.BIT (40X60)"));
 
@@ -145,13 +144,21 @@ TEST(MorvekView, ParallelAndSequentialRunsMarkWhatTheLiteralEngineMarks)
             f.Load(ID_LOAD_FRAME, "frame-40x60.bit");
             f.Load(ID_LOAD_OBJECT, o.object);
             f.Load(ID_LOAD_MASK, o.mask);
-            EXPECT_FALSE(f.St().m_bEnableShowResult);
+            EXPECT_FALSE(f.Enabled(ID_SHOW_RESULT));
             ASSERT_TRUE(f.Exec(parallel ? ID_PARALLEL : ID_SEQUENTIAL));
-            EXPECT_TRUE(f.St().m_bEnableShowResult) << o.object;
+            EXPECT_TRUE(f.Enabled(ID_SHOW_RESULT)) << o.object;
             f.View().MakeObservable();
             LiteralRun literal("frame-40x60.bit", o.object, o.mask, parallel);
             EXPECT_GT(Marks(*literal.st), 0) << o.object;
             EXPECT_TRUE(SameBuffer(f.St(), *literal.st)) << o.object << " parallel " << parallel;
+            // The result outlines the occurrences in red.
+            ASSERT_TRUE(f.Exec(ID_SHOW_RESULT));
+            const QImage& image = f.View().Canvases().m_canvas.Image();
+            bool red = false;
+            for (int y = 0; y < image.height() && !red; ++y)
+                for (int x = 0; x < image.width() && !red; ++x)
+                    red = QColor(image.pixel(x, y)) == QColor(255, 0, 0);
+            EXPECT_TRUE(red) << o.object;
             EXPECT_TRUE(f.modal.MessageBoxes().empty());
         }
 }

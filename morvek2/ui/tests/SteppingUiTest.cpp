@@ -85,6 +85,8 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
         EXPECT_TRUE(f.Enabled(ID_NEXT_STEP));
         EXPECT_TRUE(f.Enabled(ID_STOP));
         EXPECT_TRUE(f.Enabled(ID_CHECKPOINTS));
+        // The state is observable at a pause: the displays may look at it.
+        EXPECT_TRUE(f.Enabled(ID_SHOW_B));
         for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
             EXPECT_FALSE(f.Enabled(id)) << id;
         EXPECT_TRUE(f.modal.MessageBoxes().empty());
@@ -97,7 +99,7 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
         EXPECT_TRUE(f.Enabled(id)) << id;
     EXPECT_FALSE(f.Enabled(ID_NEXT_STEP));
     EXPECT_FALSE(f.Enabled(ID_STOP));
-    EXPECT_TRUE(f.St().m_bEnableShowResult);
+    EXPECT_TRUE(f.Enabled(ID_SHOW_RESULT));
     EXPECT_FALSE(f.St().m_bStepping);
 }
 
@@ -122,6 +124,23 @@ TEST(SteppingUi, WithoutCheckpointsTheRunGoesStraightToItsEndWithTheParallelResu
     EXPECT_NE(std::count(stepped.begin(), stepped.end(), Byte{1}), 0);
 }
 
+TEST(SteppingUi, APauseRedrawsTheShownMatrix)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    ASSERT_TRUE(f.Exec(ID_SHOW_A));
+    platform::Canvas& canvas = f.View().Canvases().m_canvas;
+    const Color marker = Rgb(1, 2, 3);
+    SetCheckpointMask(f.St(), 1u << 3);
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    // The start itself draws nothing; the pause does.
+    canvas.SetPixel(5, 5, marker);
+    ASSERT_TRUE(WaitFor(f.View().Stepping(), StepRunState::Paused, 1));
+    EXPECT_NE(canvas.GetPixel(5, 5), marker);
+    EXPECT_TRUE(f.Checked(ID_SHOW_A));
+    ASSERT_TRUE(f.Exec(ID_STOP));
+}
+
 TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
 {
     MorvekAppFixture f;
@@ -136,7 +155,7 @@ TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
     EXPECT_FALSE(f.Enabled(ID_STOP));
     for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
         EXPECT_TRUE(f.Enabled(id)) << id;
-    EXPECT_FALSE(f.St().m_bEnableShowResult);
+    EXPECT_FALSE(f.Enabled(ID_SHOW_RESULT));
     // Nothing more happens: no further pause, no end message.
     QTest::qWait(50);
     EXPECT_EQ(run.PauseCount(), 1);
