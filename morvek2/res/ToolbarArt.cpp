@@ -49,7 +49,7 @@ void Arrow(QPainter& p, int x, int y, int len, const QColor& color)
 
 void Table(QPainter& p, const QColor& head)
 {
-    p.setPen(Qt::black);
+    p.setPen(QColor(0, 0, 160));
     p.setBrush(Qt::white);
     p.drawRect(1, 1, 13, 12);
     p.fillRect(2, 2, 12, 3, head);
@@ -88,7 +88,7 @@ void Draw(QPainter& p, int id)
         p.drawRect(7, 7, 6, 6);
         break;
     case ID_ELEMENT_VIEW:
-        Grid(p, 0, 0, 3, 5, QColor(0, 0, 0));
+        Grid(p, 0, 0, 3, 5, QColor(0, 0, 160));
         p.fillRect(6, 6, 4, 4, QColor(255, 0, 0));
         break;
     case ID_SHOW_A:
@@ -99,7 +99,7 @@ void Draw(QPainter& p, int id)
     case ID_SHOW_MASK: {
         static const char* const letters[] = {"A", "B", "C", "Б", "X", "M"};
         static const QColor colors[] = {QColor(0, 0, 160), QColor(0, 112, 0), QColor(128, 0, 128),
-                                        QColor(160, 0, 0), QColor(0, 0, 0), QColor(96, 96, 96)};
+                                        QColor(160, 0, 0), QColor(0, 96, 160), QColor(96, 96, 96)};
         const int k = id - ID_SHOW_A;
         p.setPen(colors[k]);
         p.setBrush(Qt::white);
@@ -162,13 +162,13 @@ void Draw(QPainter& p, int id)
         p.drawPolyline(QPolygon({{8, 9}, {10, 12}, {14, 5}}));
         break;
     case ID_GENERATE:  // a frame with scattered objects
-        p.setPen(Qt::black);
+        p.setPen(QColor(0, 0, 160));
         p.setBrush(Qt::white);
         p.drawRect(0, 0, 14, 13);
-        p.fillRect(2, 2, 3, 3, Qt::black);
-        p.fillRect(9, 3, 3, 2, Qt::black);
-        p.fillRect(5, 8, 2, 3, Qt::black);
-        p.fillRect(10, 9, 3, 3, Qt::black);
+        p.fillRect(2, 2, 3, 3, QColor(0, 0, 160));
+        p.fillRect(9, 3, 3, 2, QColor(0, 0, 160));
+        p.fillRect(5, 8, 2, 3, QColor(0, 0, 160));
+        p.fillRect(10, 9, 3, 3, QColor(0, 0, 160));
         break;
     case ID_MULTI_RUN:
         p.setPen(Qt::NoPen);

@@ -2,7 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "MorvekResources.h"
@@ -49,6 +51,11 @@ bool CMainFrame::Create()
     LoadAccelerators(MorvekAccelerators());
 
     setWindowTitle(QString::fromUtf8(kCaption));
+    // The restored placement, and the whole window where no desktop maximises it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.adjusted(0, 0, 0, 0));
+    }
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread()))
         m_idle = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdatePanes);
     return true;
