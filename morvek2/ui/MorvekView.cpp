@@ -10,6 +10,7 @@
 #include "CheckpointDlg.h"
 #include "DisplayCommands.h"
 #include "MorvekResources.h"
+#include "MultiObjectCommands.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -227,6 +228,20 @@ void CMorvekView::RegisterCommands()
     EnabledChecked(ID_ELEMENT_VIEW, st.m_bEnableElementView, st.m_bElementView);
     Gate(ID_ELEMENT_VIEW, notRunning);
     OnCommandId(ID_ELEMENT_VIEW, [this] { ToggleElementView(m_ctx); });
+
+    // Multi-object work rewrites the frame and the media: never beside a worker.
+    const std::pair<int, void (*)(MorvekContext&)> multi[] = {{ID_SOURCE_TABLE, &OnSourceTable},
+                                                               {ID_GENERATE, &OnGenerateFrame},
+                                                               {ID_MULTI_RUN, &OnMultiRun},
+                                                               {ID_RECOGNIZED_TABLE, &OnRecognizedTable}};
+    const Byte* const multiFlags[] = {&st.m_bEnableSourceTable, &st.m_bEnableGenerate, &st.m_bEnableMultiRun,
+                                      &st.m_bEnableRecognizedTable};
+    for (int k = 0; k < 4; ++k) {
+        const auto [id, command] = multi[k];
+        Enabled(id, *multiFlags[k]);
+        Gate(id, noWorker);
+        OnCommandId(id, [this, command] { command(m_ctx); });
+    }
 
     Enabled(ID_RESET, st.m_bEnableReset);
     Gate(ID_RESET, noWorker);

@@ -3,6 +3,8 @@
 
 #include "MorvekAppFixture.h"
 #include "MorvekDoc.h"
+#include "MultiObjectCommands.h"
+#include "morvek2/io/ListFiles.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StatusTexts.h"
@@ -252,4 +254,50 @@ TEST(MorvekView, ScrollRangeFollowsTheDisplayModeAndPaintCopiesTheVisiblePart)
     const QImage shot = f.View().grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(50, 50)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shot.pixel(49, 50)), QColor(192, 192, 192));
+}
+
+TEST(MorvekView, MultiObjectCommandsRunTheCatalogueThroughTheirIds)
+{
+    for (int variant : {0, 1}) {
+        MorvekAppFixture f;
+        if (variant == 1) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f.View(), &press);
+        }
+        for (int id : {ID_SOURCE_TABLE, ID_GENERATE, ID_MULTI_RUN, ID_RECOGNIZED_TABLE})
+            EXPECT_FALSE(f.Enabled(id)) << id;
+
+        // What the organizer hands back for the text catalogue of examples/.
+        // Its list file names its objects relative to its own folder, the current one.
+        std::vector<KnownObject> known;
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(LABS_SOURCE_DIR "/examples/catalogue");
+        const bool read = ReadListFile(ListFileName(kTextObjects), known);
+        std::filesystem::current_path(before);
+        ASSERT_TRUE(read);
+        ASSERT_FALSE(known.empty());
+        OrganizerResult result;
+        result.fileType = kTextObjects;
+        for (const KnownObject& k : known)
+            result.used.push_back(ObjectEntry{k.strFile, k.strFolder, k.strFile.substr(0, 20), 2, {}});
+        f.modal.AnswerDialog(ScriptedModal::PressOk());  // the source table that follows
+        ApplyOrganizerResult(f.View().Context(), result);
+
+        for (int id : {ID_SOURCE_TABLE, ID_GENERATE, ID_MULTI_RUN, ID_RECOGNIZED_TABLE})
+            EXPECT_TRUE(f.Enabled(id)) << id;
+        EXPECT_FALSE(f.Enabled(ID_LOAD_FRAME));
+        ASSERT_TRUE(f.Exec(ID_GENERATE));
+        f.modal.AnswerDialog(ScriptedModal::PressOk());  // the recognised table at the end
+        ASSERT_TRUE(f.Exec(ID_MULTI_RUN));
+        const QStringList messages = f.modal.MessageTexts();
+        ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages[0], variant == 0 ? QStringLiteral("Параллельный алгоритм")
+                                            : QStringLiteral("Последовательный алгоритм"));
+        for (size_t k = 0; k < known.size(); ++k)
+            EXPECT_NE(f.St().m_recognized[k][0].x, -1) << k;
+        f.modal.AnswerDialog(ScriptedModal::PressOk());
+        ASSERT_TRUE(f.Exec(ID_RECOGNIZED_TABLE));
+        EXPECT_EQ(f.modal.Log().count(QStringLiteral("dialog 154")), 2);
+        EXPECT_TRUE(f.modal.AllAnswersUsed());
+    }
 }

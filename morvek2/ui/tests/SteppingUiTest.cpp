@@ -79,6 +79,8 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
     StepRun& run = f.View().Stepping();
 
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    // Multi-object work never runs beside a worker, whatever its flags say.
+    f.St().m_bEnableMultiRun = f.St().m_bEnableGenerate = 1;
     for (int pause = 1; pause <= 4; ++pause) {
         ASSERT_TRUE(WaitFor(run, StepRunState::Paused, pause)) << pause;
         // Paused: the run commands stay off, the stepping ones on.
@@ -87,7 +89,8 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
         EXPECT_TRUE(f.Enabled(ID_CHECKPOINTS));
         // The state is observable at a pause: the displays may look at it.
         EXPECT_TRUE(f.Enabled(ID_SHOW_B));
-        for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
+        for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET,
+                       ID_MULTI_RUN, ID_GENERATE})
             EXPECT_FALSE(f.Enabled(id)) << id;
         EXPECT_TRUE(f.modal.MessageBoxes().empty());
         ASSERT_TRUE(f.Exec(ID_NEXT_STEP));
