@@ -14,6 +14,8 @@ void SetUpLocalizationColumns(QTreeWidget& list)
     list.setHeaderLabels({QStringLiteral("№"), QStringLiteral("Имя"), QStringLiteral("1"), QStringLiteral("2"),
                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     list.header()->setDefaultAlignment(Qt::AlignCenter);
+    // Every column keeps its width; the last one does not take up the rest.
+    list.header()->setStretchLastSection(false);
     list.setColumnWidth(0, 25);
     list.setColumnWidth(1, 100);
     for (int c = 2; c < kColumns; ++c)

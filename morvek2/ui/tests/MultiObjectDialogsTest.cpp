@@ -185,6 +185,7 @@ TEST(LocalizationTables, ColumnsAndRowsOfBothTables)
     for (const auto& [dialog, listId] : tables) {
         SCOPED_TRACE(dialog->TemplateId());
         dialog->InitDialog();
+        dialog->show();  // laid out: the widths hold in the shown list
         auto* list = dialog->Item<QTreeWidget>(listId);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->columnCount(), 7);
