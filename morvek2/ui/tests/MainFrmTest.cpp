@@ -172,3 +172,27 @@ TEST(MainFrame, CtrlOOpensAFileAsTheDocumentAndChangesNoMatrix)
     f.Idle();
     EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
 }
+
+TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
+{
+    const struct {
+        QString argument;
+        bool started;
+    } cases[] = {
+        {ExampleFile("cross.obj"), true},
+        {QStringLiteral(LABS_SOURCE_DIR "/examples/no-such-file.bit"), false},
+    };
+    for (const auto& c : cases) {
+        ScriptedModal modal;
+        CMorvekApp app;
+        EXPECT_EQ(app.InitInstance({c.argument}), c.started) << c.argument.toStdString();
+        EXPECT_EQ(modal.MessageBoxes().size(), c.started ? 0u : 1u);
+        if (c.started) {
+            // Opened as the document, which reads nothing.
+            EXPECT_EQ(app.View()->State().m_nObjRows, 0);
+            EXPECT_TRUE(app.MainFrame()->isVisible());
+        } else {
+            EXPECT_FALSE(app.MainFrame()->isVisible());
+        }
+    }
+}
