@@ -1,5 +1,6 @@
 #include "MorvekView.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -250,9 +251,15 @@ void CMorvekView::RegisterCommands()
 
 void CMorvekView::ShowMessage(std::string_view text)
 {
+    // The box waits for the user: no wait cursor over it.
+    int lifted = 0;
+    for (; QApplication::overrideCursor() != nullptr && lifted < 64; ++lifted)
+        QApplication::restoreOverrideCursor();
     platform::Modal::MessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                                 QString::fromUtf8(kApplicationTitle.data(),
                                                   static_cast<qsizetype>(kApplicationTitle.size())));
+    for (int k = 0; k < lifted; ++k)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void CMorvekView::RequestRepaint() { update(); }

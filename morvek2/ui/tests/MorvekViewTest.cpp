@@ -301,3 +301,32 @@ TEST(MorvekView, MultiObjectCommandsRunTheCatalogueThroughTheirIds)
         EXPECT_TRUE(f.modal.AllAnswersUsed());
     }
 }
+
+namespace {
+
+// Notes whether the wait cursor was up while each message box was shown.
+class CursorNotingModal : public ScriptedModal {
+public:
+    int MessageBox(const MessageBoxRequest& request) override
+    {
+        waitCursorOverBox.push_back(QApplication::overrideCursor() != nullptr);
+        return ScriptedModal::MessageBox(request);
+    }
+    std::vector<bool> waitCursorOverBox;
+};
+
+}  // namespace
+
+TEST(MorvekView, MessagesOfARunShowWithoutTheWaitCursorAndLeaveNoneBehind)
+{
+    MorvekAppFixture f;
+    CursorNotingModal modal;  // installed over the fixture's for its lifetime
+    modal.AnswerOpenFile(ExampleFile("frame-40x60.bit"));
+    modal.AnswerOpenFile(ExampleFile("cross.obj"));
+    modal.AnswerOpenFile(QStringLiteral(LABS_TESTDATA_DIR "/odd.obj"));
+    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK})
+        ASSERT_TRUE(f.Exec(id));
+    ASSERT_TRUE(f.Exec(ID_PARALLEL));
+    EXPECT_EQ(modal.waitCursorOverBox, (std::vector<bool>{false, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
