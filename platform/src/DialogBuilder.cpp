@@ -2,6 +2,7 @@
 #include "StaticText.h"
 #include "platform/DialogUnits.h"
 #include "platform/Ids.h"
+#include "platform/UpDown.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace platform {
 
 namespace {
 
-QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QButtonGroup*& radioGroup,
+QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QWidget* previous, QButtonGroup*& radioGroup,
                      bool& lastWasRadio)
 {
     const bool radio = c.kind == ControlKind::RadioButton;
@@ -87,6 +88,11 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QButtonGroup*& r
     }
     case ControlKind::ComboBox:
         return new QComboBox(&dialog);
+    case ControlKind::UpDown: {
+        auto* u = new UpDown(&dialog);
+        u->SetBuddy(qobject_cast<QLineEdit*>(previous));
+        return u;
+    }
     case ControlKind::Icon: {
         auto* l = new QLabel(&dialog);
         const QIcon icon = c.text.isEmpty() ? QApplication::windowIcon() : QIcon(c.text);
@@ -112,8 +118,10 @@ void BuildDialog(QWidget& dialog, const DialogTemplate& tmpl)
 
     QButtonGroup* radioGroup = nullptr;
     bool lastWasRadio = false;
+    QWidget* previous = nullptr;
     for (const ControlTemplate& c : tmpl.controls) {
-        QWidget* w = MakeControl(c, dialog, radioGroup, lastWasRadio);
+        QWidget* w = MakeControl(c, dialog, previous, radioGroup, lastWasRadio);
+        previous = w;
         if (c.id != IDC_STATIC)
             w->setObjectName(QString::number(c.id));
         w->setGeometry(units.ToPixels(c.rect));

@@ -3,6 +3,7 @@
 #include "platform/Ids.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +72,20 @@ int Modal::MessageBox(const QString& text, const QString& caption, MsgIcon icon,
 
 std::optional<QString> Modal::OpenFile(const FileDialogRequest& request) { return Driver().OpenFile(request); }
 
+std::optional<OpenFilesAnswer> Modal::OpenFiles(const FileDialogRequest& request)
+{
+    return Driver().OpenFiles(request);
+}
+
+std::optional<OpenFilesAnswer> ModalDriver::OpenFiles(const FileDialogRequest& request)
+{
+    const std::optional<QString> path = OpenFile(request);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    return OpenFilesAnswer{info.absolutePath(), {info.fileName()}};
+}
+
 int Modal::Run(QDialog& dialog)
 {
     if (auto* d = qobject_cast<Dialog*>(&dialog))
@@ -121,6 +136,19 @@ std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::optional<OpenFilesAnswer> QtModalDriver::OpenFiles(const FileDialogRequest& request)
+{
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(ModalParent(), request.caption, request.folder, request.filter);
+    if (paths.isEmpty())
+        return std::nullopt;
+    // The dialog picks files of one folder.
+    OpenFilesAnswer answer{QFileInfo(paths.front()).absolutePath(), {}};
+    for (const QString& p : paths)
+        answer.files << QFileInfo(p).fileName();
+    return answer;
 }
 
 int QtModalDriver::RunDialog(QDialog& dialog) { return ResultOf(dialog.exec()); }

@@ -82,7 +82,7 @@ int ScriptedModal::BeepCount(BeepKind kind) const
 
 bool ScriptedModal::AllAnswersUsed() const
 {
-    return m_boxAnswers.empty() && m_fileAnswers.empty() && m_dialogAnswers.empty();
+    return m_boxAnswers.empty() && m_fileAnswers.empty() && m_filesAnswers.empty() && m_dialogAnswers.empty();
 }
 
 int ScriptedModal::MessageBox(const MessageBoxRequest& request)
@@ -96,9 +96,10 @@ int ScriptedModal::MessageBox(const MessageBoxRequest& request)
     return answer;
 }
 
-std::optional<QString> ScriptedModal::OpenFile(const FileDialogRequest&)
+std::optional<QString> ScriptedModal::OpenFile(const FileDialogRequest& request)
 {
     m_log << QStringLiteral("open file");
+    m_fileRequests.push_back(request);
     if (m_fileAnswers.empty())
         return std::nullopt;
     // Copied out as a plain string: g++ 12 at -O3 warns falsely on a copied optional<QString>.
@@ -108,6 +109,17 @@ std::optional<QString> ScriptedModal::OpenFile(const FileDialogRequest&)
     if (!picked)
         return std::nullopt;
     return path;
+}
+
+std::optional<OpenFilesAnswer> ScriptedModal::OpenFiles(const FileDialogRequest& request)
+{
+    m_log << QStringLiteral("open files");
+    m_fileRequests.push_back(request);
+    if (m_filesAnswers.empty())
+        return std::nullopt;
+    std::optional<OpenFilesAnswer> answer = std::move(m_filesAnswers.front());
+    m_filesAnswers.pop_front();
+    return answer;
 }
 
 int ScriptedModal::RunDialog(QDialog& dialog)

@@ -2,12 +2,15 @@
 #include "platform/DialogUnits.h"
 #include "platform/Ids.h"
 #include "platform/Resources.h"
+#include "platform/UpDown.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -150,4 +153,48 @@ TEST(DialogBuilder, GroupBoxFrameRunsThroughTheMiddleOfItsTitle)
     EXPECT_TRUE(topLineNearEdge);
     // Nothing of the frame above the title's middle at the left edge.
     EXPECT_FALSE(isLine(0, 0));
+}
+
+TEST(DialogBuilder, UpDownStepsTheEditBeforeItWithinItsRange)
+{
+    const DialogTemplate t{202, QStringLiteral("Счётчик"), {120, 60}, QStringLiteral("MS Sans Serif"), 8,
+                           {{ControlKind::Edit, 1020, QStringLiteral("3"), {7, 7, 30, 12}, kNumber},
+                            {ControlKind::UpDown, 1021, {}, {37, 7, 10, 12}},
+                            {ControlKind::CheckBox, 1022, QStringLiteral("Флаг"), {7, 30, 60, 10}},
+                            {ControlKind::UpDown, 1023, {}, {70, 30, 10, 12}}}};
+    Dialog dlg(t);
+    auto* edit = dlg.Item<QLineEdit>(1020);
+    auto* spin = dlg.Item<UpDown>(1021);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->Buddy(), edit);
+    EXPECT_EQ(dlg.Item<UpDown>(1023)->Buddy(), nullptr);  // a check box is no buddy
+    spin->SetRange(6, 1);  // either order
+    EXPECT_EQ(spin->Minimum(), 1);
+    EXPECT_EQ(spin->Maximum(), 6);
+
+    const struct {
+        const char* text;
+        int steps;
+        const char* after;
+    } cases[] = {{"3", 1, "4"}, {"6", 1, "6"}, {"1", -1, "1"}, {"2", -5, "1"}, {"", 1, "1"}, {"x", -1, "6"}, {"99", -1, "6"}};
+    for (const auto& c : cases) {
+        edit->setText(QString::fromUtf8(c.text));
+        spin->StepBy(c.steps);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.after)) << c.text << " " << c.steps;
+    }
+
+    // The arrows and the arrow keys in the edit step it; a disabled control does nothing.
+    edit->setText(QStringLiteral("3"));
+    auto arrows = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (QToolButton* b : arrows)
+        if (b->arrowType() == Qt::UpArrow)
+            b->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
+    spin->setEnabled(false);
+    spin->StepBy(1);
+    EXPECT_EQ(edit->text(), QStringLiteral("2"));
 }

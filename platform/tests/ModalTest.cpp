@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,6 +105,73 @@ TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(Modal::OpenFile(request), std::nullopt);
+}
+
+TEST(Modal, RealOpenFilesDialogGivesTheFolderAndThePickedNamesOrNothing)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"cross.obj", "ring.obj"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const FileDialogRequest request{QStringLiteral("Объекты"), QStringLiteral("Объекты (*.obj)"), dir.path()};
+    bool multiple = false;
+    WhenModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        multiple = fd->fileMode() == QFileDialog::ExistingFiles;
+        fd->selectFile(QStringLiteral("\"ring.obj\" \"cross.obj\""));
+        static_cast<QDialog*>(fd)->accept();
+    });
+    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles(request);
+    EXPECT_TRUE(multiple);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->folder, QFileInfo(dir.path()).absoluteFilePath());
+    QStringList files = answer->files;
+    files.sort();
+    EXPECT_EQ(files, (QStringList{QStringLiteral("cross.obj"), QStringLiteral("ring.obj")}));
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(Modal::OpenFiles(request).has_value());
+}
+
+TEST(ScriptedModal, AnswersSeveralFilesAndRecordsEveryFileRequest)
+{
+    ScriptedModal modal;
+    modal.AnswerOpenFiles(OpenFilesAnswer{QStringLiteral("/data"), {QStringLiteral("a.obj"), QStringLiteral("b.obj")}});
+    modal.AnswerOpenFile(QStringLiteral("/tmp/c.bit"));
+    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles({QStringLiteral("Много"), QStringLiteral("O (*.obj)"), {}});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->folder, QStringLiteral("/data"));
+    EXPECT_EQ(answer->files, (QStringList{QStringLiteral("a.obj"), QStringLiteral("b.obj")}));
+    EXPECT_FALSE(Modal::OpenFiles({}).has_value());  // nothing queued: cancelled
+    EXPECT_TRUE(Modal::OpenFile({QStringLiteral("Один"), {}, {}}).has_value());
+    EXPECT_EQ(modal.Log(), (QStringList{"open files", "open files", "open file"}));
+    ASSERT_EQ(modal.FileRequests().size(), 3u);
+    EXPECT_EQ(modal.FileRequests()[0].filter, QStringLiteral("O (*.obj)"));
+    EXPECT_EQ(modal.FileRequests()[2].caption, QStringLiteral("Один"));
+    EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+TEST(ModalDriver, ADriverWithoutSeveralFilesAnswersWithItsSingleFile)
+{
+    class OneFile : public ModalDriver {
+    public:
+        int MessageBox(const MessageBoxRequest&) override { return IDOK; }
+        std::optional<QString> OpenFile(const FileDialogRequest&) override { return answer; }
+        int RunDialog(QDialog&) override { return IDCANCEL; }
+        std::optional<QString> answer;
+    } driver;
+    Modal::SetDriver(&driver);
+    driver.answer = QStringLiteral("/objects/x/cross.obj");
+    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles({});
+    driver.answer.reset();
+    const bool cancelled = !Modal::OpenFiles({}).has_value();
+    Modal::SetDriver(nullptr);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->folder, QStringLiteral("/objects/x"));
+    EXPECT_EQ(answer->files, QStringList{QStringLiteral("cross.obj")});
+    EXPECT_TRUE(cancelled);
 }
 
 TEST(ScriptedModal, RecordsInOrderAndAnswersFromItsQueues)

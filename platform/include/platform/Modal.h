@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -25,11 +26,20 @@ struct FileDialogRequest {
     QString folder;
 };
 
+// What an open dialog that allows several files answers: their folder and their
+// names in the dialog's order.
+struct OpenFilesAnswer {
+    QString folder;
+    QStringList files;
+};
+
 class ModalDriver {
 public:
     virtual ~ModalDriver() = default;
     virtual int MessageBox(const MessageBoxRequest& request) = 0;  // IDOK, IDYES, ...
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // By default one file through OpenFile.
+    virtual std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request);
     virtual int RunDialog(QDialog& dialog) = 0;  // the dialog's result, IDOK or IDCANCEL
 };
 
@@ -46,6 +56,8 @@ public:
     static int MessageBox(const QString& text, const QString& caption = {},
                           MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
     static std::optional<QString> OpenFile(const FileDialogRequest& request);
+    // Several files may be chosen; nothing when cancelled.
+    static std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request);
     // Initializes a platform::Dialog, then runs it modally. IDOK or IDCANCEL.
     static int Run(QDialog& dialog);
 
@@ -59,6 +71,7 @@ class QtModalDriver : public ModalDriver {
 public:
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request) override;
     int RunDialog(QDialog& dialog) override;
 };
 

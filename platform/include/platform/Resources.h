@@ -23,6 +23,7 @@ enum class ControlKind {
     ListBox,
     ListView,  // report-style list with columns
     ComboBox,
+    UpDown,  // spin arrows stepping the edit just before it in the template
     Icon,  // text: an image resource path; empty for the program's icon
 };
 

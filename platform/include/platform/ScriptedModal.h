@@ -27,6 +27,7 @@ public:
     // Answers of the next message boxes; without one, a box gets its first button.
     void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
     void AnswerOpenFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
+    void AnswerOpenFiles(std::optional<OpenFilesAnswer> answer) { m_filesAnswers.push_back(std::move(answer)); }
     void AnswerDialog(DialogAnswer answer) { m_dialogAnswers.push_back(std::move(answer)); }
     // Common answers: press OK or Cancel; fill controls by id, then press OK.
     static DialogAnswer PressOk();
@@ -34,9 +35,11 @@ public:
     static DialogAnswer FillAndOk(std::vector<std::pair<int, QString>> fields);
 
     const std::vector<MessageBoxRequest>& MessageBoxes() const { return m_boxes; }
+    // The requests of every file dialog, single or multiple, in order.
+    const std::vector<FileDialogRequest>& FileRequests() const { return m_fileRequests; }
     QStringList MessageTexts() const;
     // Every event in order: "beep", "default beep", "message: <text>", "dialog <id>",
-    // "open file".
+    // "open file", "open files".
     const QStringList& Log() const { return m_log; }
     int BeepCount(BeepKind kind) const;
     // Dialogs that found no answer waiting (they were cancelled).
@@ -45,11 +48,14 @@ public:
 
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request) override;
     int RunDialog(QDialog& dialog) override;
 
 private:
     std::deque<int> m_boxAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
+    std::deque<std::optional<OpenFilesAnswer>> m_filesAnswers;
+    std::vector<FileDialogRequest> m_fileRequests;
     std::deque<DialogAnswer> m_dialogAnswers;
     std::vector<MessageBoxRequest> m_boxes;
     std::vector<BeepKind> m_beeps;
