@@ -1,0 +1,509 @@
+#include "OrganizerDlg.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <climits>
+
+#include "OrganizerTemplate.h"
+#include "morvek2/io/Dib.h"
+#include "morvek2/io/MatrixFiles.h"
+#include "morvek2/io/MatrixText.h"
+#include "platform/CrtRand.h"
+#include "platform/Modal.h"
+#include "platform/UpDown.h"
+
+namespace morvek2 {
+
+namespace {
+
+const QString kNotChosen = QStringLiteral("Не выбран");
+// A bitmap whose size could not be read.
+const QString kNotRead = QStringLiteral("Не прочитан");
+constexpr const char* kNoFileMessage = "Файл не выбран";
+
+const QString kTextFilter = QStringLiteral("Файлы матриц-объектов (*.obj)|*.obj|Все файлы (*.*)|*.*||");
+const QString kBitmapFilter = QStringLiteral("Файлы матриц-объектов (*.bmp)|*.bmp|Все файлы (*.*)|*.*||");
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// atoi: optional blanks and sign, then the leading digits; 0 without any.
+int Atoi(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        negative = text[i++] == QLatin1Char('-');
+    long long value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        value = std::min<long long>(value * 10 + (text[i].unicode() - '0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
+
+// 1 + r / (32767 / 5); the one value that gives 6 counts as 5.
+int RandomLocalizations()
+{
+    const int n = 1 + platform::CrtRand::Next() / (platform::CrtRand::kRandMax / kMaxLocalizations);
+    return std::min(n, kMaxLocalizations);
+}
+
+// The file name without its extension's four characters, cut to the length
+// of the name field; a name too short to have them stays whole.
+std::string DefaultName(const std::string& file)
+{
+    QString name = FromUtf8(file);
+    if (name.size() > 4)
+        name.chop(4);
+    return name.left(COrganizerDlg::kNameLength).toStdString();
+}
+
+template <class Entry>
+bool AnyFileStartsWith(const std::vector<Entry>& entries, const QString& file)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+        return FromUtf8(e.strFile).startsWith(file, Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        if (description.isEmpty())
+            break;
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        const QString qtPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && description.endsWith(QLatin1Char(')')))
+            entries << description.left(open) + qtPatterns;
+        else
+            entries << description + QLatin1Char(' ') + qtPatterns;
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
+    : platform::Dialog(OrganizerTemplate(), parent), m_host(host)
+{
+    OnClicked(IDC_TYPE_TEXT, [this] { OnTypeChosen(kTextObjects); });
+    OnClicked(IDC_TYPE_BITMAP, [this] { OnTypeChosen(kBitmapObjects); });
+    OnClicked(IDC_NEW_KNOWN, [this] { OnNewKnown(); });
+    OnClicked(IDC_REMOVE_KNOWN, [this] { OnRemoveKnown(); });
+    OnClicked(IDC_REMEMBER_LIST, [this] { OnRememberList(); });
+    OnClicked(IDC_ADD_USED, [this] { OnAddUsed(); });
+    OnClicked(IDC_REMOVE_USED, [this] { OnRemoveUsed(); });
+    OnClicked(IDC_KNOWN_PREVIEW, [this] { OnPreviewToggled(PreviewSide::Known); });
+    OnClicked(IDC_USED_PREVIEW, [this] { OnPreviewToggled(PreviewSide::Used); });
+
+    // Programmatic changes of the lists block their signals: these answer the user.
+    connect(KnownList(), &QListWidget::currentRowChanged, this, [this] { OnKnownSelected(); });
+    connect(UsedList(), &QListWidget::currentRowChanged, this, [this] { OnUsedSelected(); });
+    connect(KnownList(), &QListWidget::itemDoubleClicked, this, [this] {
+        if (m_used.size() < static_cast<size_t>(kMaxObjects))
+            OnAddUsed();
+    });
+    connect(UsedList(), &QListWidget::itemDoubleClicked, this, [this] { OnUsedDoubleClicked(); });
+
+    connect(Item<QLineEdit>(IDC_LOCALIZATIONS), &QLineEdit::textChanged, this, [this] { OnLocalizationsEdited(); });
+    connect(Item<QLineEdit>(IDC_OBJECT_NAME), &QLineEdit::textChanged, this, [this] { OnNameEdited(); });
+    connect(Item<QLineEdit>(IDC_KNOWN_SCALE), &QLineEdit::textChanged, this,
+            [this] { OnScaleEdited(PreviewSide::Known); });
+    connect(Item<QLineEdit>(IDC_USED_SCALE), &QLineEdit::textChanged, this,
+            [this] { OnScaleEdited(PreviewSide::Used); });
+}
+
+COrganizerDlg::~COrganizerDlg() = default;
+
+QListWidget* COrganizerDlg::KnownList() const { return Item<QListWidget>(IDC_KNOWN_LIST); }
+QListWidget* COrganizerDlg::UsedList() const { return Item<QListWidget>(IDC_USED_LIST); }
+
+void COrganizerDlg::SetText(int id, const QString& text)
+{
+    if (QWidget* w = Item(id))
+        platform::SetControlText(*w, text);
+}
+
+const CObjectPreviewWnd* COrganizerDlg::Preview(PreviewSide side) const
+{
+    return side == PreviewSide::Known ? m_knownPreview.get() : m_usedPreview.get();
+}
+
+std::unique_ptr<CObjectPreviewWnd>& COrganizerDlg::PreviewSlot(PreviewSide side)
+{
+    return side == PreviewSide::Known ? m_knownPreview : m_usedPreview;
+}
+
+void COrganizerDlg::DoDataExchange(platform::DataExchange& dx)
+{
+    dx.Text(IDC_LOCALIZATIONS, m_nLocalizations);
+    dx.MinMaxInt(m_nLocalizations, 1, kMaxLocalizations);
+    dx.Text(IDC_KNOWN_SCALE, m_nKnownScale);
+    dx.MinMaxInt(m_nKnownScale, 1, kMaxScale);
+    dx.Text(IDC_USED_SCALE, m_nUsedScale);
+    dx.MinMaxInt(m_nUsedScale, 1, kMaxScale);
+    dx.Text(IDC_OBJECT_NAME, m_strName);
+    dx.MaxChars(m_strName, kNameLength);
+}
+
+void COrganizerDlg::OnInitDialog()
+{
+    m_bOpened = false;
+    for (int id : {IDC_KNOWN_SIZE, IDC_KNOWN_FILE, IDC_KNOWN_FOLDER, IDC_USED_SIZE})
+        SetText(id, kNotChosen);
+    SetText(IDC_OBJECT_NAME, {});
+    SetText(IDC_LOCALIZATIONS, QStringLiteral("1"));
+    SetText(IDC_KNOWN_SCALE, QStringLiteral("3"));
+    SetText(IDC_USED_SCALE, QStringLiteral("3"));
+    m_nKnownScale = m_nUsedScale = 3;
+    SetText(IDC_KNOWN_COUNT, QStringLiteral("0"));
+    SetText(IDC_USED_COUNT, QStringLiteral("0"));
+    for (PreviewSide side : {PreviewSide::Known, PreviewSide::Used})
+        ClosePreview(side);
+    Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
+    Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
+
+    m_known.clear();
+    m_used.clear();
+    {
+        const QSignalBlocker k(KnownList()), u(UsedList());
+        KnownList()->clear();
+        UsedList()->clear();
+    }
+    m_nFileType = kBitmapObjects;
+    Item<QAbstractButton>(IDC_TYPE_BITMAP)->setChecked(true);
+    Item<QAbstractButton>(IDC_TYPE_TEXT)->setChecked(false);
+    Item<platform::UpDown>(IDC_KNOWN_SCALE_SPIN)->SetRange(1, kMaxScale);
+    Item<platform::UpDown>(IDC_USED_SCALE_SPIN)->SetRange(1, kMaxScale);
+    Item<platform::UpDown>(IDC_LOCALIZATIONS_SPIN)->SetRange(1, kMaxLocalizations);
+    LoadListFile(kBitmapObjects);
+    Refresh();
+    m_bOpened = true;
+}
+
+void COrganizerDlg::LoadListFile(int fileType)
+{
+    const size_t before = m_known.size();
+    if (!ReadListFile(ListFileName(fileType), m_known)) {
+        m_host.ShowMessage(kCannotOpenListMessage);
+        return;
+    }
+    const QSignalBlocker blocker(KnownList());
+    for (size_t i = before; i < m_known.size(); ++i)
+        KnownList()->addItem(FromUtf8(m_known[i].strFile));
+}
+
+void COrganizerDlg::Refresh()
+{
+    const bool anyKnown = !m_known.empty();
+    const bool anyUsed = !m_used.empty();
+    SetText(IDC_KNOWN_COUNT, QString::number(m_known.size()));
+    SetText(IDC_USED_COUNT, QString::number(m_used.size()));
+    Item(IDC_ADD_USED)->setEnabled(anyKnown && m_used.size() < static_cast<size_t>(kMaxObjects));
+    Item(IDC_REMOVE_KNOWN)->setEnabled(anyKnown);
+    Item(IDC_KNOWN_PREVIEW)->setEnabled(anyKnown);
+    for (int id : {IDC_REMOVE_USED, IDC_USED_PREVIEW, IDC_LOCALIZATIONS, IDC_LOCALIZATIONS_SPIN, IDC_OBJECT_NAME})
+        Item(id)->setEnabled(anyUsed);
+}
+
+int COrganizerDlg::CurrentKnown() const
+{
+    // A list box's caret starts on its first entry.
+    const int row = KnownList()->currentRow();
+    if (row >= 0 && static_cast<size_t>(row) < m_known.size())
+        return row;
+    return m_known.empty() ? -1 : 0;
+}
+
+int COrganizerDlg::CurrentUsed() const
+{
+    const int row = UsedList()->currentRow();
+    if (row >= 0 && static_cast<size_t>(row) < m_used.size())
+        return row;
+    return m_used.empty() ? -1 : 0;
+}
+
+QString COrganizerDlg::SizeText(const KnownObject& object)
+{
+    const std::filesystem::path path = CataloguePath(object.strFolder, object.strFile);
+    if (m_nFileType == kTextObjects) {
+        const std::optional<MatrixSize> size = MeasureMatrixFile(path);
+        if (!size) {
+            m_host.ShowMessage(kMaskNotFoundMessage);
+            return kNotChosen;
+        }
+        return QStringLiteral("(%1 X %2)").arg(size->cols).arg(size->rows);
+    }
+    const CDib dib(path, m_host);  // shows its own message
+    if (dib.IsEmpty())
+        return kNotRead;
+    return QStringLiteral("(%1 X %2)").arg(dib.Width()).arg(dib.Height());
+}
+
+void COrganizerDlg::ShowKnown(int index)
+{
+    const KnownObject& k = m_known[static_cast<size_t>(index)];
+    SetText(IDC_KNOWN_FILE, FromUtf8(k.strFile));
+    SetText(IDC_KNOWN_FOLDER, FromUtf8(k.strFolder));
+    SetText(IDC_KNOWN_SIZE, SizeText(k));
+}
+
+void COrganizerDlg::ShowUsed(int index)
+{
+    const ObjectEntry& u = m_used[static_cast<size_t>(index)];
+    SetText(IDC_LOCALIZATIONS, QString::number(u.nLocalizations));
+    SetText(IDC_USED_SIZE, SizeText(KnownObject{u.strFile, u.strFolder}));
+    SetText(IDC_OBJECT_NAME, FromUtf8(u.strName));
+}
+
+void COrganizerDlg::OnTypeChosen(int fileType)
+{
+    // Choosing the type already in use keeps the lists as they are.
+    if (fileType != m_nFileType) {
+        for (PreviewSide side : {PreviewSide::Known, PreviewSide::Used})
+            ClosePreview(side);
+        Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
+        Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
+        m_known.clear();
+        m_used.clear();
+        {
+            const QSignalBlocker k(KnownList()), u(UsedList());
+            KnownList()->clear();
+            UsedList()->clear();
+        }
+        LoadListFile(fileType);
+        m_nFileType = fileType;
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnNewKnown()
+{
+    platform::FileDialogRequest request;
+    request.filter = QtFileFilter(m_nFileType == kTextObjects ? kTextFilter : kBitmapFilter);
+    const std::optional<platform::OpenFilesAnswer> answer = platform::Modal::OpenFiles(request);
+    if (answer) {
+        const QSignalBlocker blocker(KnownList());
+        for (const QString& file : answer->files) {
+            if (file.isEmpty() || AnyFileStartsWith(m_known, file))
+                continue;
+            m_known.push_back(KnownObject{file.toStdString(), answer->folder.toStdString()});
+            KnownList()->addItem(file);
+        }
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnRemoveKnown()
+{
+    const int k = CurrentKnown();
+    if (k < 0)
+        return;
+    m_known.erase(m_known.begin() + k);
+    {
+        const QSignalBlocker blocker(KnownList());
+        delete KnownList()->takeItem(k);
+        if (!m_known.empty())
+            KnownList()->setCurrentRow(std::min(k, static_cast<int>(m_known.size()) - 1));
+    }
+    if (m_known.empty()) {
+        ClosePreview(PreviewSide::Known);
+        Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
+        for (int id : {IDC_KNOWN_FILE, IDC_KNOWN_FOLDER, IDC_KNOWN_SIZE})
+            SetText(id, kNotChosen);
+    } else {
+        ShowKnown(CurrentKnown());
+        if (m_knownPreview)
+            OpenPreview(PreviewSide::Known);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnRememberList()
+{
+    if (!WriteListFile(ListFileName(m_nFileType), m_known))
+        m_host.ShowMessage(kCannotCreateListMessage);
+    Refresh();
+}
+
+void COrganizerDlg::OnKnownSelected()
+{
+    const int k = KnownList()->currentRow();
+    if (k >= 0 && static_cast<size_t>(k) < m_known.size()) {
+        ShowKnown(k);
+        if (m_knownPreview)
+            OpenPreview(PreviewSide::Known);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnAddUsed()
+{
+    const int k = CurrentKnown();
+    if (k < 0 || m_used.size() >= static_cast<size_t>(kMaxObjects))
+        return;
+    const KnownObject& known = m_known[static_cast<size_t>(k)];
+    if (!AnyFileStartsWith(m_used, FromUtf8(known.strFile))) {
+        ObjectEntry entry;
+        entry.strFile = known.strFile;
+        entry.strFolder = known.strFolder;
+        entry.strName = DefaultName(known.strFile);
+        entry.nLocalizations = RandomLocalizations();
+        m_used.push_back(entry);
+        const int row = static_cast<int>(m_used.size()) - 1;
+        {
+            // The new entry becomes the current one, so the edits showing it change it.
+            const QSignalBlocker blocker(UsedList());
+            UsedList()->addItem(FromUtf8(entry.strFile));
+            UsedList()->setCurrentRow(row);
+        }
+        ShowUsed(row);
+        if (m_usedPreview)
+            OpenPreview(PreviewSide::Used);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnRemoveUsed()
+{
+    const int u = CurrentUsed();
+    if (u < 0)
+        return;
+    m_used.erase(m_used.begin() + u);
+    {
+        const QSignalBlocker blocker(UsedList());
+        delete UsedList()->takeItem(u);
+        if (!m_used.empty())
+            UsedList()->setCurrentRow(std::min(u, static_cast<int>(m_used.size()) - 1));
+    }
+    if (m_used.empty()) {
+        ClosePreview(PreviewSide::Used);
+        Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
+        SetText(IDC_USED_SIZE, kNotChosen);
+        SetText(IDC_OBJECT_NAME, {});
+    } else {
+        ShowUsed(CurrentUsed());
+        if (m_usedPreview)
+            OpenPreview(PreviewSide::Used);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnUsedSelected()
+{
+    const int u = UsedList()->currentRow();
+    if (u >= 0 && static_cast<size_t>(u) < m_used.size()) {
+        ShowUsed(u);
+        if (m_usedPreview)
+            OpenPreview(PreviewSide::Used);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OnUsedDoubleClicked()
+{
+    auto* edit = Item<QLineEdit>(IDC_LOCALIZATIONS);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void COrganizerDlg::OnLocalizationsEdited()
+{
+    const int u = CurrentUsed();
+    if (!m_bOpened || u < 0)
+        return;
+    // The edit is checked on OK only while its entry is current: every count
+    // stays within the placements the catalogue has.
+    m_used[static_cast<size_t>(u)].nLocalizations =
+        std::clamp(Atoi(Item<QLineEdit>(IDC_LOCALIZATIONS)->text()), 1, kMaxLocalizations);
+}
+
+void COrganizerDlg::OnNameEdited()
+{
+    const int u = CurrentUsed();
+    if (!m_bOpened || u < 0)
+        return;
+    m_used[static_cast<size_t>(u)].strName = Item<QLineEdit>(IDC_OBJECT_NAME)->text().left(kNameLength).toStdString();
+}
+
+void COrganizerDlg::OnScaleEdited(PreviewSide side)
+{
+    if (!m_bOpened)
+        return;
+    const bool known = side == PreviewSide::Known;
+    const int scale = Atoi(Item<QLineEdit>(known ? IDC_KNOWN_SCALE : IDC_USED_SCALE)->text());
+    (known ? m_nKnownScale : m_nUsedScale) = scale;
+    if (PreviewSlot(side))
+        OpenPreview(side);
+}
+
+void COrganizerDlg::OnPreviewToggled(PreviewSide side)
+{
+    const bool known = side == PreviewSide::Known;
+    auto* box = Item<QCheckBox>(known ? IDC_KNOWN_PREVIEW : IDC_USED_PREVIEW);
+    if (!box->isChecked()) {
+        ClosePreview(side);
+    } else if ((known ? CurrentKnown() : CurrentUsed()) < 0) {
+        box->setChecked(false);
+        m_host.ShowMessage(kNoFileMessage);
+    } else {
+        OpenPreview(side);
+        if (PreviewSlot(side))
+            (known ? KnownList() : UsedList())->setFocus(Qt::OtherFocusReason);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::OpenPreview(PreviewSide side)
+{
+    ClosePreview(side);
+    const bool known = side == PreviewSide::Known;
+    const int index = known ? CurrentKnown() : CurrentUsed();
+    if (index >= 0) {
+        const auto at = static_cast<size_t>(index);
+        const std::filesystem::path path = known ? CataloguePath(m_known[at].strFolder, m_known[at].strFile)
+                                                 : CataloguePath(m_used[at]);
+        // A scale typed out of range is refused on OK; the window keeps to it meanwhile.
+        const int scale = std::clamp(known ? m_nKnownScale : m_nUsedScale, 1, kMaxScale);
+        PreviewSlot(side) = CObjectPreviewWnd::Create(this, side, path, scale, m_nFileType, m_host);
+    }
+    if (!PreviewSlot(side))
+        Item<QCheckBox>(known ? IDC_KNOWN_PREVIEW : IDC_USED_PREVIEW)->setChecked(false);
+}
+
+void COrganizerDlg::ClosePreview(PreviewSide side) { PreviewSlot(side).reset(); }
+
+void COrganizerDlg::OnOK()
+{
+    m_result.used.clear();
+    for (const ObjectEntry& u : m_used) {
+        ObjectEntry entry;
+        entry.strFile = u.strFile;
+        entry.strFolder = u.strFolder;
+        entry.strName = u.strName;
+        entry.nLocalizations = std::clamp(u.nLocalizations, 1, kMaxLocalizations);
+        m_result.used.push_back(entry);
+    }
+    m_result.fileType = m_nFileType;
+    platform::Dialog::OnOK();
+}
+
+void COrganizerDlg::done(int result)
+{
+    // The previews belong to the organizer and close with it.
+    ClosePreview(PreviewSide::Known);
+    ClosePreview(PreviewSide::Used);
+    platform::Dialog::done(result);
+}
+
+}  // namespace morvek2

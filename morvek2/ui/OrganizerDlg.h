@@ -1,0 +1,94 @@
+#pragma once
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "MultiObjectCommands.h"
+#include "ObjectPreviewWnd.h"
+#include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ObjectCatalogue.h"
+#include "morvek2/io/ListFiles.h"
+#include "platform/Dialog.h"
+
+class QListWidget;
+
+namespace morvek2 {
+
+// Dialog 139 "Организатор": picks the objects of multi-object work from the
+// known objects of the list file of one type, names them and sets how many
+// times each is placed. Run it with platform::Modal::Run; on OK Result() holds
+// the used objects in list order.
+class COrganizerDlg : public platform::Dialog {
+    Q_OBJECT
+public:
+    explicit COrganizerDlg(EngineHost& host, QWidget* parent = nullptr);
+    ~COrganizerDlg() override;
+
+    const OrganizerResult& Result() const { return m_result; }
+
+    // What the organizer holds now (for its own checks and for tests).
+    const std::vector<KnownObject>& KnownObjects() const { return m_known; }
+    const std::vector<ObjectEntry>& UsedObjects() const { return m_used; }
+    int FileType() const { return m_nFileType; }
+    const CObjectPreviewWnd* Preview(PreviewSide side) const;
+
+    static constexpr int kMaxScale = 6;
+    static constexpr int kNameLength = 25;
+
+    void OnOK() override;
+    void done(int result) override;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override;
+    void OnInitDialog() override;
+
+private:
+    void LoadListFile(int fileType);
+    void Refresh();
+    void ShowKnown(int index);
+    void ShowUsed(int index);
+    QString SizeText(const KnownObject& object);
+
+    void OnTypeChosen(int fileType);
+    void OnNewKnown();
+    void OnRemoveKnown();
+    void OnRememberList();
+    void OnKnownSelected();
+    void OnAddUsed();
+    void OnRemoveUsed();
+    void OnUsedSelected();
+    void OnUsedDoubleClicked();
+    void OnLocalizationsEdited();
+    void OnNameEdited();
+    void OnScaleEdited(PreviewSide side);
+    void OnPreviewToggled(PreviewSide side);
+
+    int CurrentKnown() const;
+    int CurrentUsed() const;
+    void OpenPreview(PreviewSide side);
+    void ClosePreview(PreviewSide side);
+    std::unique_ptr<CObjectPreviewWnd>& PreviewSlot(PreviewSide side);
+    void SetText(int id, const QString& text);
+    QListWidget* KnownList() const;
+    QListWidget* UsedList() const;
+
+    EngineHost& m_host;
+    std::vector<KnownObject> m_known;
+    std::vector<ObjectEntry> m_used;
+    int m_nFileType = kBitmapObjects;
+    int m_nKnownScale = 3;
+    int m_nUsedScale = 3;
+    int m_nLocalizations = 1;
+    QString m_strName;
+    bool m_bOpened = false;  // edits take effect only once the dialog is up
+    std::unique_ptr<CObjectPreviewWnd> m_knownPreview;
+    std::unique_ptr<CObjectPreviewWnd> m_usedPreview;
+    OrganizerResult m_result;
+};
+
+// "Файлы матриц-объектов (*.obj)|*.obj|Все файлы (*.*)|*.*||" in the form of
+// the Qt file dialog; "*.*" there matches every file.
+QString QtFileFilter(const QString& filter);
+
+}  // namespace morvek2
