@@ -117,8 +117,14 @@ std::optional<OpenFilesAnswer> ScriptedModal::OpenFiles(const FileDialogRequest&
     m_fileRequests.push_back(request);
     if (m_filesAnswers.empty())
         return std::nullopt;
-    std::optional<OpenFilesAnswer> answer = std::move(m_filesAnswers.front());
+    // Copied out member by member: g++ 12 at -O3 warns falsely on a moved optional.
+    const bool picked = m_filesAnswers.front().has_value();
+    OpenFilesAnswer answer;
+    if (picked)
+        answer = *m_filesAnswers.front();
     m_filesAnswers.pop_front();
+    if (!picked)
+        return std::nullopt;
     return answer;
 }
 
