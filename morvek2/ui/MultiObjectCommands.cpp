@@ -24,7 +24,13 @@ int UsedLocalizations(const ObjectEntry& entry) { return std::clamp(entry.nLocal
 
 int CatalogueObjects(const ObjectCatalogue& catalogue) { return std::clamp(catalogue.nObjects, 0, kMaxObjects); }
 
-bool InUse(const Localization& p) { return p.x != -1; }
+// Whether any pixel of a w x h object placed at p can fall on the canvas.
+// Typed positions are taken as they are, up to the ends of int; those that
+// show nothing are left out before any coordinate is computed from them.
+bool Visible(const Localization& p, int w, int h, const platform::Canvas& canvas)
+{
+    return p.x > 0 && p.y > 0 && p.x - canvas.Width() < w && p.y - canvas.Height() < h;
+}
 
 // ||X|| pixel by pixel with its lower-right corner at (x, y): black for 1,
 // white for 0, every pixel of the rectangle.
@@ -50,7 +56,8 @@ void DrawObjects(MorvekContext& ctx)
             const platform::PixelView view{pic.width, pic.height, pic.pixels.data()};
             for (int k = 0; k < UsedLocalizations(entry); ++k) {
                 const Localization& p = entry.ptLocalization[k];
-                if (!InUse(p))
+                if (!Visible(p, view.width, view.height, ctx.canvases.m_canvas) &&
+                    !Visible(p, view.width, view.height, ctx.canvases.m_genCanvas))
                     continue;
                 ctx.canvases.m_canvas.Copy(p.x - view.width, p.y - view.height, view);
                 ctx.canvases.m_genCanvas.Copy(p.x - view.width, p.y - view.height, view);
@@ -61,7 +68,8 @@ void DrawObjects(MorvekContext& ctx)
             continue;
         for (int k = 0; k < UsedLocalizations(entry); ++k) {
             const Localization& p = entry.ptLocalization[k];
-            if (!InUse(p))
+            if (!Visible(p, ctx.st.m_nObjCols, ctx.st.m_nObjRows, ctx.canvases.m_canvas) &&
+                !Visible(p, ctx.st.m_nObjCols, ctx.st.m_nObjRows, ctx.canvases.m_genCanvas))
                 continue;
             DrawTextObject(ctx.canvases.m_canvas, ctx.st, p);
             DrawTextObject(ctx.canvases.m_genCanvas, ctx.st, p);

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -28,6 +29,8 @@ namespace {
 const std::string kDataFolder = LABS_TESTDATA_DIR "/multi";
 constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
 constexpr platform::Color kWhite = platform::Rgb(255, 255, 255);
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 struct Placed {
     std::string file;
@@ -329,8 +332,8 @@ TEST_F(MultiObjectCommandsTest, GenerationPlacesEachObjectAboveAndLeftOfItsPoint
          {{"full.obj", {{40, 80}}}, {"plus.obj", {{41, 81}}}},
          {{77, 37}, {77, 38}, {77, 39}, {78, 37}, {79, 37},  // what is left of the full block
           {78, 39}, {79, 38}, {79, 39}, {79, 40}, {80, 39}}},
-        {"points outside the frame clip",
-         {{"full.obj", {{1, 2}, {1001, 1000}, {0, 0}}}},
+        {"points outside the frame clip, typed ones at the ends of int draw nothing",
+         {{"full.obj", {{1, 2}, {1001, 1000}, {0, 0}, {kIntMin, 500}, {500, kIntMax}}}},
          {{0, 0}, {1, 0}, {997, 998}, {997, 999}, {998, 998}, {998, 999}, {999, 998}, {999, 999}}},
     };
     for (const Case& c : cases) {
