@@ -151,6 +151,18 @@ TEST(MainFrame, AboutBoxFromMenuAndToolbarClosesWithOk)
     // Enter presses the default OK; Escape closes as well.
     CAboutDlg about;
     about.InitDialog();
+    QStringList texts;
+    for (QLabel* l : about.findChildren<QLabel*>())
+        texts << l->text();
+    for (const char* text : {"Лабораторный практикум к курсу \"Параллельные системы\"",
+                             "Создан на основе результатов лабораторной работы №3 по теме Операционные ТОВЕЛ - "
+                             "\"Структуры распознавания\"",
+                             "morvek2 Версия 2.0"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    auto* emblem = about.Item<QLabel>(IDC_EMBLEM);
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_FALSE(emblem->pixmap().isNull());
+    EXPECT_EQ(EmblemPicture().size(), QSize(464, 160));
     about.show();
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
         about.setResult(-1);
