@@ -12,6 +12,7 @@
 #include "DisplayCommands.h"
 #include "MorvekResources.h"
 #include "MultiObjectCommands.h"
+#include "OrganizerDlg.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -165,6 +166,15 @@ void CMorvekView::OnCheckpoints()
         SetCheckpointMask(*m_pState, dlg.Mask());
 }
 
+void CMorvekView::OnLoadObjects()
+{
+    COrganizerDlg dlg(*this, window());
+    if (platform::Modal::Run(dlg) == platform::IDOK) {
+        MakeObservable();
+        ApplyOrganizerResult(m_ctx, dlg.Result());
+    }
+}
+
 void CMorvekView::Enabled(int id, const Byte& flag)
 {
     OnUpdateId(id, [this, id, &flag](platform::CommandUI& ui) {
@@ -243,6 +253,10 @@ void CMorvekView::RegisterCommands()
         Gate(id, noWorker);
         OnCommandId(id, [this, command] { command(m_ctx); });
     }
+
+    Enabled(ID_LOAD_OBJECTS, st.m_bEnableLoadObjects);
+    Gate(ID_LOAD_OBJECTS, noWorker);
+    OnCommandId(ID_LOAD_OBJECTS, [this] { OnLoadObjects(); });
 
     Enabled(ID_RESET, st.m_bEnableReset);
     Gate(ID_RESET, noWorker);

@@ -46,6 +46,7 @@ public:
     void OnNextStep();
     void OnStop();
     void OnCheckpoints();
+    void OnLoadObjects();
 
     // A stepping worker exists and is not waiting at a checkpoint.
     bool WorkerRunning() const;

@@ -47,7 +47,7 @@ TEST(MainFrame, StartUpWindowMenuBarsAndCommandStates)
     EXPECT_LT(order[1]->x(), order[2]->x());
 
     // Right after start.
-    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET, ID_SINGLE_BAR, ID_MULTI_BAR, ID_APP_ABOUT,
+    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_LOAD_OBJECTS, ID_RESET, ID_SINGLE_BAR, ID_MULTI_BAR, ID_APP_ABOUT,
                    ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
         EXPECT_TRUE(f.Enabled(id)) << id;
     for (int id : {ID_SEQUENTIAL, ID_PARALLEL, ID_STEP_MODE, ID_CHECKPOINTS, ID_NEXT_STEP, ID_STOP, ID_GENERATE,

@@ -4,11 +4,13 @@
 #include "MorvekAppFixture.h"
 #include "MorvekDoc.h"
 #include "MultiObjectCommands.h"
-#include "morvek2/io/ListFiles.h"
+#include "OrganizerTemplate.h"
+#include <QListWidget>
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixFiles.h"
+#include "platform/Dialog.h"
 #include "platform/Ids.h"
 
 using namespace morvek2;
@@ -256,7 +258,7 @@ TEST(MorvekView, ScrollRangeFollowsTheDisplayModeAndPaintCopiesTheVisiblePart)
     EXPECT_EQ(QColor(shot.pixel(49, 50)), QColor(192, 192, 192));
 }
 
-TEST(MorvekView, MultiObjectCommandsRunTheCatalogueThroughTheirIds)
+TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
 {
     for (int variant : {0, 1}) {
         MorvekAppFixture f;
@@ -267,21 +269,29 @@ TEST(MorvekView, MultiObjectCommandsRunTheCatalogueThroughTheirIds)
         for (int id : {ID_SOURCE_TABLE, ID_GENERATE, ID_MULTI_RUN, ID_RECOGNIZED_TABLE})
             EXPECT_FALSE(f.Enabled(id)) << id;
 
-        // What the organizer hands back for the text catalogue of examples/.
-        // Its list file names its objects relative to its own folder, the current one.
-        std::vector<KnownObject> known;
+        // The organizer, run in the folder of the example catalogue as a user would:
+        // every known text object taken into use.
         const std::filesystem::path before = std::filesystem::current_path();
         std::filesystem::current_path(LABS_SOURCE_DIR "/examples/catalogue");
-        const bool read = ReadListFile(ListFileName(kTextObjects), known);
-        std::filesystem::current_path(before);
-        ASSERT_TRUE(read);
-        ASSERT_FALSE(known.empty());
-        OrganizerResult result;
-        result.fileType = kTextObjects;
-        for (const KnownObject& k : known)
-            result.used.push_back(ObjectEntry{k.strFile, k.strFolder, k.strFile.substr(0, 20), 2, {}});
+        int known = 0;
+        f.modal.AnswerDialog([&known](QDialog& d) {
+            auto& dlg = static_cast<Dialog&>(d);
+            EXPECT_EQ(dlg.TemplateId(), IDD_ORGANIZER);
+            dlg.PressButton(IDC_TYPE_TEXT);
+            auto* list = dlg.Item<QListWidget>(IDC_KNOWN_LIST);
+            known = list->count();
+            for (int row = 0; row < known; ++row) {
+                list->setCurrentRow(row);
+                dlg.PressButton(IDC_ADD_USED);
+            }
+            dlg.PressButton(IDOK);
+        });
         f.modal.AnswerDialog(ScriptedModal::PressOk());  // the source table that follows
-        ApplyOrganizerResult(f.View().Context(), result);
+        const bool organized = f.Exec(ID_LOAD_OBJECTS);
+        std::filesystem::current_path(before);
+        ASSERT_TRUE(organized);
+        ASSERT_GT(known, 0);
+        EXPECT_EQ(f.View().Catalogue().nObjects, known);
 
         for (int id : {ID_SOURCE_TABLE, ID_GENERATE, ID_MULTI_RUN, ID_RECOGNIZED_TABLE})
             EXPECT_TRUE(f.Enabled(id)) << id;
@@ -293,7 +303,7 @@ TEST(MorvekView, MultiObjectCommandsRunTheCatalogueThroughTheirIds)
         ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(messages[0], variant == 0 ? QStringLiteral("Параллельный алгоритм")
                                             : QStringLiteral("Последовательный алгоритм"));
-        for (size_t k = 0; k < known.size(); ++k)
+        for (int k = 0; k < known; ++k)
             EXPECT_NE(f.St().m_recognized[k][0].x, -1) << k;
         f.modal.AnswerDialog(ScriptedModal::PressOk());
         ASSERT_TRUE(f.Exec(ID_RECOGNIZED_TABLE));
