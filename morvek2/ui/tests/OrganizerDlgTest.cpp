@@ -426,6 +426,11 @@ TEST(OrganizerDlgTest, EditsTakeEffectAtOnceAndOkHandsBackTheUsedObjects)
         EXPECT_EQ(Text(d, IDC_LOCALIZATIONS), "4");
         d.Item<platform::UpDown>(IDC_LOCALIZATIONS_SPIN)->StepBy(-1);
         EXPECT_EQ(d.UsedObjects()[0].nLocalizations, 3);
+        // A double click on a used entry goes to its count, all of it selected.
+        d.Item(IDC_OBJECT_NAME)->setFocus();
+        DoubleClick(d, IDC_USED_LIST, 0);
+        EXPECT_EQ(d.focusWidget(), d.Item(IDC_LOCALIZATIONS));
+        EXPECT_EQ(d.Item<QLineEdit>(IDC_LOCALIZATIONS)->selectedText(), "3");
         d.PressButton(IDOK);
     }), IDOK);
     const OrganizerResult& r = o.dlg.Result();
