@@ -144,6 +144,32 @@ TEST(SteppingUi, APauseRedrawsTheShownMatrix)
     ASSERT_TRUE(f.Exec(ID_STOP));
 }
 
+TEST(SteppingUi, WhileTheWorkerRunsNothingReadsOrRewritesTheStateAndAPausedRunMayBeRestarted)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    ASSERT_TRUE(f.Exec(ID_PARALLEL));  // a result to show, so that flag alone would allow it
+    SetCheckpointMask(f.St(), 1u << 0);
+    StepRun& run = f.View().Stepping();
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    // The pause is entered on the UI thread: until events are processed the worker counts
+    // as running.
+    ASSERT_EQ(run.State(), StepRunState::Running);
+    for (int id : {ID_SHOW_A, ID_SHOW_B, ID_SHOW_C, ID_SHOW_BUFFER, ID_SHOW_OBJECT, ID_SHOW_MASK, ID_SHOW_RESULT,
+                   ID_ELEMENT_VIEW, ID_RESET, ID_STEP_MODE, ID_PARALLEL, ID_SEQUENTIAL})
+        EXPECT_FALSE(f.Enabled(id)) << id;
+    EXPECT_TRUE(f.Enabled(ID_CHECKPOINTS));
+
+    ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
+    for (int id : {ID_SHOW_A, ID_SHOW_RESULT, ID_ELEMENT_VIEW, ID_STEP_MODE})
+        EXPECT_TRUE(f.Enabled(id)) << id;
+    // A second start abandons the paused run and begins again.
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
+    ASSERT_TRUE(f.Exec(ID_STOP));
+    EXPECT_FALSE(run.HasWorker());
+}
+
 TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
 {
     MorvekAppFixture f;
