@@ -10,6 +10,7 @@
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixFiles.h"
+#include "platform/CrtRand.h"
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
 
@@ -262,6 +263,9 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
 {
     for (int variant : {0, 1}) {
         MorvekAppFixture f;
+        // The view seeds the generator with the time; placements that happen to overlap
+        // would hide an object, so this test draws a fixed sequence.
+        platform::CrtRand::Seed(7);
         if (variant == 1) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
             QCoreApplication::sendEvent(&f.View(), &press);
