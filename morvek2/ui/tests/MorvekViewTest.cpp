@@ -10,7 +10,6 @@
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixFiles.h"
-#include "platform/CrtRand.h"
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
 
@@ -263,9 +262,6 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
 {
     for (int variant : {0, 1}) {
         MorvekAppFixture f;
-        // The view seeds the generator with the time; placements that happen to overlap
-        // would hide an object, so this test draws a fixed sequence.
-        platform::CrtRand::Seed(7);
         if (variant == 1) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
             QCoreApplication::sendEvent(&f.View(), &press);
@@ -307,8 +303,26 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
         ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(messages[0], variant == 0 ? QStringLiteral("Параллельный алгоритм")
                                             : QStringLiteral("Последовательный алгоритм"));
+        // Every placement is found, except where the random placements put two objects on
+        // the same node (the later one is drawn over the other).
+        const ObjectCatalogue& cat = f.View().Catalogue();
+        const auto same = [](Localization a, Localization b) { return a.x == b.x && a.y == b.y; };
+        int expected = 0;
         for (int k = 0; k < known; ++k)
-            EXPECT_NE(f.St().m_recognized[k][0].x, -1) << k;
+            for (int n = 0; n < cat.entries[k].nLocalizations; ++n) {
+                const Localization p = cat.entries[k].ptLocalization[n];
+                bool shared = false;
+                for (int j = 0; j < known; ++j)
+                    for (int m = 0; j != k && m < cat.entries[j].nLocalizations; ++m)
+                        shared = shared || same(p, cat.entries[j].ptLocalization[m]);
+                if (shared)
+                    continue;
+                ++expected;
+                const Localization* found = f.St().m_recognized[k];
+                EXPECT_TRUE(std::any_of(found, found + kMaxLocalizations, [&](Localization q) { return same(p, q); }))
+                    << cat.entries[k].strName << " at " << p.x << "," << p.y;
+            }
+        EXPECT_GT(expected, 0);
         f.modal.AnswerDialog(ScriptedModal::PressOk());
         ASSERT_TRUE(f.Exec(ID_RECOGNIZED_TABLE));
         EXPECT_EQ(f.modal.Log().count(QStringLiteral("dialog 154")), 2);
