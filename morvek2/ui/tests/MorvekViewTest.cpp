@@ -4,6 +4,7 @@
 #include "MorvekAppFixture.h"
 #include "MorvekDoc.h"
 #include "MultiObjectCommands.h"
+#include "MultiObjectTemplates.h"
 #include "OrganizerTemplate.h"
 #include <QListWidget>
 #include "morvek2/engine/Media.h"
@@ -286,7 +287,12 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
             }
             dlg.PressButton(IDOK);
         });
-        f.modal.AnswerDialog(ScriptedModal::PressOk());  // the source table that follows
+        // The source table that follows: the coordinates checked (no point on the frame's
+        // edge, none shared), then kept.
+        f.modal.AnswerDialog([](QDialog& d) {
+            static_cast<Dialog&>(d).PressButton(IDC_CONTROL_COORDINATES);
+            static_cast<Dialog&>(d).PressButton(IDOK);
+        });
         const bool organized = f.Exec(ID_LOAD_OBJECTS);
         std::filesystem::current_path(before);
         ASSERT_TRUE(organized);
@@ -303,26 +309,18 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
         ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(messages[0], variant == 0 ? QStringLiteral("Параллельный алгоритм")
                                             : QStringLiteral("Последовательный алгоритм"));
-        // Every placement is found, except where the random placements put two objects on
-        // the same node (the later one is drawn over the other).
+        // Every placement is found where it was put.
         const ObjectCatalogue& cat = f.View().Catalogue();
-        const auto same = [](Localization a, Localization b) { return a.x == b.x && a.y == b.y; };
-        int expected = 0;
+        int placed = 0;
         for (int k = 0; k < known; ++k)
-            for (int n = 0; n < cat.entries[k].nLocalizations; ++n) {
+            for (int n = 0; n < cat.entries[k].nLocalizations; ++n, ++placed) {
                 const Localization p = cat.entries[k].ptLocalization[n];
-                bool shared = false;
-                for (int j = 0; j < known; ++j)
-                    for (int m = 0; j != k && m < cat.entries[j].nLocalizations; ++m)
-                        shared = shared || same(p, cat.entries[j].ptLocalization[m]);
-                if (shared)
-                    continue;
-                ++expected;
                 const Localization* found = f.St().m_recognized[k];
-                EXPECT_TRUE(std::any_of(found, found + kMaxLocalizations, [&](Localization q) { return same(p, q); }))
+                EXPECT_TRUE(std::any_of(found, found + kMaxLocalizations,
+                                        [&](Localization q) { return q.x == p.x && q.y == p.y; }))
                     << cat.entries[k].strName << " at " << p.x << "," << p.y;
             }
-        EXPECT_GT(expected, 0);
+        EXPECT_GE(placed, known);
         f.modal.AnswerDialog(ScriptedModal::PressOk());
         ASSERT_TRUE(f.Exec(ID_RECOGNIZED_TABLE));
         EXPECT_EQ(f.modal.Log().count(QStringLiteral("dialog 154")), 2);
