@@ -54,7 +54,7 @@ bool CMainFrame::Create()
     // The restored placement, and the whole window where no desktop maximises it.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        setGeometry(area.adjusted(0, 0, 0, 0));
+        setGeometry(area);
     }
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread()))
         m_idle = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdatePanes);
