@@ -107,8 +107,10 @@ COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
     OnClicked(IDC_USED_PREVIEW, [this] { OnPreviewToggled(PreviewSide::Used); });
 
     // Programmatic changes of the lists block their signals: these answer the user.
-    connect(KnownList(), &QListWidget::currentRowChanged, this, [this] { OnKnownSelected(); });
-    connect(UsedList(), &QListWidget::currentRowChanged, this, [this] { OnUsedSelected(); });
+    // A list that gets the focus moves its caret without choosing anything, so
+    // only a change of the selection counts.
+    connect(KnownList(), &QListWidget::itemSelectionChanged, this, [this] { OnKnownSelected(); });
+    connect(UsedList(), &QListWidget::itemSelectionChanged, this, [this] { OnUsedSelected(); });
     connect(KnownList(), &QListWidget::itemDoubleClicked, this, [this] {
         if (m_used.size() < static_cast<size_t>(kMaxObjects))
             OnAddUsed();

@@ -1,5 +1,6 @@
 #include "OrganizerDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -511,4 +512,28 @@ TEST(OrganizerDlgTest, OkRefusesOutOfRangeEditsWithTheFrameworkMessages)
         EXPECT_GE(o.dlg.Result().used[0].nLocalizations, 1);
         EXPECT_LE(o.dlg.Result().used[0].nLocalizations, 5);
     }
+}
+
+TEST(OrganizerDlgTest, FocusOnAListChoosesNothingButAClickOnItsCaretEntryDoes)
+{
+    TemporaryCurrentFolder cwd;
+    TextObjects({"a.obj", "gone.obj"});
+    std::filesystem::remove("a.obj");  // its size would give a message at once
+    Organizer o;
+    o.Run([&](COrganizerDlg& d) {
+        d.PressButton(IDC_TYPE_TEXT);
+        QApplication::setActiveWindow(&d);
+        List(d, IDC_KNOWN_LIST)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), List(d, IDC_KNOWN_LIST));
+        for (int id : {IDC_KNOWN_FILE, IDC_KNOWN_FOLDER, IDC_KNOWN_SIZE})
+            EXPECT_EQ(Text(d, id), kNotChosen) << id;
+        EXPECT_TRUE(o.host.messages.empty());
+
+        // A click on the entry the caret already stands on shows it.
+        QListWidget* list = List(d, IDC_KNOWN_LIST);
+        const int caret = std::max(list->currentRow(), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(caret)).center());
+        EXPECT_EQ(Text(d, IDC_KNOWN_FILE), Items(d, IDC_KNOWN_LIST)[caret]);
+    });
 }
