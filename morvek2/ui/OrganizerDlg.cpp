@@ -148,8 +148,12 @@ std::unique_ptr<CObjectPreviewWnd>& COrganizerDlg::PreviewSlot(PreviewSide side)
 
 void COrganizerDlg::DoDataExchange(platform::DataExchange& dx)
 {
-    dx.Text(IDC_LOCALIZATIONS, m_nLocalizations);
-    dx.MinMaxInt(m_nLocalizations, 1, kMaxLocalizations);
+    // With no used object the count edit is greyed and belongs to none: a
+    // number left in it must not keep the dialog from closing.
+    if (!m_used.empty() || !dx.IsSaving()) {
+        dx.Text(IDC_LOCALIZATIONS, m_nLocalizations);
+        dx.MinMaxInt(m_nLocalizations, 1, kMaxLocalizations);
+    }
     dx.Text(IDC_KNOWN_SCALE, m_nKnownScale);
     dx.MinMaxInt(m_nKnownScale, 1, kMaxScale);
     dx.Text(IDC_USED_SCALE, m_nUsedScale);

@@ -537,3 +537,26 @@ TEST(OrganizerDlgTest, FocusOnAListChoosesNothingButAClickOnItsCaretEntryDoes)
         EXPECT_EQ(Text(d, IDC_KNOWN_FILE), Items(d, IDC_KNOWN_LIST)[caret]);
     });
 }
+
+TEST(OrganizerDlgTest, OkIsNotRefusedForACountLeftInTheGreyedEditOfAnEmptyUsedList)
+{
+    const std::function<void(COrganizerDlg&)> emptyings[] = {
+        [](COrganizerDlg& d) { d.PressButton(IDC_REMOVE_USED); },
+        [](COrganizerDlg& d) { d.PressButton(IDC_TYPE_BITMAP); },
+    };
+    for (const auto& emptyUsed : emptyings) {
+        TemporaryCurrentFolder cwd;
+        TextObjects({"a.obj"});
+        Organizer o;
+        EXPECT_EQ(o.Run([&](COrganizerDlg& d) {
+            d.PressButton(IDC_TYPE_TEXT);
+            d.PressButton(IDC_ADD_USED);
+            Type(d, IDC_LOCALIZATIONS, "9");
+            emptyUsed(d);
+            ASSERT_FALSE(Enabled(d, IDC_LOCALIZATIONS));
+            d.PressButton(IDOK);
+        }), IDOK);
+        EXPECT_TRUE(o.modal.MessageTexts().isEmpty()) << o.modal.MessageTexts().join('|').toStdString();
+        EXPECT_TRUE(o.dlg.Result().used.empty());
+    }
+}
