@@ -20,7 +20,7 @@ namespace morvek2 {
 namespace {
 
 const QString kNotChosen = QStringLiteral("Не выбран");
-// A bitmap whose size could not be read.
+// An object whose size could not be read.
 const QString kNotRead = QStringLiteral("Не прочитан");
 constexpr const char* kNoFileMessage = "Файл не выбран";
 
@@ -246,7 +246,7 @@ QString COrganizerDlg::SizeText(const KnownObject& object)
         const std::optional<MatrixSize> size = MeasureMatrixFile(path);
         if (!size) {
             m_host.ShowMessage(kMaskNotFoundMessage);
-            return kNotChosen;
+            return kNotRead;
         }
         return QStringLiteral("(%1 X %2)").arg(size->cols).arg(size->rows);
     }

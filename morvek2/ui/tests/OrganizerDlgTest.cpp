@@ -373,7 +373,7 @@ TEST(OrganizerDlgTest, SizeTextsAndObjectsThatCannotBeRead)
         std::string message;  // "" for none; "%1" stands for the path
     } cases[] = {
         {kTextObjects, "t.obj", "101\n010\n", "(3 X 2)", ""},
-        {kTextObjects, "gone.obj", "", kNotChosen, kMaskNotFoundMessage},
+        {kTextObjects, "gone.obj", "", QStringLiteral("Не прочитан"), kMaskNotFoundMessage},
         {kBitmapObjects, "p.bmp", test::BitmapFile(5, 3, [](int, int) { return platform::Rgb(255, 255, 255); }),
          "(5 X 3)", ""},
         {kBitmapObjects, "bad.bmp", "XY this is no bitmap", QStringLiteral("Не прочитан"), kNotBitmapMessage},
