@@ -1,9 +1,232 @@
 #include "Tovel2View.h"
+
+#include "Tovel2Geometry.h"
+#include "Tovel2Resources.h"
+
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+
+#include <QPainter>
 #include <QPalette>
 
-CTovel2View::CTovel2View(QWidget* parent) : platform::View(parent)
+using namespace tovel2;
+
+CTovel2View::CTovel2View(QWidget* parent)
+    : platform::View(parent),
+      m_penGreen{kGreen, 1},
+      m_caret(*this),
+      m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold})
 {
+    // Two border widths wide, as tall as a digit's line.
+    m_nCaretWidth = 2;
+    m_nCaretHeight = m_fontDigit.CellHeight() + m_fontDigit.ExternalLeading();
+    m_bEntryMode = 0;
+
+    m_dcBack.Create(kBackWidth, kBackHeight, kBackground);
+    m_dcBack.SelectFont(m_fontDigit);
+    m_dcBack.SetBkColor(kBackground);
+    m_dcBack.SetTextColor(kBlack);
+
+    // Beyond the back panel the window stays grey as well.
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
+    OnCommandId(ID_TEST, [this] { OnTest(); });
+}
+
+CTovel2View::~CTovel2View() = default;
+
+platform::Canvas CTovel2View::ComposeScreen() const
+{
+    platform::Canvas screen(kBackWidth, kBackHeight);
+    screen.Copy(0, 0, kBackWidth, kBackHeight, m_dcBack, 0, 0);
+    DrawBrackets(screen);
+    return screen;
+}
+
+void CTovel2View::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(0, 0, kBackWidth, kBackHeight));
+}
+
+void CTovel2View::focusInEvent(QFocusEvent* event)
+{
+    platform::View::focusInEvent(event);
+    CreateCaret();
+    if (m_bEntryMode)
+        m_caret.Show();
+}
+
+void CTovel2View::CreateCaret()
+{
+    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+}
+
+void CTovel2View::focusOutEvent(QFocusEvent* event)
+{
+    platform::View::focusOutEvent(event);
+    m_caret.Destroy();
+}
+
+void CTovel2View::ClearBack() { m_dcBack.FillRect(0, 0, kBackWidth, kBackHeight, kBackground); }
+
+void CTovel2View::DrawBrackets(platform::Canvas& screen) const
+{
+    // With no matrix yet (n and m 0) the lines have no length and nothing shows.
+    screen.SelectPen(platform::Pen{kBlack, 1});
+    const int rows = m_medium.GetRows();
+    const int cols = m_medium.GetCols();
+    for (int k = 0; k < 4; ++k) {
+        screen.MoveTo(BracketX(k, cols), BracketTop());
+        screen.LineTo(BracketX(k, cols), BracketBottom(rows));
+    }
+}
+
+void CTovel2View::DrawDigit(int x, int y, const QString& text)
+{
+    m_dcBack.TextOut(x, y, text);
+    update();
+}
+
+void CTovel2View::StartEntry()
+{
+    ClearBack();
+    update();
+    m_bEntryMode = 1;
+    m_nEntryCol = 0;
+    m_nEntryRow = 0;
+    m_nCaretX = 20;
+    m_nCaretY = 15;
+    // The entry needs the keyboard; where no focus change told us, the caret is made here.
+    setFocus();
+    if (!m_caret.Exists())
+        CreateCaret();
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+    m_caret.Show();
+}
+
+void CTovel2View::ShowMatrix()
+{
+    ClearBack();
+    m_bEntryMode = 0;
+    const int rows = m_medium.GetRows();
+    const int cols = m_medium.GetCols();
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i) {
+            const Point p = CellOrigin(i, j);
+            DrawDigit(p.x, p.y, m_medium.GetDigit(i + 1, j + 1) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    update();
+}
+
+void CTovel2View::ShowResults()
+{
+    if (!m_medium.Run()) {
+        platform::Modal::MessageBox(
+            QStringLiteral("Из за неверных установок в настройках\nпрограмма зациклилась !\nНачните все заново."),
+            QStringLiteral("Ошибка"), platform::MsgIcon::Stop, platform::MsgButtons::Ok);
+        ++m_nFailures;
+        return;
+    }
+    const int rows = m_medium.GetRows();
+    const int cols = m_medium.GetCols();
+    m_dcBack.SelectPen(m_penGreen);
+    for (int i = 0; i < rows; ++i)
+        if (m_medium.m_bInCover[i + 1]) {
+            // Clockwise from the top-left corner: top, right, bottom, left.
+            const Corners c = CoverMark(i, cols);
+            m_dcBack.MoveTo(c.x1, c.y1);
+            m_dcBack.LineTo(c.x2, c.y1);
+            m_dcBack.LineTo(c.x2, c.y2);
+            m_dcBack.LineTo(c.x1, c.y2);
+            m_dcBack.LineTo(c.x1, c.y1);
+        }
+    update();
+    if (!m_medium.IsSettingsCorrect()) {
+        platform::Modal::MessageBox(QStringLiteral("Были введены неверные значения настроек!\nРезультаты неверные."),
+                                    QStringLiteral("Ошибка"), platform::MsgIcon::Stop, platform::MsgButtons::Ok);
+        ++m_nFailures;
+    }
+    platform::Modal::MessageBox(QStringLiteral("Было сделано запусков тестирования - %1.\nИз них неудачных попыток было - %2.")
+                                    .arg(m_nRuns)
+                                    .arg(m_nFailures),
+                                QStringLiteral("Отчет"), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void CTovel2View::OnChar(QChar ch)
+{
+    if (!m_bEntryMode)
+        return;
+    if (ch == u'0' || ch == u'1' || ch == u'\b')
+        EnterKey(ch);
+    else if (ch == u'\x1b')
+        AskAbandonEntry();
+}
+
+bool CTovel2View::ColumnCheckRefuses() const
+{
+    const int rows = m_medium.GetRows();
+    if (m_nEntryRow != rows - 1)
+        return false;
+    for (int i = 0; i < m_nEntryRow; ++i)
+        if (m_medium.GetDigit(i + 1, m_nEntryCol + 1) == 1)
+            return false;
+    return true;
+}
+
+void CTovel2View::EnterKey(QChar ch)
+{
+    const int rows = m_medium.GetRows();
+    const int cols = m_medium.GetCols();
+    m_caret.Hide();
+    if (ch == u'\b') {
+        if (--m_nEntryCol < 0) {
+            --m_nEntryRow;
+            m_nEntryCol = cols - 1;
+            if (m_nEntryRow < 0)
+                m_nEntryRow = m_nEntryCol = 0;
+        }
+    } else if (ch == u'0' && ColumnCheckRefuses()) {
+        platform::Modal::MessageBox(QStringLiteral("Каждый столбец должен содержать хотя бы одну единицу . "),
+                                    QStringLiteral("Предупреждение"), platform::MsgIcon::Exclamation,
+                                    platform::MsgButtons::Ok);
+    } else {
+        DrawDigit(m_nCaretX, m_nCaretY, QString(ch));
+        m_medium.SetDigit(m_nEntryRow + 1, m_nEntryCol + 1, ch == u'1' ? 1 : 0);
+        if (++m_nEntryCol == cols) {
+            m_nEntryCol = 0;
+            ++m_nEntryRow;
+        }
+    }
+
+    if (m_nEntryRow == rows) {
+        m_nCaretX = 20;
+        m_nCaretY = 15;
+        m_bEntryMode = 0;
+        ShowResults();
+        return;
+    }
+    const Point p = CellOrigin(m_nEntryRow, m_nEntryCol);
+    m_nCaretX = p.x;
+    m_nCaretY = p.y;
+    if (ch == u'\b')
+        DrawDigit(m_nCaretX, m_nCaretY, QStringLiteral("  "));
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+    m_caret.Show();
+}
+
+void CTovel2View::AskAbandonEntry()
+{
+    const int answer = platform::Modal::MessageBox(QStringLiteral("Прекратить вводить данные ?"), {},
+                                                   platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::IDYES)
+        return;
+    m_caret.Hide();
+    ClearBack();
+    m_bEntryMode = 0;
+    m_nCaretX = 20;
+    m_nCaretY = 15;
+    update();
 }

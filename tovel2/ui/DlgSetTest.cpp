@@ -1,0 +1,10 @@
+#include "DlgSetTest.h"
+
+#include "TestDialogs.h"
+
+CDlgSetTest::CDlgSetTest(QWidget* parent) : platform::Dialog(tovel2::SetTestTemplate(), parent) {}
+
+void CDlgSetTest::DoDataExchange(platform::DataExchange& dx)
+{
+    dx.Radio(tovel2::IDC_STATE_RANDOM, m_nStateRadio);
+}
