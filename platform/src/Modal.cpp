@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QPushButton>
 #include <utility>
@@ -13,6 +16,9 @@
 namespace platform {
 
 namespace {
+
+// Room the title bar takes beside its text: icon, buttons, margins.
+constexpr int kTitleBarAllowance = 120;
 
 QString g_title;
 QPointer<QWidget> g_parent;
@@ -42,6 +48,19 @@ std::vector<std::pair<int, QString>> ButtonsOf(MsgButtons buttons)
     case MsgButtons::AbortRetryIgnore: return {{IDABORT, abort}, {IDRETRY, retry}, {IDIGNORE, ignore}};
     }
     return {{IDOK, ok}};
+}
+
+// A classic message box is at least as wide as its caption; Qt sizes it by its
+// text alone, so a window manager cuts a long caption short.
+void KeepCaptionVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
@@ -123,6 +142,7 @@ int QtModalDriver::MessageBox(const MessageBoxRequest& request)
         escape = ids.front().first;
     if (escape != nullptr)
         box.setEscapeButton(escape);
+    KeepCaptionVisible(box);
     box.exec();
     for (const auto& [button, id] : ids)
         if (box.clickedButton() == button)

@@ -208,3 +208,21 @@ TEST(ScriptedModal, LeavesTheRealDoorBehind)
     }
     EXPECT_NE(dynamic_cast<QtModalDriver*>(&Modal::Driver()), nullptr);
 }
+
+TEST(Modal, RealMessageBoxLeavesRoomForItsCaption)
+{
+    // Longer than the box its short text alone would give.
+    const QString caption = QStringLiteral("Моделирование спец процессора - идентификатора").repeated(2);
+    int width = 0, captionWidth = 0;
+    WhenModal([&](QWidget* w) {
+        width = w->width();
+        captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            box->buttons().front()->click();
+    });
+    QtModalDriver driver;
+    driver.MessageBox({QStringLiteral("Алгоритм закончен"), caption, MsgIcon::None, MsgButtons::Ok});
+    EXPECT_GT(captionWidth, 0);
+    // Room for the title bar's icon and buttons beside the text, as window managers draw it.
+    EXPECT_GE(width, captionWidth + 120);
+}
