@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the example catalogue: four text objects, four bitmap objects (their
 shapes at twice the size, on coloured or white backgrounds, in 24-bit and
-16-colour files) and the two list files with paths relative to this folder."""
+16-colour files) and the two list files with paths relative to this folder, and
+the same two lists for the examples folder above it."""
 import os
 import struct
 
@@ -66,10 +67,12 @@ def main():
         with open(os.path.join(here, "bitmaps", name + ".bmp"), "wb") as f:
             f.write(bmp(doubled(SHAPES[shape]), background, bits))
         bitmap_lines.append("bitmaps\\" + name + ".bmp\n")
-    with open(os.path.join(here, "morvek_obj_t.lst"), "w", newline="\n") as f:
-        f.writelines(text_lines)
-    with open(os.path.join(here, "morvek_obj_b.lst"), "w", newline="\n") as f:
-        f.writelines(bitmap_lines)
+    # The same lists for a start in this folder and in the examples folder above it.
+    for folder, prefix in ((here, ""), (os.path.dirname(here), "catalogue\\")):
+        with open(os.path.join(folder, "morvek_obj_t.lst"), "w", newline="\n") as f:
+            f.writelines(prefix + line for line in text_lines)
+        with open(os.path.join(folder, "morvek_obj_b.lst"), "w", newline="\n") as f:
+            f.writelines(prefix + line for line in bitmap_lines)
 
 
 if __name__ == "__main__":

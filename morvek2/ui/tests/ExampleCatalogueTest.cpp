@@ -38,20 +38,23 @@ private:
 
 struct Case {
     const char* name;
+    const char* folder;  // where the program starts, under the project root
     int fileType;
     int variant;
 };
 
 TEST(ExampleCatalogueTest, EveryPlacementOfEveryObjectIsRecognised)
 {
-    const fs::path folder = fs::path(LABS_SOURCE_DIR) / "examples" / "catalogue";
     const Case cases[] = {
-        {"text objects, parallel", kTextObjects, 0},
-        {"bitmap objects, parallel", kBitmapObjects, 0},
-        {"text objects, sequential", kTextObjects, 1},
+        {"text objects, parallel", "examples/catalogue", kTextObjects, 0},
+        {"bitmap objects, parallel", "examples/catalogue", kBitmapObjects, 0},
+        {"text objects, sequential", "examples/catalogue", kTextObjects, 1},
+        {"text objects from the examples folder", "examples", kTextObjects, 0},
+        {"bitmap objects from the examples folder", "examples", kBitmapObjects, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(LABS_SOURCE_DIR) / c.folder;
         test::ContextFixture f;
         ScriptedModal modal;
         f.state->m_nMultiVariant = c.variant;
