@@ -56,8 +56,14 @@ CDlgSetDataTest::CDlgSetDataTest(QWidget* parent) : platform::Dialog(tovel2::Set
 {
     // The small caption of a tool window, with its close box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (auto* drawing = Item<QLabel>(tovel2::IDC_DRAWING))
-        drawing->setPixmap(Drawing(drawing->size()));
+    // The template keeps the drawing's place; a plain label shows the picture there.
+    if (QWidget* place = Item(tovel2::IDC_DRAWING)) {
+        auto* drawing = new QLabel(this);
+        drawing->setGeometry(place->geometry());
+        drawing->setPixmap(Drawing(place->size()));
+        delete place;
+        drawing->setObjectName(QString::number(tovel2::IDC_DRAWING));
+    }
 }
 
 void CDlgSetDataTest::DoDataExchange(platform::DataExchange& dx)

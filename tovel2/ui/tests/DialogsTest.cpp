@@ -105,6 +105,13 @@ TEST(Tovel2Dialogs, SettingsDialogHasTheLabelsAndASmallCaption)
                           "Значения граничных сигналов", "Внутреннее состояние триггеров", "y"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(d.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // The drawing fills its place beside the pairs.
+    const platform::DialogUnits units(d.font());
+    auto* drawing = d.Item<QLabel>(tovel2::IDC_DRAWING);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->geometry(), units.ToPixels(QRect(169, 25, 77, 204)));
+    // What the dialog shows there, not only what the label holds.
+    EXPECT_FALSE(d.grab(drawing->geometry()).toImage().allGray());
 }
 
 // Each pair gives its own setting, 1 - the index of its checked button.
