@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
+
 using namespace tovel2_test;
 
 namespace {
@@ -176,6 +179,30 @@ TEST_F(Tovel2Entry, EscAnsweredYesLeavesOnlyTheBrackets)
     EXPECT_EQ(view.m_medium.GetDigit(2, 1), 0);
     RunTest(modal, view, 2, 2, false, kCorrect);
     EXPECT_EQ(modal.MessageTexts().back(), ReportText(2, 0));
+}
+
+TEST_F(Tovel2Entry, CaretFollowsTheFocusAndShowsOnlyDuringEntry)
+{
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(&view, &focusIn);
+    EXPECT_TRUE(view.m_caret.Exists());
+    EXPECT_FALSE(view.m_caret.IsVisible());  // no entry yet
+    Start(2, 3);
+    Type(QStringLiteral("11"));
+    QApplication::sendEvent(&view, &focusOut);
+    EXPECT_FALSE(view.m_caret.Exists());
+    QApplication::sendEvent(&view, &focusIn);
+    EXPECT_TRUE(view.m_caret.IsVisible());
+    EXPECT_EQ(view.m_caret.Pos(), QPoint(40, 15));
+    // Twice the one-pixel border wide, as tall as the font's cell and leading.
+    EXPECT_EQ(view.m_caret.Size(), QSize(2, DigitFont().CellHeight() + DigitFont().ExternalLeading()));
+    Type(QStringLiteral("1111"));  // the last digit ends the entry
+    ASSERT_EQ(view.m_bEntryMode, 0);
+    QApplication::sendEvent(&view, &focusOut);
+    QApplication::sendEvent(&view, &focusIn);
+    EXPECT_FALSE(view.m_caret.IsVisible());
+    EXPECT_EQ(view.m_caret.Pos(), QPoint(20, 15));
 }
 
 }  // namespace
