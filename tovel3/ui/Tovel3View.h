@@ -1,13 +1,76 @@
 #pragma once
+#include "platform/Canvas.h"
+#include "platform/Caret.h"
+#include "Tovel3Geometry.h"
 #include "platform/View.h"
+#include "platform/WindowTimer.h"
+#include "tovel3/RecognitionMedium.h"
 
-// The view of laboratory work 3: the etalon and frame panels with their outlines.
-// Until the testing side is built it is the plain grey panel of the program.
+#include <QString>
+
+// The view of laboratory work 3: the etalon panel on the left, the frame panel on
+// the right, each a grid of digits between brackets under its label. The panels
+// hold what the screen shows; a repaint only copies them.
 class CTovel3View : public platform::View {
     Q_OBJECT
 public:
     explicit CTovel3View(QWidget* parent = nullptr);
+    ~CTovel3View() override;
 
-    // The view's own commands (frame size 32773, start test 32771), the timer and the
-    // keyboard entry belong here.
+    // Commands and the testing side.
+    void OnFrameSize();
+    void OnStartTest();
+    void ReportOccurrences();
+    void OnTimer(int id);
+    void DrawHighlight(int request);
+
+    // Drawing for the testing side.
+    void DrawNewFrame();
+    void DrawEmptyEtalon();
+    void DrawRandomEtalon();
+
+    void OnChar(QChar ch) override;
+
+    // What a repaint puts on the window.
+    platform::Canvas ComposeScreen() const;
+
+    int m_nCaretX = 20;
+    int m_nCaretY = 15;
+    int m_nCaretWidth = 2;
+    int m_nCaretHeight = 13;
+    platform::Pen m_penGreen;
+    platform::Pen m_penBlack;
+    platform::Pen m_penGrey;
+    platform::Pen m_penRed;
+    platform::Font m_fontDigits;
+    platform::Font m_fontLabel;
+    int m_bEntryMode = 0;
+    CRecognitionMedium m_medium;
+    int m_nEntryRow = 1;
+    int m_nEntryCol = 1;
+    platform::Canvas m_dcLeft;
+    platform::Canvas m_dcRight;
+    platform::Canvas m_dcBack;
+
+    int m_nCurrentX = 0;
+    int m_nCurrentY = 0;
+    int m_nStateMode = -1;
+
+    platform::Caret m_caret;
+    platform::WindowTimer m_timer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void DrawFrameCells();
+    void DrawEtalonBrackets();
+    void ClearPanel(platform::Canvas& panel, int penWidth, platform::Color penColor);
+    void DrawOutline(const tovel3::Corners& c, const platform::Pen& pen);
+    void EnterKey(QChar ch);
+    void AskAbandonEntry();
+    void CreateCaret();
+    void RunSearch();
 };

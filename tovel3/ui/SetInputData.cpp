@@ -1,0 +1,16 @@
+#include "SetInputData.h"
+
+#include "TestDialogs.h"
+
+#include <QRadioButton>
+
+CSetInputData::CSetInputData(QWidget* parent) : platform::Dialog(tovel3::SettingsTemplate(), parent) {}
+
+void CSetInputData::DoDataExchange(platform::DataExchange& dx) { dx.Radio(tovel3::IDC_STATE_RANDOM, m_nStateRadio); }
+
+void CSetInputData::OnInitDialog()
+{
+    // The dialog always opens on the random choice.
+    if (auto* random = Item<QRadioButton>(tovel3::IDC_STATE_RANDOM))
+        random->setChecked(true);
+}
