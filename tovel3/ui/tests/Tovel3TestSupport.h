@@ -67,7 +67,7 @@ inline void DrainMailbox()
 // The text as the view draws it: a cell of the font at (0, 0) of a small canvas.
 inline platform::Canvas Reference(const QString& text, const platform::Font& font)
 {
-    platform::Canvas c(64, 32, tovel3::kBackground);
+    platform::Canvas c(128, 32, tovel3::kBackground);
     c.SelectFont(font);
     c.SetBkColor(tovel3::kBackground);
     c.SetTextColor(tovel3::kBlack);

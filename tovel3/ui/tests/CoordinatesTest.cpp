@@ -1,0 +1,190 @@
+// The coordinates dialog, the mailbox and the outlines the timer draws.
+#include "KoorDialog.h"
+#include "Tovel3TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace tovel3_test;
+using namespace tovel3;
+
+namespace {
+
+struct Taken {
+    int current, index, clear, selectAll;
+    bool operator==(const Taken&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Taken& t)
+{
+    return os << t.current << "/" << t.index << "/" << t.clear << "/" << t.selectAll;
+}
+
+Taken Take()
+{
+    Taken t{0, -99, 0, 0};
+    TakeRequests(t.current, t.index, t.clear, t.selectAll);
+    return t;
+}
+
+TEST(Tovel3Mailbox, RequestsOfOneKindMergeTheLaterIndexWins)
+{
+    struct Post {
+        int index, clear, selectAll;
+    };
+    const struct {
+        const char* name;
+        std::vector<Post> posts;
+        Taken taken;
+    } cases[] = {
+        {"nothing", {}, {0, -99, 0, 0}},
+        {"one current", {{4, 0, 0}}, {1, 4, 0, 0}},
+        {"later current wins", {{4, 0, 0}, {1, 0, 0}}, {1, 1, 0, 0}},
+        {"all kinds at once", {{-1, 0, 1}, {2, 0, 0}, {-1, 1, 0}}, {1, 2, 1, 1}},
+        {"clear twice is one", {{-1, 1, 0}, {-1, 1, 0}}, {0, -99, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        DrainMailbox();
+        for (const Post& p : c.posts)
+            PostRequests(p.index, p.clear, p.selectAll);
+        EXPECT_EQ(Take(), c.taken) << c.name;
+        EXPECT_EQ(Take(), (Taken{0, -99, 0, 0})) << c.name << ": taken once";
+    }
+}
+
+// A 4 x 6 frame with the 1 x 2 etalon "11" at three places that do not touch.
+class Tovel3Outlines : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DrainMailbox();
+        modal.AnswerDialog(Size(4, 6));
+        view->OnFrameSize();
+        const char* rows[] = {"110000", "000110", "000000", "011000"};
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 6; ++j)
+                view->m_medium.SetFrameBit(i, j, rows[i - 1][j - 1] == '1');
+        modal.AnswerDialog(Size(1, 2));
+        modal.AnswerDialog(States(true));
+        view->OnStartTest();
+    }
+
+    // Occurrence k of the list: (column, row).
+    Corners Outer(int k) const
+    {
+        const OccurrencePos p = view->m_medium.GetOccurrence(k);
+        return OuterOutline(p.x, p.y, 1, 2);
+    }
+    Corners Inner(int k) const
+    {
+        const OccurrencePos p = view->m_medium.GetOccurrence(k);
+        return InnerOutline(p.x, p.y, 1, 2);
+    }
+    int Off(Corners c, platform::Color color) const
+    {
+        return OutlineMismatch(view->ComposeScreen(), c, color, kRightOnScreen);
+    }
+
+    platform::ScriptedModal modal;
+    std::unique_ptr<CTovel3View> view = FreshView();
+};
+
+void PutCaretOnLine(QDialog& d, int line)
+{
+    auto* edit = platform::Control<QPlainTextEdit>(d, IDC_OCCURRENCES);
+    ASSERT_NE(edit, nullptr);
+    QTextCursor cursor(edit->document()->findBlockByNumber(line));
+    edit->setTextCursor(cursor);
+}
+
+QString Shown(QDialog& d, int id) { return platform::ControlText(*platform::FindControl(d, id)); }
+
+TEST_F(Tovel3Outlines, ButtonsOutlineThroughTheTimerWhileTheDialogIsOpen)
+{
+    modal.AnswerDialog([this](QDialog& d) {
+        auto& dlg = static_cast<CKoorDialog&>(d);
+        ASSERT_EQ(view->m_medium.GetOccurrenceCount(), 3);
+        EXPECT_EQ(Shown(d, IDC_TOTAL_TEXT), QStringLiteral("3"));
+        EXPECT_EQ(Shown(d, IDC_CURRENT_TEXT), QStringLiteral("[1;2]   "));  // shown, not outlined
+        EXPECT_NE(Off(Inner(0), kRed), 0);
+
+        // Third line: occurrence 2 turns red at the next tick, not before.
+        PutCaretOnLine(d, 2);
+        dlg.PressButton(IDC_CURRENT);
+        EXPECT_EQ(Shown(d, IDC_CURRENT_TEXT), QStringLiteral("[4;3]   "));
+        EXPECT_EQ(dlg.m_nCurLine, 2);
+        EXPECT_EQ(CountColor(view->ComposeScreen(), kRed), 0);  // nothing yet
+        view->OnTimer(1);
+        EXPECT_EQ(Off(Inner(2), kRed), 0);
+        EXPECT_EQ(view->m_nCurrentX, 3);
+        EXPECT_EQ(view->m_nCurrentY, 4);
+
+        // Another line: the earlier red outline turns grey.
+        PutCaretOnLine(d, 1);
+        dlg.PressButton(IDC_CURRENT);
+        view->OnTimer(1);
+        EXPECT_EQ(Off(Inner(1), kRed), 0);
+        EXPECT_EQ(Off(Inner(2), kErase), 0);
+
+        // Outline all, then erase all, within one period: the tick erases first.
+        dlg.PressButton(IDC_SELECT_ALL);
+        dlg.PressButton(IDC_CLEAR_ALL);
+        view->OnTimer(1);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(Off(Outer(k), kGreen), 0) << k;
+            EXPECT_EQ(Off(Inner(k), kErase), 0) << k;
+        }
+        EXPECT_EQ(view->m_nCurrentX, 5);  // erasing keeps the current occurrence
+        EXPECT_EQ(view->m_nCurrentY, 2);
+        PressOk(d);
+    });
+    view->OnChar(u'1');
+    view->OnChar(u'1');
+    ASSERT_TRUE(modal.AllAnswersUsed());
+
+    // The tick after the dialog closed erases every outline.
+    view->OnTimer(1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Off(Outer(k), kErase), 0) << k;
+        EXPECT_EQ(Off(Inner(k), kErase), 0) << k;
+    }
+    view->OnTimer(1);  // nothing pending: nothing drawn
+    EXPECT_EQ(Off(Outer(0), kErase), 0);
+}
+
+TEST_F(Tovel3Outlines, OutlinesFrameTheOccurrenceCells)
+{
+    // Occurrence (row 2, column 5) of "11": cells at columns 4 and 5 of row 2.
+    const Corners outer = OuterOutline(5, 2, 1, 2);
+    const Point first = FrameCell(2, 4);
+    const Point last = FrameCell(2, 5);
+    EXPECT_EQ(outer.x1, first.x - 3);
+    EXPECT_EQ(outer.y1, first.y - 1);
+    EXPECT_EQ(outer.x2, last.x + 7);
+    EXPECT_EQ(outer.y2, last.y + 14);
+    const Corners inner = InnerOutline(5, 2, 1, 2);
+    EXPECT_EQ(inner.x1, outer.x1 + 1);
+    EXPECT_EQ(inner.y1, outer.y1 + 1);
+    EXPECT_EQ(inner.x2, outer.x2 - 1);
+    EXPECT_EQ(inner.y2, outer.y2 - 1);
+
+    modal.AnswerDialog([this](QDialog& d) {
+        static_cast<platform::Dialog&>(d).PressButton(IDC_SELECT_ALL);
+        view->OnTimer(1);
+        PressOk(d);
+    });
+    view->OnChar(u'1');
+    view->OnChar(u'1');
+    // Only the outlines turned green; nothing else on the screen did.
+    int total = 0;
+    for (int k = 0; k < 3; ++k) {
+        const Corners c = Outer(k);
+        total += 2 * (c.x2 - c.x1 + 1) + 2 * (c.y2 - c.y1 - 1);
+        EXPECT_EQ(Off(c, kGreen), 0) << k;
+    }
+    EXPECT_EQ(CountColor(view->ComposeScreen(), kGreen), total);
+}
+
+}  // namespace
