@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +23,8 @@ std::ostream& operator<<(std::ostream& os, const Taken& t)
 {
     return os << t.current << "/" << t.index << "/" << t.clear << "/" << t.selectAll;
 }
+
+QString Shown(QDialog& d, int id) { return platform::ControlText(*platform::FindControl(d, id)); }
 
 Taken Take()
 {
@@ -52,6 +56,29 @@ TEST(Tovel3Mailbox, RequestsOfOneKindMergeTheLaterIndexWins)
         EXPECT_EQ(Take(), c.taken) << c.name;
         EXPECT_EQ(Take(), (Taken{0, -99, 0, 0})) << c.name << ": taken once";
     }
+}
+
+TEST(Tovel3KoorDialog, TheListIsLoadedUntilItHasHadTheFocus)
+{
+    CKoorDialog dlg;
+    dlg.m_strList = QStringLiteral("[1;1]        [12;30]      ");
+    dlg.InitDialog();
+    auto* edit = dlg.Item<QPlainTextEdit>(IDC_OCCURRENCES);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("[1;1]        \n[12;30]      "));
+    EXPECT_EQ(Shown(dlg, IDC_TOTAL_TEXT), QStringLiteral("2"));
+    EXPECT_EQ(dlg.m_nTotal, 2);
+    EXPECT_EQ(Shown(dlg, IDC_CURRENT_TEXT), QStringLiteral("[1;1]   "));
+
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(edit, &focus);
+    EXPECT_EQ(dlg.m_bTouched, 1);
+    // Now the exchange leaves the list and its count alone; the current entry still follows.
+    dlg.m_strList = QStringLiteral("[9;9]        ");
+    dlg.UpdateData(false);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("[1;1]        \n[12;30]      "));
+    EXPECT_EQ(Shown(dlg, IDC_TOTAL_TEXT), QStringLiteral("2"));
+    EXPECT_EQ(Shown(dlg, IDC_CURRENT_TEXT), QStringLiteral("[9;9]   "));
 }
 
 // A 4 x 6 frame with the 1 x 2 etalon "11" at three places that do not touch.
@@ -98,8 +125,6 @@ void PutCaretOnLine(QDialog& d, int line)
     QTextCursor cursor(edit->document()->findBlockByNumber(line));
     edit->setTextCursor(cursor);
 }
-
-QString Shown(QDialog& d, int id) { return platform::ControlText(*platform::FindControl(d, id)); }
 
 TEST_F(Tovel3Outlines, ButtonsOutlineThroughTheTimerWhileTheDialogIsOpen)
 {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
+
 using namespace tovel3_test;
 using namespace tovel3;
 
@@ -180,6 +183,26 @@ TEST_F(Tovel3Entry, OtherKeysBeepTenTimesDuringTheEntryOnly)
     }
     EXPECT_EQ(view->m_nEntryCol, 2);
     EXPECT_EQ(view->ComposeScreen().Image(), before.Image());
+}
+
+TEST_F(Tovel3Entry, CaretFollowsTheFocusAndShowsOnlyDuringTheEntry)
+{
+    QFocusEvent in(QEvent::FocusIn);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(view.get(), &in);
+    EXPECT_TRUE(view->m_caret.Exists());
+    EXPECT_FALSE(view->m_caret.IsVisible());
+    QApplication::sendEvent(view.get(), &out);
+    EXPECT_FALSE(view->m_caret.Exists());
+
+    Start(2, 2);
+    Type(QStringLiteral("1"));
+    QApplication::sendEvent(view.get(), &out);
+    EXPECT_FALSE(view->m_caret.Exists());
+    QApplication::sendEvent(view.get(), &in);
+    EXPECT_TRUE(view->m_caret.IsVisible());
+    EXPECT_EQ(view->m_caret.Pos(), QPoint(30, 15));
+    EXPECT_EQ(view->m_caret.Size(), QSize(view->m_nCaretWidth, view->m_nCaretHeight));
 }
 
 TEST_F(Tovel3Entry, CommandsAreIgnoredDuringTheEntry)
