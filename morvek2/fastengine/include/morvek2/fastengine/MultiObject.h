@@ -11,6 +11,13 @@ namespace morvek2 {
 // not be read (the reader has shown its message).
 using CatalogueLoader = std::function<bool(int k)>;
 
+// Loads catalogue object k and runs RunParallel or RunSequential on it as
+// m_nMultiVariant says, under the wait cursor. False when it could not be read.
+bool RecognizeObject(FastEngine& engine, ProcessorState& st, EngineHost& host, int k, const CatalogueLoader& load);
+// The first five buffer marks in row-major order into m_recognized[k], then a
+// repaint request; the buffer is read from the engine, so nothing is written back.
+void CollectLocalizations(const FastEngine& engine, ProcessorState& st, EngineHost& host, int k);
+
 // The loop of the multi-object run over objects 0 .. count - 1: InitMedia,
 // the object loaded, RunParallel or RunSequential as m_nMultiVariant says,
 // and its first marks (row-major, at most five) copied into m_recognized[k].
