@@ -36,6 +36,8 @@ CKoorDialog::CKoorDialog(QWidget* parent) : platform::Dialog(tovel3::KoorTemplat
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WordWrap);
+        // Read-only, but with a caret that the student moves to a line, by mouse or keys.
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->installEventFilter(this);
     }
     const platform::DialogUnits du(font());

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 
 using namespace tovel3_test;
 using namespace tovel3;
@@ -79,6 +80,23 @@ TEST(Tovel3KoorDialog, TheListIsLoadedUntilItHasHadTheFocus)
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("[1;1]        \n[12;30]      "));
     EXPECT_EQ(Shown(dlg, IDC_TOTAL_TEXT), QStringLiteral("2"));
     EXPECT_EQ(Shown(dlg, IDC_CURRENT_TEXT), QStringLiteral("[9;9]   "));
+}
+
+// The list is read-only, yet its caret is there and the arrow keys move it, so a
+// line can be chosen without the mouse.
+TEST(Tovel3KoorDialog, ArrowKeysMoveTheListCaret)
+{
+    CKoorDialog dlg;
+    dlg.m_strList = QStringLiteral("[1;1]        [1;2]        [3;4]        ");
+    dlg.InitDialog();
+    auto* edit = dlg.Item<QPlainTextEdit>(IDC_OCCURRENCES);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    dlg.PressButton(IDC_CURRENT);
+    EXPECT_EQ(dlg.m_nCurLine, 2);
+    EXPECT_EQ(Shown(dlg, IDC_CURRENT_TEXT), QStringLiteral("[3;4]   "));
+    DrainMailbox();
 }
 
 // A 4 x 6 frame with the 1 x 2 etalon "11" at three places that do not touch.
