@@ -12,4 +12,5 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
+    void OnInitDialog() override;
 };

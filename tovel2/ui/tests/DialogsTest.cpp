@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -200,6 +201,23 @@ TEST(Tovel2SizeDialog, OpensWithFifteenAndTenEveryTime)
     view.OnTest();
     EXPECT_EQ(cols, QStringLiteral("15"));
     EXPECT_EQ(rows, QStringLiteral("10"));
+}
+
+// The columns field opens with its value selected, so what the student types
+// replaces it instead of being added to it.
+TEST(Tovel2SizeDialog, TypingReplacesTheOpeningColumns)
+{
+    platform::ScriptedModal modal;
+    CTovel2View view;
+    modal.AnswerDialog([](QDialog& d) {
+        QTest::keyClicks(platform::Control<QLineEdit>(d, tovel2::IDC_SIZE_COLS), QStringLiteral("20"));
+        PressOk(d);
+    });
+    int cols = 0, rows = 0;
+    view.InputSize(cols, rows);
+    EXPECT_TRUE(modal.MessageTexts().isEmpty());
+    EXPECT_EQ(cols, 20);
+    EXPECT_EQ(rows, 10);
 }
 
 }  // namespace
