@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
 #include <QAbstractButton>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -33,6 +34,21 @@ void Dialog::InitDialog()
 {
     UpdateData(false);
     OnInitDialog();
+    SelectFirstEdit();
+}
+
+// The classic dialog selects the whole text of the edit that takes the first
+// focus, so what the user types replaces the value offered.
+void Dialog::SelectFirstEdit()
+{
+    QWidget* first = focusWidget();
+    for (QWidget* w = nextInFocusChain(); first == nullptr && w != nullptr && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus))
+            first = w;
+    if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)

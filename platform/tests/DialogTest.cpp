@@ -198,3 +198,21 @@ TEST(DialogBuilder, UpDownStepsTheEditBeforeItWithinItsRange)
     spin->StepBy(1);
     EXPECT_EQ(edit->text(), QStringLiteral("2"));
 }
+
+TEST(Dialog, TheEditTakingTheFirstFocusHasItsTextSelected)
+{
+    const auto make = [](bool editFirst) {
+        DialogTemplate t{1, QStringLiteral("d"), QSize(100, 60), QStringLiteral("MS Sans Serif"), 8, {}};
+        const ControlTemplate edit{ControlKind::Edit, 1000, QStringLiteral("15"), QRect(5, 5, 40, 12)};
+        const ControlTemplate ok{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), QRect(5, 40, 40, 14)};
+        t.controls = editFirst ? std::vector<ControlTemplate>{edit, ok} : std::vector<ControlTemplate>{ok, edit};
+        return t;
+    };
+    for (bool editFirst : {true, false}) {
+        Dialog d(make(editFirst));
+        d.InitDialog();
+        auto* edit = d.Item<QLineEdit>(1000);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->selectedText(), editFirst ? QStringLiteral("15") : QString()) << editFirst;
+    }
+}

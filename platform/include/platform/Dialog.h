@@ -42,6 +42,7 @@ protected:
 
 private:
     void WireButtons();
+    void SelectFirstEdit();
 
     int m_templateId;
     bool m_bInitialized = false;
