@@ -17,6 +17,7 @@ namespace {
 constexpr int kRefusedKeyBeeps = 10;
 const QString kEtalonLabel = QStringLiteral("Элемент:");
 const QString kFrameLabel = QStringLiteral("Кадр:");
+const QString kAnyText = QStringLiteral("--");
 
 void StartPanel(platform::Canvas& panel, int width, int faceWidth, const platform::Font& digits)
 {
@@ -227,7 +228,7 @@ void CTovel3View::EnterKey(QChar ch)
         const EtalonState state = ch == u'0' ? EtalonState::Zero : ch == u'1' ? EtalonState::One : EtalonState::Any;
         m_medium.SetEtalonCell(m_nEntryRow, m_nEntryCol, state);
         m_dcLeft.SelectFont(m_fontDigits);
-        m_dcLeft.TextOut(m_nCaretX, m_nCaretY, ch == u'-' ? QStringLiteral("--") : QString(ch));
+        m_dcLeft.TextOut(m_nCaretX, m_nCaretY, ch == u'-' ? kAnyText : QString(ch));
         update();
         if (++m_nEntryCol == cols + 1) {
             m_nEntryCol = 1;
@@ -248,6 +249,9 @@ void CTovel3View::EnterKey(QChar ch)
     if (ch == u'\b') {
         m_dcLeft.SelectFont(m_fontDigits);
         m_dcLeft.TextOut(m_nCaretX, m_nCaretY, QStringLiteral("  "));
+        // The "--" of an any-value cell is wider than two spaces; its tail must go too.
+        m_dcLeft.FillRect(m_nCaretX, m_nCaretY, m_nCaretX + m_dcLeft.TextWidth(kAnyText),
+                          m_nCaretY + m_fontDigits.CellHeight(), kBackground);
         update();
     }
     m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));

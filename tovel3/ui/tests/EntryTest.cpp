@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"BackspaceOnFirstCellStaysThere", 2, 2, "\b", "    ", 1, 1},
                       KeyCase{"BackspaceAtRowStartGoesUp", 2, 3, "101\b", "10    ", 1, 3},
                       KeyCase{"BackspacedCellIsTypedAgain", 1, 4, "11\b0", "10  ", 1, 3},
-                      KeyCase{"BackspaceTwiceThenRetype", 3, 2, "0-1\b\b1", "01    ", 2, 1}),
+                      KeyCase{"BackspaceTwiceThenRetype", 3, 2, "0-1\b\b1", "01    ", 2, 1},
+                      // "--" is wider than the two blanking spaces; none of it may stay.
+                      KeyCase{"BackspaceBlanksAnAnyCell", 1, 3, "1-\b", "1  ", 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tovel3Entry, BackspaceKeepsTheStoredValue)
