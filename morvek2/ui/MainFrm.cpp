@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QHelpEvent>
+#include <QHoverEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include "MorvekResources.h"
 #include "morvek2/engine/StatusTexts.h"
@@ -43,6 +46,10 @@ bool CMainFrame::Create()
     m_wndToolBar->setWindowTitle(QStringLiteral("Панель управления"));
     m_wndSingleBar->setWindowTitle(QStringLiteral("Панель алгоритма одиночного распознавания"));
     m_wndMultiBar->setWindowTitle(QStringLiteral("Алгоритм множественного распознавания"));
+    for (QToolBar* bar : {m_wndToolBar, m_wndSingleBar, m_wndMultiBar}) {
+        bar->setAttribute(Qt::WA_Hover);
+        bar->installEventFilter(this);
+    }
 
     const platform::StringTable& strings = Strings();
     CreateStatusBar(strings.Get(platform::AFX_IDS_IDLEMESSAGE));
@@ -78,6 +85,49 @@ void CMainFrame::UpdatePanes()
             pane->setFixedWidth(width);
         pane->setEnabled(true);
     }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* bar = qobject_cast<QToolBar*>(watched);
+    if (bar == nullptr)
+        return FrameWindow::eventFilter(watched, event);
+    const auto grayedAt = [bar](QPoint at) -> QAction* {
+        QAction* a = bar->actionAt(at);
+        return a != nullptr && !a->isSeparator() && !a->isEnabled() ? a : nullptr;
+    };
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (QAction* a = grayedAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), a->toolTip(), bar);
+            return true;
+        }
+        break;
+    }
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        const QPoint at = static_cast<QHoverEvent*>(event)->position().toPoint();
+        QAction* a = grayedAt(at);
+        if (a != m_grayedPrompt) {
+            const QAction* under = bar->actionAt(at);
+            if (a != nullptr)
+                statusBar()->showMessage(a->statusTip());
+            else if (under == nullptr || under->isSeparator())
+                statusBar()->clearMessage();  // an enabled button shows its own prompt
+        }
+        m_grayedPrompt = a;
+        break;
+    }
+    case QEvent::HoverLeave:
+        if (m_grayedPrompt != nullptr)
+            statusBar()->clearMessage();
+        m_grayedPrompt = nullptr;
+        break;
+    default:
+        break;
+    }
+    return FrameWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OnSingleBar()

@@ -29,6 +29,12 @@ public:
     QToolBar* m_wndSingleBar = nullptr;
     QToolBar* m_wndMultiBar = nullptr;
 
+protected:
+    // A grayed button still tells what it is for: its tooltip and its prompt. The
+    // toolkit passes the pointer over a disabled button to the bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QMetaObject::Connection m_idle;
+    QAction* m_grayedPrompt = nullptr;  // whose prompt the message pane shows
 };

@@ -1,5 +1,8 @@
 #include <QLabel>
+#include <QHelpEvent>
+#include <QHoverEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include "AboutDlg.h"
 #include "MorvekAppFixture.h"
@@ -84,6 +87,42 @@ TEST(MainFrame, PanesFitTheirTexts)
     g_strFrameStatus = kFrameStatusInitial;
     f.Idle();
     EXPECT_EQ(pane->width(), shortWidth);
+}
+
+TEST(MainFrame, AGrayedButtonStillShowsItsTooltipAndPrompt)
+{
+    MorvekAppFixture f;
+    f.Frame().show();
+    f.Idle();
+    const struct {
+        int bar;
+        int command;
+        const char* prompt;
+        const char* tooltip;
+    } cases[] = {
+        {IDR_SINGLE_BAR, ID_SEQUENTIAL, "Запуск последовательного алгоритма распознавания", "Последовательный алгоритм"},
+        {IDR_MULTI_BAR, ID_MULTI_RUN, "Запуск параллельного алгоритма распознавания всех объектов",
+         "Параллельный алгоритм (модифицированный)"},
+        {AFX_IDW_TOOLBAR, ID_SHOW_MASK, "Просмотр маски объекта", "Маска объекта"},
+    };
+    for (const auto& c : cases) {
+        QToolBar* bar = f.Frame().FindToolBar(c.bar);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_FALSE(f.Action(c.command)->isEnabled()) << c.command;
+        QWidget* button = bar->widgetForAction(f.Action(c.command));
+        ASSERT_NE(button, nullptr);
+        const QPoint at = button->geometry().center();
+        QHoverEvent hover(QEvent::HoverMove, at, bar->mapToGlobal(at), at - QPoint(1, 0));
+        QCoreApplication::sendEvent(bar, &hover);
+        EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QString::fromUtf8(c.prompt)) << c.command;
+        QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QCoreApplication::sendEvent(bar, &help);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tooltip)) << c.command;
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), at);
+        QCoreApplication::sendEvent(bar, &leave);
+        EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово")) << c.command;
+        QToolTip::hideText();
+    }
 }
 
 TEST(MainFrame, BarCommandsHideAndShowTheirBars)
