@@ -85,13 +85,22 @@ void ScrollView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
     QScrollBar* bar = (delta.y() == 0 || (event->modifiers() & Qt::ShiftModifier)) ? m_hBar : m_vBar;
-    const int notches = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
-    if (!bar->isHidden() && notches != 0) {
-        bar->setValue(bar->value() - notches * 3 * bar->singleStep());
-        event->accept();
+    const int angle = delta.y() != 0 ? delta.y() : delta.x();
+    if (bar->isHidden() || angle == 0) {
+        View::wheelEvent(event);
         return;
     }
-    View::wheelEvent(event);
+    // A notch (120) scrolls three lines. Touchpads send small parts of a notch: they add
+    // up, a line for every third of a notch.
+    if (bar != m_wheelBar) {
+        m_wheelBar = bar;
+        m_wheelAngle = 0;
+    }
+    m_wheelAngle += angle;
+    const int lines = m_wheelAngle / 40;
+    m_wheelAngle -= lines * 40;
+    bar->setValue(bar->value() - lines * bar->singleStep());
+    event->accept();
 }
 
 }  // namespace platform

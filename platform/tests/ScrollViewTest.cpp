@@ -51,6 +51,13 @@ TEST(ScrollView, PositionStaysInRangeAndTheWheelScrolls)
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&view, &down);
     EXPECT_EQ(view.ScrollPosition().y(), 3 * view.VerticalBar()->singleStep());
+    // A touchpad's small steps add up to the same.
+    for (int k = 0; k < 8; ++k) {
+        QWheelEvent part(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -15), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &part);
+    }
+    EXPECT_EQ(view.ScrollPosition().y(), 6 * view.VerticalBar()->singleStep());
 
     // An area that shrinks below the window brings the position back to the origin.
     view.SetScrollSizes({100, 100});

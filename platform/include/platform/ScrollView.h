@@ -36,6 +36,9 @@ private:
     QSize m_total;
     QScrollBar* m_hBar;
     QScrollBar* m_vBar;
+    // Wheel turns not yet scrolled, in eighths of a degree, and the bar they are for.
+    int m_wheelAngle = 0;
+    QScrollBar* m_wheelBar = nullptr;
 };
 
 }  // namespace platform
