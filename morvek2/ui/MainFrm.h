@@ -29,6 +29,9 @@ public:
     QToolBar* m_wndSingleBar = nullptr;
     QToolBar* m_wndMultiBar = nullptr;
 
+    // The bars are shown and hidden by the commands alone, which keep their flags.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     // A grayed button still tells what it is for: its tooltip and its prompt. The
     // toolkit passes the pointer over a disabled button to the bar.

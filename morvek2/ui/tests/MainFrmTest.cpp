@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QMenu>
 #include <QHelpEvent>
 #include <QHoverEvent>
 #include <QStatusBar>
@@ -152,6 +153,10 @@ TEST(MainFrame, BarCommandsHideAndShowTheirBars)
     ASSERT_TRUE(f.Exec(ID_VIEW_STATUS_BAR));
     EXPECT_FALSE(f.Frame().statusBar()->isVisible());
     EXPECT_FALSE(f.Checked(ID_VIEW_STATUS_BAR));
+
+    // No menu of the bars on a right click: it would hide a bar behind its flag's back.
+    const std::unique_ptr<QMenu> barMenu(f.Frame().createPopupMenu());
+    EXPECT_TRUE(barMenu == nullptr || barMenu->actions().isEmpty());
 }
 
 TEST(MainFrame, ADisplayToggleIsTheOnlyOneChecked)
