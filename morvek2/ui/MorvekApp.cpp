@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 
@@ -79,8 +81,28 @@ void CMorvekApp::OnAppAbout()
     platform::Modal::Run(about);
 }
 
+namespace {
+
+// A grayed menu item can be highlighted and then shows its prompt, as in the classic
+// menus: a student sees what a command is for before it becomes available.
+class GrayedItemsStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
+
 void PrepareMorvekApplication()
 {
+    if (dynamic_cast<GrayedItemsStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new GrayedItemsStyle(QApplication::style()->name()));
     platform::InstallFontSubstitutions();
     QCoreApplication::setApplicationName(QString::fromUtf8(kCaption));
     platform::SetApplicationTitle(

@@ -124,6 +124,19 @@ TEST(MainFrame, AGrayedButtonStillShowsItsTooltipAndPrompt)
         EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово")) << c.command;
         QToolTip::hideText();
     }
+
+    // A grayed menu item is highlighted and prompts as well.
+    QAction* algorithm = nullptr;
+    for (QAction* a : f.Frame().menuBar()->actions())
+        if (a->text() == QStringLiteral("Алгоритм"))
+            algorithm = a;
+    ASSERT_NE(algorithm, nullptr);
+    ASSERT_FALSE(f.Action(ID_PARALLEL)->isEnabled());
+    f.Frame().menuBar()->setActiveAction(algorithm);
+    algorithm->menu()->setActiveAction(f.Action(ID_PARALLEL));
+    EXPECT_EQ(algorithm->menu()->activeAction(), f.Action(ID_PARALLEL));
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Запуск параллельного алгоритма распознавания"));
+    algorithm->menu()->close();
 }
 
 TEST(MainFrame, BarCommandsHideAndShowTheirBars)
