@@ -29,13 +29,13 @@ void CMorvekDoc::Load(Kind kind)
     request.caption = QStringLiteral("Открыть");
     switch (kind) {
     case Kind::Frame:
-        request.filter = QStringLiteral("Файлы матриц (*.bit);;Все файлы (*.*)");
+        request.filter = QStringLiteral("Файлы матриц (*.bit);;Все файлы (*)");
         break;
     case Kind::Object:
-        request.filter = QStringLiteral("Файлы матриц-объектов (*.obj);;Все файлы (*.*)");
+        request.filter = QStringLiteral("Файлы матриц-объектов (*.obj);;Все файлы (*)");
         break;
     case Kind::Mask:
-        request.filter = QStringLiteral("Файлы масок матриц-объектов (*.msk);;Все файлы (*.*)");
+        request.filter = QStringLiteral("Файлы масок матриц-объектов (*.msk);;Все файлы (*)");
         break;
     }
     // The dialog leaves the current folder alone: catalogue paths are relative to it.
@@ -68,7 +68,7 @@ void CMorvekDoc::OnFileOpen()
 {
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Открыть");
-    request.filter = QStringLiteral("Файлы двоичных матриц (*.bit);;Все файлы (*.*)");
+    request.filter = QStringLiteral("Файлы двоичных матриц (*.bit);;Все файлы (*)");
     if (const std::optional<QString> chosen = platform::Modal::OpenFile(request); chosen && !chosen->isEmpty())
         OnOpenDocument(*chosen);
 }

@@ -88,16 +88,22 @@ TEST(MorvekView, LoadsThroughTheFileDialogsSetPanesAndEnableTheAlgorithm)
         int pane;
         const char* text;
         int show;
+        const char* filter;  // "All files" must offer names without an extension too
     } loads[] = {
-        {ID_LOAD_OBJECT, "cross.obj", ID_PANE_OBJECT, "CROSS.OBJ (4X4)", ID_SHOW_OBJECT},
-        {ID_LOAD_MASK, "cross.msk", ID_PANE_MASK, "CROSS.MSK (4X4)", ID_SHOW_MASK},
-        {ID_LOAD_FRAME, "frame-40x60.bit", ID_PANE_FRAME, "FRAME-40X60.BIT (40X60)", ID_SHOW_A},
+        {ID_LOAD_OBJECT, "cross.obj", ID_PANE_OBJECT, "CROSS.OBJ (4X4)", ID_SHOW_OBJECT,
+         "Файлы матриц-объектов (*.obj);;Все файлы (*)"},
+        {ID_LOAD_MASK, "cross.msk", ID_PANE_MASK, "CROSS.MSK (4X4)", ID_SHOW_MASK,
+         "Файлы масок матриц-объектов (*.msk);;Все файлы (*)"},
+        {ID_LOAD_FRAME, "frame-40x60.bit", ID_PANE_FRAME, "FRAME-40X60.BIT (40X60)", ID_SHOW_A,
+         "Файлы матриц (*.bit);;Все файлы (*)"},
     };
     for (const auto& l : loads) {
         for (int id : kAlgorithmCommands)
             EXPECT_FALSE(f.Enabled(id)) << id << " before " << l.file;
         EXPECT_FALSE(f.Enabled(l.show));
         ASSERT_TRUE(f.Load(l.command, l.file));
+        ASSERT_FALSE(f.modal.FileRequests().empty());
+        EXPECT_EQ(f.modal.FileRequests().back().filter, QString::fromUtf8(l.filter));
         f.Idle();
         EXPECT_EQ(f.Frame().PaneText(l.pane), QString::fromUtf8(l.text));
         EXPECT_TRUE(f.St().m_bEnableShow[l.show - ID_SHOW_A]);
