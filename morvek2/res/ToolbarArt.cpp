@@ -99,7 +99,7 @@ void Draw(QPainter& p, int id)
     case ID_SHOW_MASK: {
         static const char* const letters[] = {"A", "B", "C", "Б", "X", "M"};
         static const QColor colors[] = {QColor(0, 0, 160), QColor(0, 112, 0), QColor(128, 0, 128),
-                                        QColor(160, 0, 0), QColor(0, 96, 160), QColor(96, 96, 96)};
+                                        QColor(160, 0, 0), QColor(0, 96, 160), QColor(0, 96, 0)};
         const int k = id - ID_SHOW_A;
         p.setPen(colors[k]);
         p.setBrush(Qt::white);
