@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BmpBuilder.h"
+#include "EngineTestSupport.h"
 #include "morvek2/io/Dib.h"
 
 using namespace morvek2;
@@ -18,14 +19,7 @@ using bmptest::Bmp;
 
 namespace {
 
-class Host : public EngineHost {
-public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestRepaint() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    std::vector<std::string> messages;
-};
+using Host = test::RecordingHost;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 

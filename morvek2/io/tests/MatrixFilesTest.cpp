@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -15,16 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Host : public EngineHost {
-public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestRepaint() override { ++repaints; }
-    void BeginWaitCursor() override { ++waitDepth; }
-    void EndWaitCursor() override { --waitDepth; }
-    std::vector<std::string> messages;
-    int repaints = 0;
-    int waitDepth = 0;
-};
+using Host = test::RecordingHost;
 
 std::string Matrix(int rows, int cols, char fill = '1')
 {

@@ -3,27 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "MorvekContext.h"
 
 namespace morvek2::test {
 
 // Records what the commands ask of their view.
-class UiRecordingHost : public EngineHost {
-public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestRepaint() override { ++repaints; }
-    void BeginWaitCursor() override
-    {
-        ++waitDepth;
-        ++waitShown;
-    }
-    void EndWaitCursor() override { --waitDepth; }
-
-    std::vector<std::string> messages;
-    int repaints = 0;
-    int waitDepth = 0;
-    int waitShown = 0;
-};
+using UiRecordingHost = RecordingHost;
 
 // A view's worth of state without the view: the processor, the fast engine,
 // the catalogue and canvases for a 1280 x 1024 screen, created as the view
