@@ -92,21 +92,6 @@ void FrameFromSurface(MorvekContext& ctx)
     ctx.engine.InitMedia(ctx.host);
 }
 
-// The display canvas in the background colour, as the canvas clearing fills
-// it. The generation surface keeps the generated frame, so a second run
-// searches the same frame.
-void ClearDisplayCanvas(MorvekContext& ctx)
-{
-    const platform::Color bk = ViewCanvases::Background(ctx.st);
-    const QSize extent = ctx.canvases.ClearExtent(ctx.st);
-    platform::Canvas& canvas = ctx.canvases.m_canvas;
-    canvas.SelectBrush(platform::Brush::Solid(bk));
-    canvas.SelectPen(platform::Pen{bk, 2});
-    canvas.SelectFont(ctx.canvases.Resources().m_fontNormal);
-    canvas.SetBkColor(bk);
-    canvas.Rectangle(0, 0, extent.width(), extent.height());
-}
-
 bool LoadForRun(MorvekContext& ctx, int k)
 {
     const ObjectEntry& entry = ctx.catalogue.entries[k];
@@ -232,7 +217,9 @@ void OnMultiRun(MorvekContext& ctx, const SecondsOfDayClock& clock)
             ctx.host.ShowMessage("Последовательный алгоритм");
         RecognizeCatalogue(ctx.engine, st, ctx.host, CatalogueObjects(ctx.catalogue),
                            [&ctx](int k) { return LoadForRun(ctx, k); });
-        ClearDisplayCanvas(ctx);
+        // Only the display: the generation surface keeps the generated frame,
+        // so a second run searches the same frame.
+        ctx.canvases.ClearDisplay(ctx.st);
         ctx.host.RequestRepaint();
     }
     ctx.host.ShowMessage(ElapsedTimeText(start, clock()));

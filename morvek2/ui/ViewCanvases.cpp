@@ -54,10 +54,16 @@ QSize ViewCanvases::ClearExtent(const ProcessorState& st) const
 
 void ViewCanvases::Clear(const ProcessorState& st)
 {
+    ClearDisplay(st);
+    const QSize extent = ClearExtent(st);
+    Fill(m_genCanvas, Background(st), 2, extent.width(), extent.height(), platform::Rgb(255, 255, 255));
+}
+
+void ViewCanvases::ClearDisplay(const ProcessorState& st)
+{
     const platform::Color bk = Background(st);
     const QSize extent = ClearExtent(st);
     Fill(m_canvas, bk, 2, extent.width(), extent.height(), bk);
-    Fill(m_genCanvas, bk, 2, extent.width(), extent.height(), platform::Rgb(255, 255, 255));
 }
 
 void ViewCanvases::ReCreate(const ProcessorState& st)

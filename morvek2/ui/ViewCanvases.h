@@ -39,6 +39,8 @@ public:
     // Fills the screen-sized (or larger) area of both canvases: m_canvas with
     // the background, m_genCanvas the same but text background white.
     void Clear(const ProcessorState& st);
+    // Clear's part on m_canvas alone: the generation surface keeps its frame.
+    void ClearDisplay(const ProcessorState& st);
     // A new m_canvas of max(cols x cell width, screen) by max(rows x cell
     // height, screen) pixels, or of the given size, filled with the background.
     void ReCreate(const ProcessorState& st);
