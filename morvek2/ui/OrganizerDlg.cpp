@@ -69,6 +69,18 @@ bool AnyFileStartsWith(const std::vector<Entry>& entries, const QString& file)
     });
 }
 
+// Removes a row of a list with its entry of the parallel data; the row after
+// it, or the new last one, becomes current without a selection signal.
+template <class Entry>
+void RemoveRow(QListWidget& list, std::vector<Entry>& entries, int row)
+{
+    entries.erase(entries.begin() + row);
+    const QSignalBlocker blocker(list);
+    delete list.takeItem(row);
+    if (!entries.empty())
+        list.setCurrentRow(std::min(row, static_cast<int>(entries.size()) - 1));
+}
+
 }  // namespace
 
 QString QtFileFilter(const QString& filter)
@@ -315,13 +327,7 @@ void COrganizerDlg::OnRemoveKnown()
     const int k = CurrentKnown();
     if (k < 0)
         return;
-    m_known.erase(m_known.begin() + k);
-    {
-        const QSignalBlocker blocker(KnownList());
-        delete KnownList()->takeItem(k);
-        if (!m_known.empty())
-            KnownList()->setCurrentRow(std::min(k, static_cast<int>(m_known.size()) - 1));
-    }
+    RemoveRow(*KnownList(), m_known, k);
     if (m_known.empty()) {
         ClosePreview(PreviewSide::Known);
         Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
@@ -385,13 +391,7 @@ void COrganizerDlg::OnRemoveUsed()
     const int u = CurrentUsed();
     if (u < 0)
         return;
-    m_used.erase(m_used.begin() + u);
-    {
-        const QSignalBlocker blocker(UsedList());
-        delete UsedList()->takeItem(u);
-        if (!m_used.empty())
-            UsedList()->setCurrentRow(std::min(u, static_cast<int>(m_used.size()) - 1));
-    }
+    RemoveRow(*UsedList(), m_used, u);
     if (m_used.empty()) {
         ClosePreview(PreviewSide::Used);
         Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
