@@ -79,33 +79,26 @@ bool CMorvekView::WorkerRunning() const
     return m_stepRun.HasWorker() && m_stepRun.State() != StepRunState::Paused;
 }
 
-bool CMorvekView::LoadFrame(const QString& path, const QString& title)
+bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& title)
 {
     MakeObservable();
-    if (!LoadFrameFile(*m_pState, *this, NativePath(path), title.toStdString()))
+    if (!reader(*m_pState, *this, NativePath(path), title.toStdString()))
         return false;
     UpdateScrollRange();
+    return true;
+}
+
+bool CMorvekView::LoadFrame(const QString& path, const QString& title)
+{
+    if (!Read(&LoadFrameFile, path, title))
+        return false;
     m_canvases.ReCreate(*m_pState);
     return true;
 }
 
-bool CMorvekView::LoadObject(const QString& path, const QString& title)
-{
-    MakeObservable();
-    if (!LoadObjectFile(*m_pState, *this, NativePath(path), title.toStdString()))
-        return false;
-    UpdateScrollRange();
-    return true;
-}
+bool CMorvekView::LoadObject(const QString& path, const QString& title) { return Read(&LoadObjectFile, path, title); }
 
-bool CMorvekView::LoadMask(const QString& path, const QString& title)
-{
-    MakeObservable();
-    if (!LoadMaskFile(*m_pState, *this, NativePath(path), title.toStdString()))
-        return false;
-    UpdateScrollRange();
-    return true;
-}
+bool CMorvekView::LoadMask(const QString& path, const QString& title) { return Read(&LoadMaskFile, path, title); }
 
 void CMorvekView::OnParallel()
 {

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "MorvekContext.h"
@@ -64,6 +66,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    using MatrixReader = bool (*)(morvek2::ProcessorState&, morvek2::EngineHost&, const std::filesystem::path&,
+                                  std::string_view);
+    // A reader on the observable state, then the scroll range for the new sizes.
+    bool Read(MatrixReader reader, const QString& path, const QString& title);
     void RegisterCommands();
     void Enabled(int id, const morvek2::Byte& flag);
     void EnabledChecked(int id, const morvek2::Byte& flag, const morvek2::Byte& check);
