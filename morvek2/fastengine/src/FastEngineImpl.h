@@ -8,6 +8,8 @@ namespace morvek2 {
 // Element fields kept as bit planes. inTop, inLeft and outRight are not kept:
 // inTop is always outBottom one row up, and inLeft and outRight are the frame
 // bits (shifted by one column for inLeft) once a poll has latched them.
+struct MediumFields;
+
 enum FieldId : int {
     kBit,
     kOutBottom,
@@ -63,6 +65,7 @@ struct FastEngine::Impl {
     void Poll();
     void FeedRow(int phase);
     void FeedColumn(int phase);
+    void Feed(int phase, const MediumFields& m);
     void SetB();
     void FusedRun();
     void Sequential();

@@ -147,54 +147,29 @@ void FastEngine::Impl::Poll()
     fresh = false;
 }
 
-void FastEngine::Impl::FeedRow(int phase)
-{
-    const Plane& a = F(kBuffer);
-    const Plane& h = F(kTrigHoldsB);
-    const Plane& v = F(kTrigValueB);
-    const int hI = Acquire(), vI = Acquire(), q1I = Acquire(), q2I = Acquire();
-    Plane& nh = P(hI);
-    Plane& nv = P(vI);
-    Plane& q1 = P(q1I);
-    Plane& q2 = P(q2I);
-    Word inside[kWords];
-    fast::RangeMask(inside, 0, cols);
-    StepTriggerPlanes(a, h, v, inside, rows, nh, nv, q1, q2);
-    if (phase == 1) {
-        const int ciI = Acquire(), bufI = Acquire();
-        Plane& ci = P(ciI);
-        Plane& buf = P(bufI);
-        for (int i = 0; i < rows; ++i) {
-            fast::ShiftUp(ci.row[i], q1.row[i], 2);
-            for (int w = 0; w < kWords; ++w) {
-                ci.row[i][w] &= inside[w];
-                buf.row[i][w] = q2.row[i][w] & ci.row[i][w];
-            }
-        }
-        TakeBufferMargin(buf, a, rows, cols);
-        Set(kChainInB, ciI);
-        Set(kChainOutB, q1I);
-        Set(kLinkResultB, bufI);
-        Set(kResultA, bufI);
-        Set(kBuffer, bufI);
-        resultEdgesZero = true;
-        for (int w = 0; w < kWords; ++w)
-            if ((buf.row[0][w] & inside[w]) != 0)
-                resultEdgesZero = false;
-    }
-    Set(kTrigHoldsB, hI);
-    Set(kTrigValueB, vI);
-    Set(kQ1B, q1I);
-    Set(kQ2B, q2I);
-    Commit();
-    fresh = false;
-}
+// The fields of medium B or C, whose feeds differ only in where a trigger's
+// chain input comes from: two columns to the left in B, two rows up in C.
+struct MediumFields {
+    FieldId holds, value, q1, q2, chainIn, chainOut, linkResult;
+    bool alongRows;
+};
 
-void FastEngine::Impl::FeedColumn(int phase)
+namespace {
+
+constexpr MediumFields kMediumB{kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kChainOutB, kLinkResultB, true};
+constexpr MediumFields kMediumC{kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kChainOutC, kLinkResultC, false};
+
+}  // namespace
+
+void FastEngine::Impl::FeedRow(int phase) { Feed(phase, kMediumB); }
+
+void FastEngine::Impl::FeedColumn(int phase) { Feed(phase, kMediumC); }
+
+void FastEngine::Impl::Feed(int phase, const MediumFields& m)
 {
     const Plane& a = F(kBuffer);
-    const Plane& h = F(kTrigHoldsC);
-    const Plane& v = F(kTrigValueC);
+    const Plane& h = F(m.holds);
+    const Plane& v = F(m.value);
     const int hI = Acquire(), vI = Acquire(), q1I = Acquire(), q2I = Acquire();
     Plane& nh = P(hI);
     Plane& nv = P(vI);
@@ -208,23 +183,36 @@ void FastEngine::Impl::FeedColumn(int phase)
         Plane& ci = P(ciI);
         Plane& buf = P(bufI);
         for (int i = 0; i < rows; ++i) {
-            if (i >= 2)
+            if (m.alongRows) {
+                fast::ShiftUp(ci.row[i], q1.row[i], 2);
+                for (int w = 0; w < kWords; ++w)
+                    ci.row[i][w] &= inside[w];
+            } else if (i >= 2) {
                 fast::CopyRow(ci.row[i], q1.row[i - 2]);
-            else
+            } else {
                 fast::ClearRow(ci.row[i]);
+            }
             for (int w = 0; w < kWords; ++w)
                 buf.row[i][w] = q2.row[i][w] & ci.row[i][w];
         }
         TakeBufferMargin(buf, a, rows, cols);
-        Set(kChainInC, ciI);
-        Set(kChainOutC, q1I);
-        Set(kLinkResultC, bufI);
+        Set(m.chainIn, ciI);
+        Set(m.chainOut, q1I);
+        Set(m.linkResult, bufI);
         Set(kBuffer, bufI);
+        if (m.alongRows) {
+            // Medium B also writes the results of medium A.
+            Set(kResultA, bufI);
+            resultEdgesZero = true;
+            for (int w = 0; w < kWords; ++w)
+                if ((buf.row[0][w] & inside[w]) != 0)
+                    resultEdgesZero = false;
+        }
     }
-    Set(kTrigHoldsC, hI);
-    Set(kTrigValueC, vI);
-    Set(kQ1C, q1I);
-    Set(kQ2C, q2I);
+    Set(m.holds, hI);
+    Set(m.value, vI);
+    Set(m.q1, q1I);
+    Set(m.q2, q2I);
     Commit();
     fresh = false;
 }
