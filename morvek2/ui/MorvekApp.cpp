@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
-#include <cstdio>
 
 #include "AboutDlg.h"
 #include "MainFrm.h"
@@ -18,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
+#include "platform/SmokeReport.h"
 
 using namespace morvek2;
 
@@ -112,32 +111,20 @@ void PrepareMorvekApplication()
 
 namespace {
 
-void Say(const QString& line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 // For the smoke test, which runs the program offscreen where nobody can click: with
 // LABS_SMOKE_TEST set, the program reports its window once the event loop has gone
 // idle, then gives the exit command as a user would.
 void InstallSmokeProbe(CMorvekApp& app)
 {
-    if (!qEnvironmentVariableIsSet("LABS_SMOKE_TEST"))
+    if (!platform::SmokeTestRequested())
         return;
     QTimer::singleShot(200, [&app] {
         CMainFrame* frame = app.MainFrame();
-        Say(QStringLiteral("window: %1").arg(frame->windowTitle()));
-        Say(QStringLiteral("visible: %1 maximized: %2").arg(frame->isVisible()).arg(frame->isMaximized()));
-        QStringList menus;
-        for (QAction* a : frame->menuBar()->actions())
-            menus << a->text();
-        Say(QStringLiteral("menu: %1").arg(menus.join(QLatin1Char('|'))));
+        platform::SmokeReportWindow(*frame);
         QStringList panes;
         for (int id : {ID_PANE_FRAME, ID_PANE_OBJECT, ID_PANE_MASK})
             panes << frame->PaneText(id);
-        Say(QStringLiteral("panes: %1").arg(panes.join(QLatin1Char('|'))));
+        platform::SmokeSay(QStringLiteral("panes: %1").arg(panes.join(QLatin1Char('|'))));
         frame->Commands().Execute(platform::ID_APP_EXIT);
     });
 }
