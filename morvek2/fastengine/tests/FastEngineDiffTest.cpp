@@ -53,6 +53,17 @@ protected:
         s_engine->WriteBack();
     }
 
+    // Both engines run both algorithms on the case and must leave the same state.
+    static void CompareBothRuns(const Case& c, unsigned seed)
+    {
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, seed);
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+    }
+
     static inline ProcessorState* s_literal = nullptr;
     static inline ProcessorState* s_fast = nullptr;
     static inline FastEngine* s_engine = nullptr;
@@ -70,12 +81,7 @@ TEST_F(FastVsLiteral, ParallelAndSequentialOverSizesAndDensities)
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c);
-        Load(c, seed++);
-        Parallel();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
-        Sequential();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+        ASSERT_NO_FATAL_FAILURE(CompareBothRuns(c, seed++));
     }
 }
 
@@ -86,12 +92,7 @@ TEST_F(FastVsLiteral, EveryWidthNearTheWordEdges)
                      255, 256, 257, 258, 318, 319, 320, 321, 446, 447, 448, 449, 510, 511, 512, 513, 1000}) {
         for (const auto& [R, C] : {std::pair{2, 2}, std::pair{4, 6}}) {
             const Case c{5 + cols % 7, cols, R, C, 50, 25, 2};
-            SCOPED_TRACE(::testing::Message() << c);
-            Load(c, seed++);
-            Parallel();
-            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
-            Sequential();
-            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+            ASSERT_NO_FATAL_FAILURE(CompareBothRuns(c, seed++));
         }
     }
 }
@@ -116,12 +117,7 @@ TEST_F(FastVsLiteral, ObjectsUpTo128AndLargerThanTheFrame)
     };
     unsigned seed = 200;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c);
-        Load(c, seed++);
-        Parallel();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
-        Sequential();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+        ASSERT_NO_FATAL_FAILURE(CompareBothRuns(c, seed++));
     }
 }
 
@@ -154,12 +150,7 @@ TEST_F(FastVsLiteral, OddAndEmptyObjectsRunUnchecked)
     };
     unsigned seed = 300;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c);
-        Load(c, seed++);
-        Parallel();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
-        Sequential();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+        ASSERT_NO_FATAL_FAILURE(CompareBothRuns(c, seed++));
     }
 }
 
