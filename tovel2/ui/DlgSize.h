@@ -12,5 +12,4 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    void OnInitDialog() override;
 };
