@@ -4,6 +4,11 @@
 
 namespace morvek2 {
 
+// Length of the well-formed UTF-8 sequence at the start of s, with its code
+// point in cp; 0 when there is none.
+size_t DecodeUtf8(std::string_view s, char32_t& cp);
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True when text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);
 

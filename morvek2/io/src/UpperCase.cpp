@@ -1,59 +1,10 @@
 #include "morvek2/io/UpperCase.h"
 
+#include "TextEncoding.h"
+
 namespace morvek2 {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of s and its code point,
-// or 0 when it is not valid.
-size_t Decode(std::string_view s, char32_t& cp)
-{
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    size_t len = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() < len)
-        return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
-void Encode(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 bool Odd(char32_t c) { return (c & 1) != 0; }
 
@@ -114,13 +65,13 @@ std::string UpperCaseText(std::string_view text)
     out.reserve(text.size());
     while (!text.empty()) {
         char32_t cp = 0;
-        const size_t len = Decode(text, cp);
+        const size_t len = DecodeUtf8(text, cp);
         if (len == 0) {
             out += text[0];
             text.remove_prefix(1);
             continue;
         }
-        Encode(UpperCaseLetter(cp), out);
+        AppendUtf8(out, UpperCaseLetter(cp));
         text.remove_prefix(len);
     }
     return out;
