@@ -13,10 +13,9 @@
 using namespace tovel;
 
 CTovelView::CTovelView(QWidget* parent)
-    : platform::View(parent),
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent),
       m_penRed{kRed, 1},
       m_penGreen{kGreen, 1},
-      m_caret(*this),
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold}),
       m_fontLabel(platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight,
                                         platform::kWeightNormal})
@@ -48,32 +47,6 @@ platform::Canvas CTovelView::ComposeScreen() const
     if (m_bMediumShown)
         DrawBrackets(screen);
     return screen;
-}
-
-void CTovelView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(0, 0, kBackWidth, kBackHeight));
-}
-
-void CTovelView::focusInEvent(QFocusEvent* event)
-{
-    platform::View::focusInEvent(event);
-    CreateCaret();
-    if (m_bEntryMode)
-        m_caret.Show();
-}
-
-void CTovelView::CreateCaret()
-{
-    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-}
-
-void CTovelView::focusOutEvent(QFocusEvent* event)
-{
-    platform::View::focusOutEvent(event);
-    m_caret.Destroy();
 }
 
 void CTovelView::ClearBack()

@@ -1,7 +1,6 @@
 #pragma once
+#include "labshell/EntryView.h"
 #include "platform/Canvas.h"
-#include "platform/Caret.h"
-#include "platform/View.h"
 #include "tovel/SearchMedium.h"
 
 #include <QString>
@@ -9,7 +8,7 @@
 // The view of laboratory work 1: the medium as a grid of digits between
 // brackets, the result rows outlined, the feature under the grid. Everything
 // but the brackets is kept in the back panel, so a repaint only copies it.
-class CTovelView : public platform::View {
+class CTovelView : public labshell::CEntryView {
     Q_OBJECT
 public:
     explicit CTovelView(QWidget* parent = nullptr);
@@ -27,16 +26,11 @@ public:
 
     // What a repaint puts on the window: the back panel and, while a medium is
     // laid out, its brackets.
-    platform::Canvas ComposeScreen() const;
+    platform::Canvas ComposeScreen() const override;
 
-    int m_nCaretX = 20;
-    int m_nCaretY = 15;
-    int m_nCaretWidth = 2;
-    int m_nCaretHeight = 13;
     CSearchMedium m_medium;
     int m_nEntryCol = 0;
     int m_nEntryRow = 0;
-    int m_bEntryMode = 0;
     int m_bMediumShown = 0;
     platform::Canvas m_dcBack;
     platform::Pen m_penRed;
@@ -46,12 +40,6 @@ public:
     QString m_strBoundary;
     int m_bManual = 0;
 
-    platform::Caret m_caret;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ClearBack();
@@ -61,7 +49,6 @@ private:
     void EnterKey(QChar ch);
     void AskAbandonEntry();
     void ShowCaretAt();
-    void CreateCaret();
 
     platform::Font m_fontDigit;
     platform::Font m_fontLabel;

@@ -12,9 +12,8 @@
 using namespace tovel2;
 
 CTovel2View::CTovel2View(QWidget* parent)
-    : platform::View(parent),
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent),
       m_penGreen{kGreen, 1},
-      m_caret(*this),
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold})
 {
     // Two border widths wide, as tall as a digit's line.
@@ -42,32 +41,6 @@ platform::Canvas CTovel2View::ComposeScreen() const
     screen.Copy(0, 0, kBackWidth, kBackHeight, m_dcBack, 0, 0);
     DrawBrackets(screen);
     return screen;
-}
-
-void CTovel2View::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(0, 0, kBackWidth, kBackHeight));
-}
-
-void CTovel2View::focusInEvent(QFocusEvent* event)
-{
-    platform::View::focusInEvent(event);
-    CreateCaret();
-    if (m_bEntryMode)
-        m_caret.Show();
-}
-
-void CTovel2View::CreateCaret()
-{
-    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-}
-
-void CTovel2View::focusOutEvent(QFocusEvent* event)
-{
-    platform::View::focusOutEvent(event);
-    m_caret.Destroy();
 }
 
 void CTovel2View::ClearBack() { m_dcBack.FillRect(0, 0, kBackWidth, kBackHeight, kBackground); }

@@ -1,13 +1,12 @@
 #pragma once
+#include "labshell/EntryView.h"
 #include "platform/Canvas.h"
-#include "platform/Caret.h"
-#include "platform/View.h"
 #include "tovel2/CoverMedium.h"
 
 // The view of laboratory work 2: the cover matrix between brackets, the cover
 // rows outlined in green, the test reports. Everything but the brackets is kept
 // in the back panel, so a repaint only copies it.
-class CTovel2View : public platform::View {
+class CTovel2View : public labshell::CEntryView {
     Q_OBJECT
 public:
     explicit CTovel2View(QWidget* parent = nullptr);
@@ -28,31 +27,20 @@ public:
     void OnChar(QChar ch) override;
 
     // What a repaint puts on the window: the back panel and the brackets.
-    platform::Canvas ComposeScreen() const;
+    platform::Canvas ComposeScreen() const override;
 
     int m_nRuns = 0;
     int m_nFailures = 0;
     platform::Pen m_penGreen;
-    int m_bEntryMode = 0;
     CCoverMedium m_medium;
     int m_nEntryCol = 0;
     int m_nEntryRow = 0;
     platform::Canvas m_dcBack;
-    int m_nCaretX = 20;
-    int m_nCaretY = 15;
-    int m_nCaretWidth = 2;
-    int m_nCaretHeight = 13;
 
     int m_nSizeM = 0;
     int m_nSizeN = 0;
     int m_nMode = 0;
 
-    platform::Caret m_caret;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ClearBack();
@@ -62,7 +50,6 @@ private:
     bool ColumnCheckRefuses() const;
     void EnterKey(QChar ch);
     void AskAbandonEntry();
-    void CreateCaret();
 
     platform::Font m_fontDigit;
 };

@@ -33,7 +33,7 @@ void StartPanel(platform::Canvas& panel, int width, int faceWidth, const platfor
 }  // namespace
 
 CTovel3View::CTovel3View(QWidget* parent)
-    : platform::View(parent),
+    : labshell::CEntryView(QSize(kBackWidth, kPanelHeight), parent),
       m_penGreen{kGreen, 1},
       m_penBlack{kBlack, 1},
       m_penGrey{kErase, 1},
@@ -41,7 +41,6 @@ CTovel3View::CTovel3View(QWidget* parent)
       m_fontDigits(platform::FontRequest{QStringLiteral("Arial"), kDigitCellHeight, platform::kWeightBold}),
       m_fontLabel(
           platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight, platform::kWeightBold}),
-      m_caret(*this),
       m_timer([this](int id) { OnTimer(id); })
 {
     // Two border widths wide, as tall as a digit with its leading.
@@ -78,32 +77,6 @@ platform::Canvas CTovel3View::ComposeScreen() const
     screen.Copy(0, 0, kLeftWidth, kPanelHeight, m_dcLeft, 0, 0);
     screen.Copy(kRightOnScreen, 0, kRightOnScreen, kPanelHeight, m_dcRight, 0, 0);
     return screen;
-}
-
-void CTovel3View::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(0, 0, kBackWidth, kPanelHeight));
-}
-
-void CTovel3View::focusInEvent(QFocusEvent* event)
-{
-    platform::View::focusInEvent(event);
-    CreateCaret();
-    if (m_bEntryMode)
-        m_caret.Show();
-}
-
-void CTovel3View::focusOutEvent(QFocusEvent* event)
-{
-    platform::View::focusOutEvent(event);
-    m_caret.Destroy();
-}
-
-void CTovel3View::CreateCaret()
-{
-    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
 }
 
 void CTovel3View::ClearPanel(platform::Canvas& panel, int penWidth, platform::Color penColor)

@@ -1,8 +1,7 @@
 #pragma once
+#include "labshell/EntryView.h"
 #include "platform/Canvas.h"
-#include "platform/Caret.h"
 #include "Tovel3Geometry.h"
-#include "platform/View.h"
 #include "platform/WindowTimer.h"
 #include "tovel3/RecognitionMedium.h"
 
@@ -11,7 +10,7 @@
 // The view of laboratory work 3: the etalon panel on the left, the frame panel on
 // the right, each a grid of digits between brackets under its label. The panels
 // hold what the screen shows; a repaint only copies them.
-class CTovel3View : public platform::View {
+class CTovel3View : public labshell::CEntryView {
     Q_OBJECT
 public:
     explicit CTovel3View(QWidget* parent = nullptr);
@@ -32,19 +31,14 @@ public:
     void OnChar(QChar ch) override;
 
     // What a repaint puts on the window.
-    platform::Canvas ComposeScreen() const;
+    platform::Canvas ComposeScreen() const override;
 
-    int m_nCaretX = 20;
-    int m_nCaretY = 15;
-    int m_nCaretWidth = 2;
-    int m_nCaretHeight = 13;
     platform::Pen m_penGreen;
     platform::Pen m_penBlack;
     platform::Pen m_penGrey;
     platform::Pen m_penRed;
     platform::Font m_fontDigits;
     platform::Font m_fontLabel;
-    int m_bEntryMode = 0;
     CRecognitionMedium m_medium;
     int m_nEntryRow = 1;
     int m_nEntryCol = 1;
@@ -56,13 +50,7 @@ public:
     int m_nCurrentY = 0;
     int m_nStateMode = -1;
 
-    platform::Caret m_caret;
     platform::WindowTimer m_timer;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void DrawFrameCells();
@@ -71,6 +59,5 @@ private:
     void DrawOutline(const tovel3::Corners& c, const platform::Pen& pen);
     void EnterKey(QChar ch);
     void AskAbandonEntry();
-    void CreateCaret();
     void RunSearch();
 };

@@ -1,0 +1,40 @@
+#include "labshell/EntryView.h"
+
+#include <QPainter>
+
+namespace labshell {
+
+CEntryView::CEntryView(QSize paintSize, QWidget* parent)
+    : platform::View(parent), m_caret(*this), m_paintSize(paintSize)
+{
+}
+
+CEntryView::~CEntryView() = default;
+
+void CEntryView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(QPoint(0, 0), m_paintSize));
+}
+
+void CEntryView::focusInEvent(QFocusEvent* event)
+{
+    platform::View::focusInEvent(event);
+    CreateCaret();
+    if (m_bEntryMode)
+        m_caret.Show();
+}
+
+void CEntryView::focusOutEvent(QFocusEvent* event)
+{
+    platform::View::focusOutEvent(event);
+    m_caret.Destroy();
+}
+
+void CEntryView::CreateCaret()
+{
+    m_caret.Create(m_nCaretWidth, m_nCaretHeight);
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+}
+
+}  // namespace labshell
