@@ -22,11 +22,7 @@ protected:
         RunTest(modal, view, rows, cols, true, QStringLiteral("1"), kCorrect);
         ASSERT_EQ(view.m_bEntryMode, 1);
     }
-    void Type(const QString& keys)
-    {
-        for (const QChar c : keys)
-            view.OnChar(c);
-    }
+    void Type(const QString& keys) { labtest::Type(view, keys); }
     bool CellBlank(int row, int col) const
     {
         const platform::Canvas screen = view.ComposeScreen();

@@ -4,6 +4,8 @@
 #include "TovelGeometry.h"
 #include "TovelView.h"
 
+#include "support/LabTestSupport.h"
+
 #include "platform/Canvas.h"
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
@@ -23,14 +25,8 @@ using Answer = platform::ScriptedModal::DialogAnswer;
 using Boundary = std::array<int, 4>;  // φ(1), φ(2), φ(3), ξ
 inline constexpr Boundary kCorrect{0, 0, 1, 1};
 
-inline void PressOk(QDialog& d) { static_cast<platform::Dialog&>(d).PressButton(platform::IDOK); }
-
-inline void Check(QDialog& d, int id)
-{
-    auto* button = platform::Control<QRadioButton>(d, id);
-    ASSERT_NE(button, nullptr) << id;
-    button->setChecked(true);
-}
+using labtest::Check;
+using labtest::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
@@ -78,8 +74,7 @@ inline void RunTest(platform::ScriptedModal& modal, CTovelView& view, int rows, 
     modal.AnswerDialog(Feature(std::move(feature)));
     modal.AnswerDialog(Bounds(boundary));
     view.OnTest();
-    for (const QChar c : keys)
-        view.OnChar(c);
+    labtest::Type(view, keys);
 }
 
 // The text as the view draws it: a cell of the given font at (0, 0) of a small canvas.
@@ -150,13 +145,6 @@ inline std::set<int> Flagged(const bool (&flags)[CSearchMedium::kMaxRows], int r
     return s;
 }
 
-inline int CountColor(const platform::Canvas& screen, platform::Color color)
-{
-    int n = 0;
-    for (int y = 0; y < screen.Height(); ++y)
-        for (int x = 0; x < screen.Width(); ++x)
-            n += screen.GetPixel(x, y) == color;
-    return n;
-}
+using labtest::CountColor;
 
 }  // namespace tovel_test

@@ -26,11 +26,7 @@ protected:
         RunTest(modal, view, rows, cols, true, s);
         ASSERT_EQ(view.m_bEntryMode, 1);
     }
-    void Type(const QString& keys)
-    {
-        for (const QChar c : keys)
-            view.OnChar(c);
-    }
+    void Type(const QString& keys) { labtest::Type(view, keys); }
     bool CellBlank(int row, int col) const
     {
         const platform::Canvas screen = view.ComposeScreen();

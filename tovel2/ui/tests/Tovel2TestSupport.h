@@ -4,6 +4,8 @@
 #include "Tovel2Geometry.h"
 #include "Tovel2View.h"
 
+#include "support/LabTestSupport.h"
+
 #include "platform/Canvas.h"
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
@@ -34,14 +36,8 @@ inline QString ReportText(int runs, int failures)
         .arg(failures);
 }
 
-inline void PressOk(QDialog& d) { static_cast<platform::Dialog&>(d).PressButton(platform::IDOK); }
-
-inline void Check(QDialog& d, int id)
-{
-    auto* button = platform::Control<QRadioButton>(d, id);
-    ASSERT_NE(button, nullptr) << id;
-    button->setChecked(true);
-}
+using labtest::Check;
+using labtest::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
@@ -76,8 +72,7 @@ inline void RunTest(platform::ScriptedModal& modal, CTovel2View& view, int rows,
     modal.AnswerDialog(States(manual));
     modal.AnswerDialog(Set(s));
     view.OnTest();
-    for (const QChar c : keys)
-        view.OnChar(c);
+    labtest::Type(view, keys);
 }
 
 inline platform::Font DigitFont()
@@ -120,14 +115,7 @@ inline std::pair<int, int> OutlineCount(const platform::Canvas& screen, tovel2::
     return {in, total};
 }
 
-inline int CountColor(const platform::Canvas& screen, platform::Color color)
-{
-    int n = 0;
-    for (int y = 0; y < screen.Height(); ++y)
-        for (int x = 0; x < screen.Width(); ++x)
-            n += screen.GetPixel(x, y) == color;
-    return n;
-}
+using labtest::CountColor;
 
 // The view's matrix, rows counted from 0.
 inline std::vector<std::vector<int>> Matrix(const CTovel2View& view)

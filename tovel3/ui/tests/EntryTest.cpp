@@ -24,11 +24,7 @@ protected:
         view->OnStartTest();
         ASSERT_EQ(view->m_bEntryMode, 1);
     }
-    void Type(const QString& keys)
-    {
-        for (const QChar c : keys)
-            view->OnChar(c);
-    }
+    void Type(const QString& keys) { labtest::Type(*view, keys); }
     bool CellBlank(int t, int k) const
     {
         const Point p = EtalonCell(t, k);

@@ -5,6 +5,8 @@
 #include "Tovel3Geometry.h"
 #include "Tovel3View.h"
 
+#include "support/LabTestSupport.h"
+
 #include "platform/Canvas.h"
 #include "platform/CrtRand.h"
 #include "platform/Dialog.h"
@@ -22,7 +24,7 @@ namespace tovel3_test {
 using Answer = platform::ScriptedModal::DialogAnswer;
 using Bits = std::vector<std::vector<int>>;  // [row - 1][col - 1]
 
-inline void PressOk(QDialog& d) { static_cast<platform::Dialog&>(d).PressButton(platform::IDOK); }
+using labtest::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
