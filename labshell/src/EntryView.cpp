@@ -37,4 +37,10 @@ void CEntryView::CreateCaret()
     m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
 }
 
+void CEntryView::ShowCaretAt()
+{
+    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
+    m_caret.Show();
+}
+
 }  // namespace labshell

@@ -190,12 +190,6 @@ void CTovelView::EnterKey(QChar ch)
     ShowCaretAt();
 }
 
-void CTovelView::ShowCaretAt()
-{
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-    m_caret.Show();
-}
-
 void CTovelView::AskAbandonEntry()
 {
     const int answer = platform::Modal::MessageBox(QStringLiteral(" Прервать ввод данных ? "), QStringLiteral("Запрос"),

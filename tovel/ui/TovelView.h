@@ -48,7 +48,6 @@ private:
     void DrawOutline(int x1, int y1, int x2, int y2, const platform::Pen& pen);
     void EnterKey(QChar ch);
     void AskAbandonEntry();
-    void ShowCaretAt();
 
     platform::Font m_fontDigit;
     platform::Font m_fontLabel;

@@ -76,8 +76,7 @@ void CTovel2View::StartEntry()
     setFocus();
     if (!m_caret.Exists())
         CreateCaret();
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-    m_caret.Show();
+    ShowCaretAt();
 }
 
 void CTovel2View::ShowMatrix()
@@ -186,8 +185,7 @@ void CTovel2View::EnterKey(QChar ch)
     m_nCaretY = p.y;
     if (ch == u'\b')
         DrawDigit(m_nCaretX, m_nCaretY, QStringLiteral("  "));
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-    m_caret.Show();
+    ShowCaretAt();
 }
 
 void CTovel2View::AskAbandonEntry()

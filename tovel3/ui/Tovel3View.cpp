@@ -143,8 +143,7 @@ void CTovel3View::DrawEmptyEtalon()
     setFocus();
     if (!m_caret.Exists())
         CreateCaret();
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-    m_caret.Show();
+    ShowCaretAt();
 }
 
 void CTovel3View::DrawRandomEtalon()
@@ -227,8 +226,7 @@ void CTovel3View::EnterKey(QChar ch)
                           m_nCaretY + m_fontDigits.CellHeight(), kBackground);
         update();
     }
-    m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
-    m_caret.Show();
+    ShowCaretAt();
 }
 
 void CTovel3View::AskAbandonEntry()

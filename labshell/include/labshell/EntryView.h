@@ -35,6 +35,8 @@ protected:
 
     // A new hidden caret of the current size at the current place.
     void CreateCaret();
+    // Moves the caret to the current place and shows it.
+    void ShowCaretAt();
 
 private:
     QSize m_paintSize;
