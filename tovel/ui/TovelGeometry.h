@@ -1,4 +1,5 @@
 #pragma once
+#include "labshell/CellGrid.h"
 #include "platform/PixelView.h"
 
 // Where the view draws the medium: every cell is 10 x 15 pixels, cell (0, 0)
@@ -17,23 +18,12 @@ inline constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
 inline constexpr int kDigitCellHeight = 13;  // "Arial Cyr", bold
 inline constexpr int kLabelCellHeight = 17;  // "Times New Roman Cyr", normal
 
-struct Point {
-    int x, y;
-};
-struct Corners {
-    int x1, y1, x2, y2;
-};
-
-constexpr Point CellOrigin(int row, int col) { return {10 * col + 20, 15 * row + 15}; }
-
-// The four bracket lines, left to right; each runs from y = 15 to 15n + 15.
-constexpr int BracketX(int index, int cols)
-{
-    constexpr int kLeft[] = {10, 15};
-    return index < 2 ? kLeft[index] : 10 * cols + 20 + 5 * (index - 2);
-}
-constexpr int BracketTop() { return 15; }
-constexpr int BracketBottom(int rows) { return 15 * rows + 15; }
+using labshell::BracketBottom;
+using labshell::BracketTop;
+using labshell::BracketX;
+using labshell::CellOrigin;
+using labshell::Corners;
+using labshell::Point;
 
 constexpr Corners MinimumMark(int row, int cols) { return {18, 15 * row + 16, 10 * cols + 18, 15 * row + 26}; }
 constexpr Corners NearestGreaterMark(int row, int cols)

@@ -1,4 +1,5 @@
 #pragma once
+#include "labshell/CellGrid.h"
 #include "platform/PixelView.h"
 
 // Where the view draws: the etalon panel on the left of the screen, the frame panel
@@ -23,12 +24,8 @@ inline constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
 inline constexpr int kDigitCellHeight = 13;  // "Arial", bold
 inline constexpr int kLabelCellHeight = 17;  // "Times New Roman Cyr", bold
 
-struct Point {
-    int x, y;
-};
-struct Corners {
-    int x1, y1, x2, y2;  // a closed outline through both corners
-};
+using labshell::Corners;  // a closed outline through both corners
+using labshell::Point;
 
 inline constexpr Point kLabel{20, 0};  // "Элемент:" and "Кадр:", each in its panel
 inline constexpr Point kFirstEtalonCell{20, 15};

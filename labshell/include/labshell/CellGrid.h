@@ -1,0 +1,26 @@
+#pragma once
+
+// The digit grid the laboratory views draw: every cell is 10 x 15 pixels,
+// cell (0, 0) at (20, 15), the grid between two pairs of bracket lines.
+// Rectangles are corner points, drawn as closed outlines.
+namespace labshell {
+
+struct Point {
+    int x, y;
+};
+struct Corners {
+    int x1, y1, x2, y2;
+};
+
+constexpr Point CellOrigin(int row, int col) { return {10 * col + 20, 15 * row + 15}; }
+
+// The four bracket lines, left to right; each runs from y = 15 to 15n + 15.
+constexpr int BracketX(int index, int cols)
+{
+    constexpr int kLeft[] = {10, 15};
+    return index < 2 ? kLeft[index] : 10 * cols + 20 + 5 * (index - 2);
+}
+constexpr int BracketTop() { return 15; }
+constexpr int BracketBottom(int rows) { return 15 * rows + 15; }
+
+}  // namespace labshell
