@@ -56,13 +56,7 @@ void CTovelView::ClearBack()
 
 void CTovelView::DrawBrackets(platform::Canvas& screen) const
 {
-    screen.SelectPen(platform::Pen{kBlack, 1});
-    const int rows = m_medium.GetRows();
-    const int cols = m_medium.GetCols();
-    for (int k = 0; k < 4; ++k) {
-        screen.MoveTo(BracketX(k, cols), BracketTop());
-        screen.LineTo(BracketX(k, cols), BracketBottom(rows));
-    }
+    labshell::DrawGridBrackets(screen, m_medium.GetRows(), m_medium.GetCols());
 }
 
 void CTovelView::DrawDigit(int x, int y, const QString& text)

@@ -48,13 +48,7 @@ void CTovel2View::ClearBack() { m_dcBack.FillRect(0, 0, kBackWidth, kBackHeight,
 void CTovel2View::DrawBrackets(platform::Canvas& screen) const
 {
     // With no matrix yet (n and m 0) the lines have no length and nothing shows.
-    screen.SelectPen(platform::Pen{kBlack, 1});
-    const int rows = m_medium.GetRows();
-    const int cols = m_medium.GetCols();
-    for (int k = 0; k < 4; ++k) {
-        screen.MoveTo(BracketX(k, cols), BracketTop());
-        screen.LineTo(BracketX(k, cols), BracketBottom(rows));
-    }
+    labshell::DrawGridBrackets(screen, m_medium.GetRows(), m_medium.GetCols());
 }
 
 void CTovel2View::DrawDigit(int x, int y, const QString& text)

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class Canvas;
+}
+
 // The digit grid the laboratory views draw: every cell is 10 x 15 pixels,
 // cell (0, 0) at (20, 15), the grid between two pairs of bracket lines.
 // Rectangles are corner points, drawn as closed outlines.
@@ -22,5 +26,9 @@ constexpr int BracketX(int index, int cols)
 }
 constexpr int BracketTop() { return 15; }
 constexpr int BracketBottom(int rows) { return 15 * rows + 15; }
+
+// The four bracket lines of a rows x cols grid in black; with no grid (0 x 0)
+// they have no length and nothing shows.
+void DrawGridBrackets(platform::Canvas& screen, int rows, int cols);
 
 }  // namespace labshell
