@@ -88,7 +88,7 @@ bool CCoverMedium::Run()
             m_nMask[j] = m_nMask[j] & Not(m_nDigit[row][j]);
         m_bInCover[row] = 1;
 
-        if (++m_nSteps > kPassLimit)
+        if (++m_nSteps > PassLimit())
             return false;
     }
 }
@@ -130,7 +130,7 @@ int CCoverMedium::ColumnPhase()
     for (;;) {
         for (int j = 1; j <= m_nCols; ++j)
             ColumnPass(j);
-        if (++m_nColPasses > kPassLimit)
+        if (++m_nColPasses > PassLimit())
             return 0;
         for (int j = 1; j <= m_nCols; ++j)
             if (m_nFirstRow[j] == m_nRows + 1)
@@ -146,7 +146,7 @@ int CCoverMedium::RowPhase()
     for (;;) {
         for (int i = 1; i <= m_nRows; ++i)
             RowPass(i);
-        if (++m_nRowPasses > kPassLimit)
+        if (++m_nRowPasses > PassLimit())
             return 0;
         for (int i = 1; i <= m_nRows; ++i)
             if (m_nFirstCol[i] == m_nCols + 1)

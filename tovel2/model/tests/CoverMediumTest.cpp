@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MaskZeroLoopsOnColumns", kWorked, {0, 0, 0, 0}, false, {}, 501, 0, 0},
         Case{"XiOneLoopsOnColumns", kWorked, {1, 0, 1, 0}, false, {}, 501, 0, 0},
         Case{"PhiOneLoopsOnRows", kWorked, {1, 1, 0, 0}, false, {}, 2, 501, 0},
-        Case{"ColumnWithoutOneLoopsOnRows", {"10", "10"}, kCorrect, false, {}, 1, 501, 0}),
+        // Correct settings give a valid matrix the higher limit; only an invalid one reaches it.
+        Case{"ColumnWithoutOneLoopsOnRows", {"10", "10"}, kCorrect, false, {}, 1,
+             CCoverMedium::kCorrectPassLimit + 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoverMedium, SettingsCheckNeedsAllFourCorrect)
@@ -100,7 +102,6 @@ TEST(CoverMedium, RunStartsAfreshFromDigitsAndSettings)
 
 // The greedy rule the medium computes, counted the way its passes go.
 struct Expected {
-    bool covered = true;
     std::set<int> cover;
     int colPasses = 0, rowPasses = 0, steps = 0;
 };
@@ -123,11 +124,6 @@ Expected Greedy(const std::vector<std::string>& rows)
                 best = j, bestOnes = ones;
         }
         e.colPasses += bestOnes + 1;
-        if (e.colPasses > CCoverMedium::kPassLimit) {
-            e.colPasses = CCoverMedium::kPassLimit + 1;
-            e.covered = false;
-            return e;
-        }
         int row = -1, rowZeros = 0;
         for (int i = 0; i < n; ++i) {
             if (rows[i][best] != '1')
@@ -139,11 +135,6 @@ Expected Greedy(const std::vector<std::string>& rows)
                 row = i, rowZeros = zeros;
         }
         e.rowPasses += rowZeros + 1;
-        if (e.rowPasses > CCoverMedium::kPassLimit) {
-            e.rowPasses = CCoverMedium::kPassLimit + 1;
-            e.covered = false;
-            return e;
-        }
         e.cover.insert(row + 1);
         for (int j = 0; j < m; ++j)
             if (rows[row][j] == '1')
@@ -157,11 +148,11 @@ TEST(CoverMedium, RandomMatricesFollowTheGreedyRule)
 {
     std::mt19937 gen(20261220);
     CCoverMedium medium;
-    int looped = 0;
+    int pastOldLimit = 0;
     for (int trial = 0; trial < 1500; ++trial) {
         const int n = std::uniform_int_distribution(1, 32)(gen);
         const int m = std::uniform_int_distribution(1, 64)(gen);
-        // Sparse matrices make long row phases and so the looped outcome.
+        // Sparse matrices make long row phases.
         std::bernoulli_distribution one(std::uniform_real_distribution(0.03, 0.9)(gen));
         std::vector<std::string> rows(n, std::string(m, '0'));
         for (auto& r : rows)
@@ -175,17 +166,48 @@ TEST(CoverMedium, RandomMatricesFollowTheGreedyRule)
                 rows[std::uniform_int_distribution(0, n - 1)(gen)][j] = '1';
         }
         const Expected e = Greedy(rows);
-        looped += !e.covered;
+        pastOldLimit += e.rowPasses > CCoverMedium::kPassLimit;
         Load(medium, rows, kCorrect);
-        ASSERT_EQ(medium.Run(), e.covered) << "trial " << trial;
+        // With the correct settings every valid matrix ends covered.
+        ASSERT_TRUE(medium.Run()) << "trial " << trial;
         ASSERT_EQ(medium.m_nColPasses, e.colPasses) << "trial " << trial;
         ASSERT_EQ(medium.m_nRowPasses, e.rowPasses) << "trial " << trial;
         ASSERT_EQ(medium.m_nSteps, e.steps) << "trial " << trial;
         ASSERT_EQ(Cover(medium), e.cover) << "trial " << trial;
     }
-    // Both outcomes must have been exercised for the comparison to mean anything.
-    EXPECT_GT(looped, 0);
-    EXPECT_LT(looped, 1500);
+    // Runs beyond the wrong-settings limit must have occurred for this to mean anything.
+    EXPECT_GT(pastOldLimit, 0);
+}
+
+// One 1 per column and as few per row as the size allows: each step covers as little and
+// takes as many row passes as a correct run can.
+std::vector<std::string> OneDigitPerColumn(int n, int m)
+{
+    std::vector<std::string> rows(n, std::string(m, '0'));
+    for (int j = 0; j < m; ++j)
+        rows[j % n][j] = '1';
+    return rows;
+}
+
+TEST(CoverMedium, LongestCorrectRunsEndCovered)
+{
+    struct Long {
+        int n, m, rowPasses;
+    };
+    // 9 x 64: rows of 7 or 8 ones, 521 row passes; 32 x 64: two ones a row, the worst case.
+    for (const Long& c : {Long{9, 64, 521}, Long{32, 64, 32 * 63}}) {
+        CCoverMedium medium;
+        Load(medium, OneDigitPerColumn(c.n, c.m), kCorrect);
+        EXPECT_TRUE(medium.Run()) << c.n << " x " << c.m;
+        EXPECT_EQ(medium.m_nRowPasses, c.rowPasses) << c.n << " x " << c.m;
+        EXPECT_EQ(medium.m_nColPasses, 2 * c.n) << c.n << " x " << c.m;
+        EXPECT_EQ(medium.m_nSteps, c.n) << c.n << " x " << c.m;
+        EXPECT_EQ(Cover(medium).size(), static_cast<std::size_t>(c.n));
+        // The same matrix with one setting wrong keeps the old limit.
+        medium.SetSettings(0, 0, 0, 0);
+        EXPECT_FALSE(medium.Run());
+        EXPECT_EQ(medium.m_nColPasses, CCoverMedium::kPassLimit + 1);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,13 @@ class CCoverMedium {
 public:
     static constexpr int kMaxRows = 32;
     static constexpr int kMaxCols = 64;
-    // A run that exceeds any of these counts has looped.
+    // With wrong settings, a run that exceeds any of these counts has looped.
     static constexpr int kPassLimit = 500;
+    // With the correct settings a valid matrix always settles, so the limit must lie above
+    // what such a run can need: every step adds a new row (at most 32 steps), its column
+    // phase takes at most n + 1 = 33 passes and its row phase at most m = 64 (the chosen row
+    // has at most m - 1 zeros), so no count of a run can exceed 32 * 64.
+    static constexpr int kCorrectPassLimit = kMaxRows * kMaxCols;
 
     CCoverMedium();
 
@@ -22,6 +27,8 @@ public:
 
     void SetSettings(int maskInit, int phi0, int xi0, int trigInit);
     bool IsSettingsCorrect() const;
+    // The limit of passes of each kind and of steps for the settings loaded now.
+    int PassLimit() const { return IsSettingsCorrect() ? kCorrectPassLimit : kPassLimit; }
 
     void ClearCounters();
 
