@@ -1,0 +1,160 @@
+#include "platform/HelpWindow.h"
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace platform {
+
+namespace {
+
+QPointer<HelpWindow> g_current;
+
+// Wide enough for a table and a worked example, never larger than the screen.
+QSize StartSize()
+{
+    QSize size(820, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return size;
+}
+
+QString ResourcePath(const QUrl& url)
+{
+    return QLatin1Char(':') + url.path();
+}
+
+}  // namespace
+
+QUrl HelpUrl(const QString& qrcPath)
+{
+    if (qrcPath.startsWith(QLatin1String("qrc:")))
+        return QUrl(qrcPath);
+    QString path = qrcPath.startsWith(QLatin1Char(':')) ? qrcPath.mid(1) : qrcPath;
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(path);
+    return url;
+}
+
+HelpWindow::HelpWindow(QWidget* owner, const QUrl& home, const QString& title)
+    : QMainWindow(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("helpWindow"));
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setOpenExternalLinks(true);
+    setCentralWidget(m_browser);
+
+    QToolBar* bar = addToolBar(QStringLiteral("Справка"));
+    bar->setObjectName(QStringLiteral("helpBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_back = bar->addAction(QStringLiteral("Назад"), m_browser, &QTextBrowser::backward);
+    m_back->setObjectName(QStringLiteral("helpBack"));
+    m_back->setShortcut(QKeySequence::Back);
+    m_back->setToolTip(QStringLiteral("Назад (Alt+Стрелка влево)"));
+    m_forward = bar->addAction(QStringLiteral("Вперёд"), m_browser, &QTextBrowser::forward);
+    m_forward->setObjectName(QStringLiteral("helpForward"));
+    m_forward->setShortcut(QKeySequence::Forward);
+    m_forward->setToolTip(QStringLiteral("Вперёд (Alt+Стрелка вправо)"));
+    QAction* homeAction = bar->addAction(QStringLiteral("Содержание"), this, &HelpWindow::GoHome);
+    homeAction->setObjectName(QStringLiteral("helpHome"));
+    homeAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    homeAction->setToolTip(QStringLiteral("К началу справки (Alt+Home)"));
+    bar->addSeparator();
+    // Larger text for a projector.
+    QAction* larger = bar->addAction(QStringLiteral("Крупнее"), this, [this] { m_browser->zoomIn(2); });
+    larger->setShortcut(QKeySequence::ZoomIn);
+    larger->setToolTip(QStringLiteral("Крупнее (Ctrl++)"));
+    QAction* smaller = bar->addAction(QStringLiteral("Мельче"), this, [this] { m_browser->zoomOut(2); });
+    smaller->setShortcut(QKeySequence::ZoomOut);
+    smaller->setToolTip(QStringLiteral("Мельче (Ctrl+-)"));
+
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
+
+    resize(StartSize());
+    SetHome(home, title);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The browser leaves Esc to its window: it closes the help as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+HelpWindow* HelpWindow::Current()
+{
+    return g_current.data();
+}
+
+void HelpWindow::SetHome(const QUrl& home, const QString& title)
+{
+    m_home = home;
+    setWindowTitle(title);
+    ShowPage(home);
+    m_browser->clearHistory();
+}
+
+void HelpWindow::GoHome()
+{
+    // The first page of the guide at its top, also when the reader is already on it.
+    ShowPage(m_home);
+    m_browser->verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::ShowPage(const QUrl& url)
+{
+    if (!QFile::exists(ResourcePath(url))) {
+        // A guide that was not built in: say so instead of an empty window.
+        m_browser->setHtml(QStringLiteral("<h1>Справка не найдена</h1><p>В программе нет страницы %1.</p>")
+                               .arg(url.toString().toHtmlEscaped()));
+        return;
+    }
+    m_browser->setSource(url);
+}
+
+HelpWindow* ShowHelp(QWidget* owner, const QString& qrcPath, const QString& title)
+{
+    const QUrl home = HelpUrl(qrcPath);
+    HelpWindow* window = g_current.data();
+    if (window == nullptr) {
+        window = new HelpWindow(owner, home, title);
+        g_current = window;
+        window->show();
+    } else {
+        if (window->parentWidget() != owner) {
+            // Asked from another window: it goes with that one from now on.
+            const QRect place = window->geometry();
+            window->setParent(owner, Qt::Window);
+            window->setGeometry(place);
+        }
+        if (window->Home() != home)
+            window->SetHome(home, title);
+        if (window->isMinimized())
+            window->showNormal();
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace platform
