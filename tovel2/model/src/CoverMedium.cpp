@@ -60,7 +60,24 @@ void CCoverMedium::ClearCounters()
     m_nSteps = 0;
 }
 
-bool CCoverMedium::Run()
+bool CCoverMedium::Run() { return Run(nullptr); }
+
+bool CCoverMedium::Run(CCoverObserver* observer)
+{
+    m_pObserver = observer;
+    const bool covered = RunSteps();
+    Tell({covered ? CoverEventKind::Covered : CoverEventKind::Looped});
+    m_pObserver = nullptr;
+    return covered;
+}
+
+void CCoverMedium::Tell(const CoverEvent& event) const
+{
+    if (m_pObserver != nullptr)
+        m_pObserver->OnCoverEvent(event, *this);
+}
+
+bool CCoverMedium::RunSteps()
 {
     ClearCounters();
     std::fill(std::begin(m_nMask), std::end(m_nMask), 0);
@@ -68,6 +85,7 @@ bool CCoverMedium::Run()
         m_nMask[j] = m_nMaskInit;
     std::fill(std::begin(m_nChosenCol), std::end(m_nChosenCol), 0);
     std::fill(std::begin(m_bInCover), std::end(m_bInCover), 0);
+    Tell({CoverEventKind::RunStart});
 
     for (bool first = true;; first = false) {
         if (!first && std::all_of(m_nMask + 1, m_nMask + m_nCols + 1, [](int v) { return v == 0; }))
@@ -80,6 +98,7 @@ bool CCoverMedium::Run()
             return false;
         for (int i = 1; i <= m_nRows; ++i)
             m_nChosenCol[i] = m_nDigit[i][col];
+        Tell({.kind = CoverEventKind::ColumnChosen, .col = col});
 
         const int row = RowPhase();
         if (row == 0)
@@ -87,6 +106,7 @@ bool CCoverMedium::Run()
         for (int j = 1; j <= m_nCols; ++j)
             m_nMask[j] = m_nMask[j] & Not(m_nDigit[row][j]);
         m_bInCover[row] = 1;
+        Tell({.kind = CoverEventKind::RowChosen, .row = row});
 
         if (++m_nSteps > PassLimit())
             return false;
@@ -102,10 +122,14 @@ void CCoverMedium::ColumnPass(int col)
         if (in == 0 && xi == 1)
             m_nFirstRow[col] = i;
         // Below the switch the signal arrived as 1: those triggers drop.
+        const int trigger = m_nColTrig[i][col];
         m_nColTrig[i][col] = in == 1 ? 0 : m_nMask[col];
+        if (m_pObserver != nullptr)
+            Tell({CoverEventKind::ColumnElement, i, col, in, m_nDigit[i][col], trigger, xi, m_nColTrig[i][col]});
     }
     if (xi == 0)
         m_nFirstRow[col] = m_nRows + 1;
+    Tell({.kind = CoverEventKind::ColumnEnd, .col = col, .out = xi});
 }
 
 void CCoverMedium::RowPass(int row)
@@ -116,10 +140,14 @@ void CCoverMedium::RowPass(int row)
         phi = in | (Not(m_nDigit[row][j]) & Not(m_nRowTrig[row][j]));
         if (in == 0 && phi == 1)
             m_nFirstCol[row] = j;
+        const int trigger = m_nRowTrig[row][j];
         m_nRowTrig[row][j] = in == 1 ? 0 : m_nChosenCol[row];
+        if (m_pObserver != nullptr)
+            Tell({CoverEventKind::RowElement, row, j, in, m_nDigit[row][j], trigger, phi, m_nRowTrig[row][j]});
     }
     if (phi == 0)
         m_nFirstCol[row] = m_nCols + 1;
+    Tell({.kind = CoverEventKind::RowEnd, .row = row, .out = phi});
 }
 
 int CCoverMedium::ColumnPhase()
@@ -127,6 +155,7 @@ int CCoverMedium::ColumnPhase()
     for (int i = 1; i <= m_nRows; ++i)
         for (int j = 1; j <= m_nCols; ++j)
             m_nColTrig[i][j] = m_nTrigInit;
+    Tell({CoverEventKind::ColumnPhaseStart});
     for (;;) {
         for (int j = 1; j <= m_nCols; ++j)
             ColumnPass(j);
@@ -135,6 +164,7 @@ int CCoverMedium::ColumnPhase()
         for (int j = 1; j <= m_nCols; ++j)
             if (m_nFirstRow[j] == m_nRows + 1)
                 return j;
+        Tell({CoverEventKind::ColumnPassAgain});
     }
 }
 
@@ -143,6 +173,7 @@ int CCoverMedium::RowPhase()
     for (int i = 1; i <= m_nRows; ++i)
         for (int j = 1; j <= m_nCols; ++j)
             m_nRowTrig[i][j] = m_nTrigInit;
+    Tell({CoverEventKind::RowPhaseStart});
     for (;;) {
         for (int i = 1; i <= m_nRows; ++i)
             RowPass(i);
@@ -151,5 +182,6 @@ int CCoverMedium::RowPhase()
         for (int i = 1; i <= m_nRows; ++i)
             if (m_nFirstCol[i] == m_nCols + 1)
                 return i;
+        Tell({CoverEventKind::RowPassAgain});
     }
 }

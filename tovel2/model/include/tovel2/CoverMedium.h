@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tovel2/CoverEvent.h"
+
 // The minimum-cover medium of laboratory work 2: an n x m matrix of 0/1 digits
 // whose rows are chosen into a cover step by step, each step by a column phase
 // and a row phase of signal passes through the elements. Rows and columns are
@@ -34,6 +36,8 @@ public:
 
     // true: every column covered; false: a pass or step limit was exceeded.
     bool Run();
+    // The same run, telling the observer of every elementary action.
+    bool Run(CCoverObserver* observer);
 
     // The members keep the layout of the medium itself; the view reads them.
     int m_nColPasses;
@@ -55,6 +59,10 @@ public:
     int m_nTrigInit;
 
 private:
+    CCoverObserver* m_pObserver = nullptr;
+
+    void Tell(const CoverEvent& event) const;
+    bool RunSteps();
     // Each gives the chosen column (row), or 0 when the pass limit was exceeded.
     int ColumnPhase();
     int RowPhase();
