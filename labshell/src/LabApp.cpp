@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
+#include "platform/QtTranslations.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -71,9 +72,14 @@ void PrepareApplication(const LabProgram& program)
     QApplication::setWindowIcon(ProgramIcon(program.labNumber));
 }
 
-int RunLabProgram(int argc, char** argv, const std::function<LabProgram()>& makeProgram)
+int RunLabProgram(int argc, char** argv, const platform::ProgramIdentity& identity,
+                  const std::function<LabProgram()>& makeProgram)
 {
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv, identity))
+        return *exitCode;
     QApplication app(argc, argv);
+    InstallQtTranslations(app);
+    ApplyProgramIdentity(identity);
     LabProgram program = makeProgram();
     PrepareApplication(program);
     CLabApp theApp(std::move(program));

@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "  --literal     run the element-by-element reference engine instead of the fast\n"
     "                one (same lines, much slower)\n"
     "  --help        show this text\n"
+    "  --version     show the program's version\n"
     "\n"
     "Exit status: 0 after a run (also when nothing is found), 1 when a file cannot be\n"
     "read, 2 when the object and mask sizes are refused (odd or not equal), 3 for a\n"
@@ -62,6 +63,10 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "morvek2-find " << LABS_VERSION << '\n';
             return 0;
         }
         if (arg == "--sequential")

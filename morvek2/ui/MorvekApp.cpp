@@ -13,9 +13,11 @@
 #include "MorvekResources.h"
 #include "MorvekView.h"
 #include "morvek2/engine/StatusTexts.h"
+#include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
+#include "platform/QtTranslations.h"
 #include "platform/SmokeReport.h"
 
 using namespace morvek2;
@@ -133,13 +135,19 @@ void InstallSmokeProbe(CMorvekApp& app)
 
 int RunMorvekProgram(int argc, char** argv)
 {
+    const platform::ProgramIdentity identity{
+        QStringLiteral("morvek2"), QStringLiteral("org.parallellabs.morvek2"),
+        QStringLiteral("Спецпроцессор-идентификатор: двумерный ассоциативный поиск двоичных объектов в кадре."),
+        true};
+    if (const std::optional<int> exitCode = platform::HandleCommandLine(argc, argv, identity))
+        return *exitCode;
     QApplication qapp(argc, argv);
+    platform::InstallQtTranslations(qapp);
+    platform::ApplyProgramIdentity(identity);
     PrepareMorvekApplication();
     CMorvekApp theApp;
-    QStringList arguments = QCoreApplication::arguments();
-    if (!arguments.isEmpty())
-        arguments.removeFirst();
-    if (!theApp.InitInstance(arguments))
+    const QStringList files = platform::ParseCommandLine(QCoreApplication::arguments(), identity).files;
+    if (!theApp.InitInstance(files))
         return 1;
     InstallSmokeProbe(theApp);
     return qapp.exec();

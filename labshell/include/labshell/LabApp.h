@@ -2,6 +2,7 @@
 #include "labshell/DemoLauncher.h"
 #include "labshell/LabProgram.h"
 #include "labshell/MainFrm.h"
+#include "platform/CommandLine.h"
 #include "platform/Commands.h"
 #include <functional>
 #include <memory>
@@ -37,9 +38,11 @@ private:
     platform::View* m_view = nullptr;
 };
 
-// Sets up the process (fonts, icon, title) and runs the program to its end. The program
-// is made once the application exists, since its pictures are drawn.
-int RunLabProgram(int argc, char** argv, const std::function<LabProgram()>& makeProgram);
+// Answers --help and --version, sets up the process (fonts, icon, title, Qt's
+// translations) and runs the program to its end. The program is made once the
+// application exists, since its pictures are drawn.
+int RunLabProgram(int argc, char** argv, const platform::ProgramIdentity& identity,
+                  const std::function<LabProgram()>& makeProgram);
 
 // Set-up shared by the program and the tests: font substitutes, application title
 // and the program's icon.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "FindTool.h"
@@ -160,6 +161,10 @@ TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
     const Outcome help = Find({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("morvek2-find [--sequential] [--literal] FRAME OBJECT [MASK]"), std::string::npos);
+    const Outcome version = Find({"scene.bit", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("morvek2-find [0-9]+\\.[0-9]+(\\.[0-9]+)*\n")))
+        << version.out;
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"scene.bit"}, {"--fast", "scene.bit", "diagonal.obj"}, {"a.bit", "b.obj", "c.msk", "d"}}) {
         const Outcome r = Find(args);
