@@ -80,19 +80,25 @@ OccurrencePos CRecognitionMedium::GetOccurrence(int k) const
     return m_occurrence[k];
 }
 
-int CRecognitionMedium::RowMatches(int i, int t) const
+int CRecognitionMedium::FirstMismatch(int i, int t) const
 {
     // Stops at the first cell that differs; the same as the AND over all m cells.
     for (int k = 1; k <= m_nEtalonCols; ++k) {
         const bool same = (m_nWindow[i][k] != 0) == (m_nEtalon[t][k] != 0);
         if (!same && m_nAny[t][k] == 0)
-            return 0;
+            return k;
     }
-    return 1;
+    return 0;
 }
 
-int CRecognitionMedium::FindOccurrences()
+int CRecognitionMedium::FindOccurrences() { return FindOccurrences(nullptr); }
+
+int CRecognitionMedium::FindOccurrences(CRecognitionObserver* observer)
 {
+    const auto tell = [&](const RecognitionEvent& event) {
+        if (observer != nullptr)
+            observer->OnRecognitionEvent(event, *this);
+    };
     const int rows = m_nFrameRows;
     const int cols = m_nFrameCols;
     const int n = m_nEtalonRows;
@@ -108,6 +114,7 @@ int CRecognitionMedium::FindOccurrences()
             m_nWindow[i][k] = 0;
         m_nWindow[i][m] = m_nFrame[i][1];
     }
+    tell({RecognitionEventKind::SearchStart});
 
     bool found = false;
     for (int j = 1; j <= cols; ++j) {
@@ -122,23 +129,30 @@ int CRecognitionMedium::FindOccurrences()
             for (int i = 1; i <= rows; ++i)
                 m_nWindow[i][m] = m_nFrame[i][j];
         }
+        tell({.kind = RecognitionEventKind::ColumnStart, .col = j});
 
         for (int i = 1; i <= rows; ++i) {
             for (int t = 0; t <= n; ++t)
                 m_nPrevChain[t] = m_nChain[t];
             for (int t = 1; t <= n; ++t) {
-                const int match = RowMatches(i, t);
+                const int mismatch = FirstMismatch(i, t);
+                const int match = mismatch == 0 ? 1 : 0;
                 m_nChain[t] = m_nPrevChain[t - 1] != 0 && match ? 1 : 0;
-                if (t == n && m_nChain[n] == 1 && j >= m) {
+                const bool mark = t == n && m_nChain[n] == 1 && j >= m;
+                if (mark) {
                     m_nResult[i][j] = 1;
                     found = true;
                 }
+                if (observer != nullptr)
+                    tell({RecognitionEventKind::Element, i, j, t, m_nPrevChain[t - 1], match, mismatch, m_nChain[t],
+                          mark ? 1 : 0});
             }
         }
     }
 
     if (found)
         ListOccurrences();
+    tell({found ? RecognitionEventKind::Listed : RecognitionEventKind::NotFound});
     return m_nOccurrences;
 }
 

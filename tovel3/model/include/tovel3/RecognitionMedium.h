@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "tovel3/RecognitionEvent.h"
+
 // Bottom-right corner of one occurrence: x the frame column, y the frame row.
 struct OccurrencePos {
     int x;
@@ -48,6 +50,8 @@ public:
     const std::string& GetOccurrenceText() const { return m_strOccurrences; }
 
     int FindOccurrences();
+    // The same search, telling the observer of every elementary action.
+    int FindOccurrences(CRecognitionObserver* observer);
     void ClearOccurrenceText() { m_strOccurrences.clear(); }
 
     // The members keep the layout of the medium itself.
@@ -67,6 +71,7 @@ public:
     int m_nAny[33][33];
 
 private:
-    int RowMatches(int i, int t) const;
+    // The first etalon column k where window row i and etalon row t differ; 0 when they match.
+    int FirstMismatch(int i, int t) const;
     void ListOccurrences();
 };
