@@ -170,10 +170,12 @@ void StepRun::Finish()
     const std::shared_ptr<Sync> sync = m_sync;
     m_host.RequestRepaint();
     m_host.ShowMessage(kAlgorithmFinishedMessage);
-    m_host.RequestRepaint();
-    // Stopped, restarted or destroyed while the message was open.
-    if (sync->Cancelled() || sync != m_sync)
+    // Stopped, restarted or destroyed while the message was open: each of
+    // these cancels the run, and this object may be gone, so nothing of it is
+    // touched before the check.
+    if (sync->Cancelled())
         return;
+    m_host.RequestRepaint();
     if (m_worker.joinable())
         m_worker.join();
     {

@@ -447,6 +447,57 @@ TEST_F(StepRunTest, DestroyingAPausedRunEndsItsWorker)
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A nested event loop inside the final message can stop, restart or destroy
+// the run; what is left of it after the message then touches nothing.
+TEST_F(StepRunTest, StopRestartOrDestroyInsideTheFinalMessage)
+{
+    enum class Inside { Stop, Restart, Destroy };
+    for (const Inside inside : {Inside::Stop, Inside::Restart, Inside::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(inside));
+        Prepare(12, 12, 4, 4);
+        host.messages.clear();
+        auto run = std::make_unique<StepRun>(*st, host);
+        int repaintsAtTheEnd = -1;
+        bool acted = false;
+        host.onMessage = [&] {
+            if (acted)
+                return;
+            acted = true;
+            if (inside == Inside::Stop) {
+                run->Stop();
+            } else if (inside == Inside::Restart) {
+                EXPECT_TRUE(run->Start());
+            } else {
+                run.reset();
+                repaintsAtTheEnd = host.repaints;
+            }
+        };
+        ASSERT_TRUE(run->Start());
+        if (inside == Inside::Destroy) {
+            ASSERT_TRUE(host.PumpUntil([&] { return run == nullptr; }));
+            host.PumpFor(20ms);
+            // Not even the repaint after the message: the run was gone.
+            EXPECT_EQ(host.repaints, repaintsAtTheEnd);
+            EXPECT_EQ(st->m_pStepThread, nullptr);
+            host.onMessage = nullptr;
+            continue;
+        }
+        ASSERT_TRUE(host.PumpUntil([&] { return acted && run->State() == StepRunState::Idle; }));
+        host.PumpFor(20ms);
+        if (inside == Inside::Stop) {
+            EXPECT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(st->m_bEnableShowResult, 0);
+            EXPECT_EQ(st->m_bStepping, 1);
+        } else {
+            // The second run ends on its own message, as a run does.
+            EXPECT_EQ(host.messages.size(), 2u);
+            ExpectFinishedFlags();
+            EXPECT_TRUE(test::SameMediaAndBuffer(*st, *reference));
+        }
+        host.onMessage = nullptr;
+    }
+}
+
 TEST(CheckpointMaskTest, BitKMinusOneIsStepK)
 {
     auto st = ProcessorState::Create();
