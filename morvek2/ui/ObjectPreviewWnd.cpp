@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
+#include <vector>
 
 #include "morvek2/engine/ObjectCatalogue.h"
 #include "morvek2/io/Dib.h"
+#include "morvek2/io/FileBytes.h"
 #include "morvek2/io/MatrixFiles.h"
 #include "morvek2/io/MatrixText.h"
 
@@ -21,30 +23,22 @@ constexpr platform::Color kFrame = platform::Rgb(64, 64, 64);
 // Elements missing from short rows keep the picture's background.
 bool PlotMatrixFile(const std::filesystem::path& path, platform::Canvas& picture)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<std::uint8_t> bytes;
+    if (ReadRegularFile(path, kMaxMatrixFileBytes, bytes) != FileStatus::Ok)
         return false;
     int row = 0, col = 0;
-    char chunk[4096];
-    bool end = false;
-    while (!end) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        for (size_t i = 0; i < n && !end; ++i) {
-            const auto byte = static_cast<unsigned char>(chunk[i]);
-            if (byte == 0x1A) {
-                end = true;
-            } else if (byte == '0' || byte == '1') {
-                if (row < picture.Height() && col < picture.Width())
-                    picture.SetPixel(col, row, byte == '1' ? kBlack : kWhite);
-                col = std::min(col + 1, picture.Width());
-            } else if (byte == '\n') {
-                row = std::min(row + 1, picture.Height());
-                col = 0;
-            }
+    for (const std::uint8_t byte : bytes) {
+        if (byte == 0x1A)
+            break;
+        if (byte == '0' || byte == '1') {
+            if (row < picture.Height() && col < picture.Width())
+                picture.SetPixel(col, row, byte == '1' ? kBlack : kWhite);
+            col = std::min(col + 1, picture.Width());
+        } else if (byte == '\n') {
+            row = std::min(row + 1, picture.Height());
+            col = 0;
         }
-        end = end || n < sizeof chunk;
     }
-    std::fclose(file);
     return true;
 }
 
@@ -93,7 +87,8 @@ std::unique_ptr<CObjectPreviewWnd> CObjectPreviewWnd::Create(QWidget* owner, Pre
             return nullptr;
         }
     } else {
-        const CDib dib(path, host);  // shows its own message
+        // Shows its own message; decodes no more than the window shows.
+        const CDib dib(path, host, PictureKeep{kMaxInside / wnd->m_nScale, kMaxInside / wnd->m_nScale});
         if (dib.IsEmpty())
             return nullptr;
         wnd->m_nWidth = dib.Width();

@@ -54,10 +54,12 @@ bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem
 {
     WaitCursor wait(host);
     MatrixText text;
-    if (!ReadMatrixFile(path, text)) {
-        host.ShowMessage(kind == Kind::Frame    ? kFrameNotFoundMessage
-                         : kind == Kind::Object ? kObjectNotFoundMessage
-                                                : kMaskNotFoundMessage);
+    const FileStatus read = ReadMatrixFile(path, text);
+    if (read != FileStatus::Ok) {
+        host.ShowMessage(read == FileStatus::TooLarge ? kMatrixFileTooLargeMessage
+                         : kind == Kind::Frame          ? kFrameNotFoundMessage
+                         : kind == Kind::Object         ? kObjectNotFoundMessage
+                                                        : kMaskNotFoundMessage);
         return false;
     }
 
@@ -138,7 +140,12 @@ bool LoadCatalogueObject(ProcessorState& st, EngineHost& host, const std::filesy
 {
     const std::filesystem::path path = directory / file;
     MatrixText text;
-    if (!ReadMatrixFile(path, text)) {
+    const FileStatus status = ReadMatrixFile(path, text);
+    if (status == FileStatus::TooLarge) {
+        host.ShowMessage(kMatrixFileTooLargeMessage);
+        return false;
+    }
+    if (status != FileStatus::Ok) {
         const std::string format = kCatalogueNotFoundFormat;
         const size_t at = format.find("%s");
         host.ShowMessage(format.substr(0, at) + path.string() + format.substr(at + 2));

@@ -1,90 +1,117 @@
 #include "morvek2/io/MatrixText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 namespace morvek2 {
 
 namespace {
 
-constexpr unsigned char kEndOfText = 0x1A;
+constexpr char kEndOfText = 0x1A;
 
-class Tokenizer {
-public:
-    explicit Tokenizer(MatrixText& out) : m_out(out)
-    {
-        std::memset(m_out.cells, 0, sizeof m_out.cells);
-        m_out.rows = 0;
-        m_out.cols = 0;
+bool IsElement(char c) { return (static_cast<unsigned char>(c) | 1u) == '1'; }
+
+// Counts saturate rather than wrap on absurdly large files.
+int Saturated(size_t n) { return n > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
+
+// A branch-free count the compiler vectorises: the rows past the buffer and
+// the columns past 128 are only counted.
+size_t CountElements(const char* begin, const char* end)
+{
+    size_t n = 0;
+    for (const char* p = begin; p != end; ++p)
+        n += IsElement(*p) ? 1 : 0;
+    return n;
+}
+
+const char* FindByte(const char* begin, const char* end, char byte)
+{
+    const void* at = std::memchr(begin, byte, static_cast<size_t>(end - begin));
+    return at != nullptr ? static_cast<const char*>(at) : end;
+}
+
+// One stored row: elements up to column 127 go into the buffer, the rest are
+// counted. Returns the row's element count.
+size_t StoreRow(const char* begin, const char* end, Byte (&row)[kMatrixFileLimit])
+{
+    size_t col = 0;
+    const char* p = begin;
+    for (; p != end && col < kMatrixFileLimit; ++p)
+        if (IsElement(*p))
+            row[col++] = *p == '1' ? 1 : 0;
+    return col + CountElements(p, end);
+}
+
+// Elements on the last line of [begin, end) that has any; 0 when none has.
+size_t LastLineElements(const char* begin, const char* end)
+{
+    while (end != begin) {
+        const char* start = end;
+        while (start != begin && start[-1] != '\n')
+            --start;
+        if (const size_t n = CountElements(start, end); n > 0)
+            return n;
+        if (start == begin)
+            break;
+        end = start - 1;
     }
-
-    // False once the end-of-text byte is met.
-    bool Feed(std::string_view chunk)
-    {
-        for (char c : chunk) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte == kEndOfText)
-                return false;
-            if (byte == '0' || byte == '1') {
-                if (m_row < kMatrixFileLimit && m_col < kMatrixFileLimit)
-                    m_out.cells[m_row][m_col] = byte == '1' ? 1 : 0;
-                m_col = Next(m_col);
-                m_out.cols = m_col;
-            } else if (byte == '\n') {
-                m_out.rows = Next(m_out.rows);
-                m_row = Next(m_row);
-                m_col = 0;
-            }
-        }
-        return true;
-    }
-
-private:
-    // Counts saturate rather than wrap on absurdly large files.
-    static int Next(int n) { return n == INT_MAX ? n : n + 1; }
-
-    MatrixText& m_out;
-    int m_row = 0;
-    int m_col = 0;
-};
+    return 0;
+}
 
 }  // namespace
 
+// Rows are line feeds; columns are the elements of the last line that has
+// any, the line not ended by a line feed included; Ctrl+Z ends the text.
 void ParseMatrixText(std::string_view bytes, MatrixText& out)
 {
-    Tokenizer tokens(out);
-    tokens.Feed(bytes);
-}
+    std::memset(out.cells, 0, sizeof out.cells);
+    out.rows = 0;
+    out.cols = 0;
+    const char* p = bytes.data();
+    const char* const end = FindByte(p, p + bytes.size(), kEndOfText);
 
-bool ParseMatrixText(std::FILE* file, MatrixText& out)
-{
-    Tokenizer tokens(out);
-    char chunk[4096];
-    for (;;) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        if (n > 0 && !tokens.Feed(std::string_view(chunk, n)))
-            return true;
-        if (n < sizeof chunk)
-            return std::ferror(file) == 0;
+    size_t cols = 0;
+    int row = 0;
+    for (; p != end && row < kMatrixFileLimit; ++row) {
+        const char* lineEnd = FindByte(p, end, '\n');
+        if (const size_t n = StoreRow(p, lineEnd, out.cells[row]); n > 0)
+            cols = n;
+        if (lineEnd == end) {
+            p = end;
+            break;
+        }
+        p = lineEnd + 1;
+        ++out.rows;
     }
+    if (p != end) {
+        // Past the buffer only the counts are wanted.
+        const size_t more = static_cast<size_t>(std::count(p, end, '\n'));
+        out.rows = Saturated(static_cast<size_t>(out.rows) + more);
+        if (const size_t n = LastLineElements(p, end); n > 0)
+            cols = n;
+    }
+    out.cols = Saturated(cols);
 }
 
-bool ReadMatrixFile(const std::filesystem::path& path, MatrixText& out)
+FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    const bool ok = ParseMatrixText(file, out);
-    std::fclose(file);
-    return ok;
+    std::vector<std::uint8_t> bytes;
+    const FileStatus status = ReadRegularFile(path, kMaxMatrixFileBytes, bytes);
+    ParseMatrixText(status == FileStatus::Ok
+                        ? std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())
+                        : std::string_view(),
+                    out);
+    return status;
 }
 
 std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path)
 {
-    MatrixText text;
-    if (!ReadMatrixFile(path, text))
+    auto text = std::make_unique<MatrixText>();
+    if (ReadMatrixFile(path, *text) != FileStatus::Ok)
         return std::nullopt;
-    return MatrixSize{text.rows, text.cols};
+    return MatrixSize{text->rows, text->cols};
 }
 
 }  // namespace morvek2

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "SpecialFiles.h"
 #include "morvek2/io/MatrixText.h"
 
 using namespace morvek2;
@@ -71,7 +76,7 @@ TEST(ParseMatrixTextTest, ReadsFilesAndMeasuresThem)
 {
     const auto dir = std::filesystem::path(LABS_TESTDATA_DIR);
     MatrixText m;
-    ASSERT_TRUE(ReadMatrixFile(dir / "t.bit", m));
+    ASSERT_EQ(ReadMatrixFile(dir / "t.bit", m), FileStatus::Ok);
     EXPECT_EQ(m.rows, 2);
     EXPECT_EQ(m.cols, 3);
     EXPECT_EQ(Row(m, 1, 3), "010");
@@ -83,6 +88,69 @@ TEST(ParseMatrixTextTest, ReadsFilesAndMeasuresThem)
 
     EXPECT_FALSE(MeasureMatrixFile(dir / "missing.obj").has_value());
     EXPECT_FALSE(MeasureMatrixFile(dir).has_value());  // a folder cannot be read
+}
+
+// The tokenizer's rules one byte at a time, as the format describes them.
+void ReferenceParse(std::string_view bytes, MatrixText& out)
+{
+    std::memset(out.cells, 0, sizeof out.cells);
+    out.rows = out.cols = 0;
+    int row = 0, col = 0;
+    for (char c : bytes) {
+        if (c == '\x1a')
+            break;
+        if (c == '0' || c == '1') {
+            if (row < kMatrixFileLimit && col < kMatrixFileLimit)
+                out.cells[row][col] = c == '1' ? 1 : 0;
+            out.cols = ++col;
+        } else if (c == '\n') {
+            ++out.rows;
+            ++row;
+            col = 0;
+        }
+    }
+}
+
+TEST(ParseMatrixTextTest, AgreesWithTheByteByByteRulesOnRandomTexts)
+{
+    // Few symbols, so that runs of digits, empty lines, CR LF, Ctrl+Z and
+    // lines and files past 128 all occur.
+    const char alphabet[] = {'0', '1', '0', '1', '\n', '\r', ' ', 'x', '\x1a', '\0'};
+    std::mt19937 random(11);
+    auto fast = std::make_unique<MatrixText>();
+    auto slow = std::make_unique<MatrixText>();
+    for (int n = 0; n < 2000; ++n) {
+        std::string bytes;
+        const int length = static_cast<int>(random() % (n % 10 == 0 ? 40000 : 600));
+        const unsigned symbols = random() % 2 == 0 ? 5 : sizeof alphabet;  // often no Ctrl+Z
+        for (int i = 0; i < length; ++i)
+            bytes += alphabet[random() % symbols];
+        ParseMatrixText(bytes, *fast);
+        ReferenceParse(bytes, *slow);
+        ASSERT_EQ(fast->rows, slow->rows) << n;
+        ASSERT_EQ(fast->cols, slow->cols) << n;
+        ASSERT_EQ(std::memcmp(fast->cells, slow->cells, sizeof fast->cells), 0) << n;
+    }
+}
+
+TEST(ReadMatrixFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge)
+{
+    const morvek2::testing::SpecialFiles special;
+    auto text = std::make_unique<MatrixText>();
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        ParseMatrixText("11\n", *text);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadMatrixFile(f.path, *text), FileStatus::NotReadable);
+        EXPECT_FALSE(MeasureMatrixFile(f.path).has_value());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::testing::kRefusalTime);
+        EXPECT_EQ(text->rows, 0);
+    }
+    // Sparse: costs no disk, and is refused before a byte is read.
+    const auto huge = special.Dir() / "huge.bit";
+    std::ofstream(huge).put('1');
+    std::filesystem::resize_file(huge, kMaxMatrixFileBytes + 1);
+    EXPECT_EQ(ReadMatrixFile(huge, *text), FileStatus::TooLarge);
 }
 
 }  // namespace

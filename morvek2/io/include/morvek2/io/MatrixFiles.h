@@ -34,6 +34,8 @@ inline constexpr const char* kFrameNotFoundMessage = "Файл матрицы ||
 inline constexpr const char* kObjectNotFoundMessage = "Файл матрицы ||X|| не найдет";
 inline constexpr const char* kMaskNotFoundMessage = "Файл маски ||X|| не найдет";
 inline constexpr const char* kCatalogueNotFoundFormat = "Файл матрицы %s не найдет";
+inline constexpr const char* kMatrixFileTooLargeMessage =
+    "Размер файла матрицы превысил предел равный 256 Мб\nФайл не загружен";
 inline constexpr const char* kSizeLimitMessage =
     "Размер матрицы превысил предел равный 128\nПрограмма обрежет файл на этом пределе";
 

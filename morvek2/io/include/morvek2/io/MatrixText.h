@@ -1,10 +1,11 @@
 #pragma once
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "morvek2/engine/ProcessorState.h"
+#include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
 
@@ -26,12 +27,15 @@ struct MatrixSize {
     int cols;
 };
 
+// The format sets no size; files beyond this are refused unread. A 1000 x 1000
+// frame written "0 1 0 ..." with CR LF takes 2 MB.
+inline constexpr std::uint64_t kMaxMatrixFileBytes = 256ull * 1024 * 1024;
+
 // The tokenizer shared by every reader.
 void ParseMatrixText(std::string_view bytes, MatrixText& out);
-// False on a read error (what was read stays in out).
-bool ParseMatrixText(std::FILE* file, MatrixText& out);
-// False when the file cannot be opened or read.
-bool ReadMatrixFile(const std::filesystem::path& path, MatrixText& out);
+// Anything but Ok leaves out as an empty 0 x 0 matrix. Returns at once for
+// whatever is not a regular file (devices, FIFOs, folders).
+FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out);
 // The size only; nothing when the file cannot be read.
 std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path);
 

@@ -1,0 +1,53 @@
+#pragma once
+// Paths a user can name that are not files to read: a reader must refuse each
+// at once, without waiting for input that never comes or never ends.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace morvek2::testing {
+
+struct SpecialFile {
+    const char* what;
+    std::filesystem::path path;
+};
+
+class SpecialFiles {
+public:
+    SpecialFiles()
+        : m_dir(std::filesystem::temp_directory_path() /
+                ("morvek2_special_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
+    {
+        std::filesystem::create_directories(m_dir / "folder.bit");
+        ::mkfifo((m_dir / "fifo.bit").c_str(), 0600);
+        std::filesystem::create_symlink("/dev/zero", m_dir / "zero.bit");
+    }
+    ~SpecialFiles()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_dir, error);
+    }
+    SpecialFiles(const SpecialFiles&) = delete;
+    SpecialFiles& operator=(const SpecialFiles&) = delete;
+
+    std::vector<SpecialFile> All() const
+    {
+        return {{"/dev/zero", "/dev/zero"},
+                {"a FIFO nobody writes to", m_dir / "fifo.bit"},
+                {"a symbolic link to /dev/zero", m_dir / "zero.bit"},
+                {"a folder", m_dir / "folder.bit"}};
+    }
+    const std::filesystem::path& Dir() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// How long a refusal may take: far below a hang, far above a slow machine.
+inline constexpr std::chrono::seconds kRefusalTime{1};
+
+}  // namespace morvek2::testing
