@@ -49,18 +49,24 @@ void DrawObjects(MorvekContext& ctx)
     for (int i = 0; i < CatalogueObjects(cat); ++i) {
         const ObjectEntry& entry = cat.entries[i];
         if (cat.nFileType == kBitmapObjects) {
-            const CDib dib(CataloguePath(entry), ctx.host);
+            // A placement puts the picture's lower-right corner inside the
+            // frame, so no more than a frame's size of that corner can show.
+            const PictureKeep keep{std::max(ctx.canvases.m_canvas.Width(), ctx.canvases.m_genCanvas.Width()),
+                                   std::max(ctx.canvases.m_canvas.Height(), ctx.canvases.m_genCanvas.Height()),
+                                   true};
+            const CDib dib(CataloguePath(entry), ctx.host, keep);
             if (dib.IsEmpty())
                 continue;
             const DecodedPicture& pic = dib.Picture();
             const platform::PixelView view{pic.width, pic.height, pic.pixels.data()};
             for (int k = 0; k < UsedLocalizations(entry); ++k) {
                 const Localization& p = entry.ptLocalization[k];
-                if (!Visible(p, view.width, view.height, ctx.canvases.m_canvas) &&
-                    !Visible(p, view.width, view.height, ctx.canvases.m_genCanvas))
+                if (!Visible(p, dib.Width(), dib.Height(), ctx.canvases.m_canvas) &&
+                    !Visible(p, dib.Width(), dib.Height(), ctx.canvases.m_genCanvas))
                     continue;
-                ctx.canvases.m_canvas.Copy(p.x - view.width, p.y - view.height, view);
-                ctx.canvases.m_genCanvas.Copy(p.x - view.width, p.y - view.height, view);
+                const int x = p.x - dib.Width() + pic.left, y = p.y - dib.Height() + pic.top;
+                ctx.canvases.m_canvas.Copy(x, y, view);
+                ctx.canvases.m_genCanvas.Copy(x, y, view);
             }
             continue;
         }

@@ -97,7 +97,21 @@ bool KnownHeaderSize(uint32_t size)
     return size >= 16 && size <= 64 && size % 4 == 0;
 }
 
-bool ReadLayout(const Bytes& in, Layout& out)
+enum class LayoutCheck { Ok, NotBitmap, TooLarge };
+
+bool ReadLayoutFields(const Bytes& in, Layout& out, bool& tooLarge);
+
+LayoutCheck ReadLayout(const Bytes& in, Layout& out)
+{
+    bool tooLarge = false;
+    if (!ReadLayoutFields(in, out, tooLarge))
+        return LayoutCheck::NotBitmap;
+    return tooLarge ? LayoutCheck::TooLarge : LayoutCheck::Ok;
+}
+
+// A picture over the size caps is otherwise checked in full: only a valid
+// bitmap is told it is too large.
+bool ReadLayoutFields(const Bytes& in, Layout& out, bool& tooLarge)
 {
     constexpr uint64_t kFileHeader = 14;
     if (!in.Has(0, kFileHeader + 4) || in.U16(0) != 0x4D42)
@@ -127,8 +141,7 @@ bool ReadLayout(const Bytes& in, Layout& out)
     if (planes != 1 || out.width <= 0 || out.height == 0)
         return false;
     const int64_t rows = out.height < 0 ? -out.height : out.height;
-    if (out.width > kMaxPictureSide || rows > kMaxPictureSide || out.width * rows > kMaxPicturePixels)
-        return false;
+    tooLarge = out.width > kMaxPictureSide || rows > kMaxPictureSide || out.width * rows > kMaxPicturePixels;
 
     // The second OS/2 header gives compressions 3 and 4 other meanings
     // (Huffman, 24-bit runs), which we do not draw.
@@ -214,10 +227,16 @@ bool ReadLayout(const Bytes& in, Layout& out)
 
 class Picture {
 public:
-    Picture(const Layout& layout, DecodedPicture& out)
+    Picture(const Layout& layout, DecodedPicture& out, PictureKeep keep)
         : m_layout(layout), m_out(out), m_width(static_cast<int>(layout.width)),
           m_height(static_cast<int>(layout.height < 0 ? -layout.height : layout.height))
     {
+        m_keepWidth = std::clamp(keep.maxWidth, 0, m_width);
+        m_keepHeight = std::clamp(keep.maxHeight, 0, m_height);
+        if (keep.bottomRight) {
+            m_keepLeft = m_width - m_keepWidth;
+            m_keepTop = m_height - m_keepHeight;
+        }
     }
 
     bool Decode(const Bytes& in)
@@ -226,9 +245,13 @@ public:
         // Plain bits are all there before the picture is allocated.
         if (!runs && !in.Has(m_layout.bits, PlainBytes()))
             return false;
-        m_out.width = m_width;
-        m_out.height = m_height;
-        m_out.pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), kWhite);
+        m_out.width = m_keepWidth;
+        m_out.height = m_keepHeight;
+        m_out.fullWidth = m_width;
+        m_out.fullHeight = m_height;
+        m_out.left = m_keepLeft;
+        m_out.top = m_keepTop;
+        m_out.pixels.assign(static_cast<size_t>(m_keepWidth) * static_cast<size_t>(m_keepHeight), kWhite);
         const bool ok = runs ? DecodeRuns(in) : DecodePlain(in);
         if (!ok)
             m_out = DecodedPicture{};
@@ -236,11 +259,21 @@ public:
     }
 
 private:
-    // Row y of the file (0 = first stored) as a row of the picture.
+    // Row y of the file (0 = first stored) as a kept row of the picture, or
+    // nothing when that row is not kept.
     uint32_t* Row(int y)
     {
-        const int top = m_layout.height < 0 ? y : m_height - 1 - y;
-        return m_out.pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(m_width);
+        const int top = (m_layout.height < 0 ? y : m_height - 1 - y) - m_keepTop;
+        if (top < 0 || top >= m_keepHeight)
+            return nullptr;
+        return m_out.pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(m_keepWidth);
+    }
+
+    void Store(uint32_t* row, int64_t x, uint32_t color) const
+    {
+        const int64_t at = x - m_keepLeft;
+        if (row != nullptr && at >= 0 && at < m_keepWidth)
+            row[at] = color;
     }
 
     bool Indexed(uint32_t index, uint32_t& color) const
@@ -298,26 +331,30 @@ private:
                     color = Masked(in.U32(at + ux * 4));
                     break;
                 }
-                row[x] = color;
+                Store(row, x, color);
             }
         }
         return true;
     }
 
-    // Run-length bits, bottom row first. Skipped pixels stay white; a run
-    // that would leave the picture refuses the file; bits that end before
-    // the end-of-bitmap mark keep what was drawn.
+    // Run-length bits, bottom row first. Skipped pixels stay white; runs may
+    // cover the row's padding up to the padded width (some encoders write
+    // every row that wide), and those pixels are dropped; a run past the
+    // padded width or the last row refuses the file; bits that end before the
+    // end-of-bitmap mark keep what was drawn.
     bool DecodeRuns(const Bytes& in)
     {
         const bool four = m_layout.compression == kBiRle4;
+        const auto paddedWidth = static_cast<int64_t>(Stride() * 8 / static_cast<uint64_t>(m_layout.bitCount));
         uint64_t pos = m_layout.bits;
         int64_t x = 0;
         int64_t y = 0;
         auto put = [&](uint32_t index) {
             uint32_t color = 0;
-            if (x >= m_width || y >= m_height || !Indexed(index, color))
+            if (x >= paddedWidth || y >= m_height || !Indexed(index, color))
                 return false;
-            Row(static_cast<int>(y))[x] = color;
+            if (x < m_width)
+                Store(Row(static_cast<int>(y)), x, color);
             ++x;
             return true;
         };
@@ -364,19 +401,27 @@ private:
     DecodedPicture& m_out;
     int m_width;
     int m_height;
+    int m_keepLeft = 0;
+    int m_keepTop = 0;
+    int m_keepWidth = 0;
+    int m_keepHeight = 0;
 };
 
 }  // namespace
 
-bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, const char*& message)
+bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, const char*& message,
+                  PictureKeep keep)
 {
     out = DecodedPicture{};
     message = kNotBitmapMessage;
     const Bytes in(file);
     Layout layout;
-    if (!ReadLayout(in, layout))
+    const LayoutCheck check = ReadLayout(in, layout);
+    if (check == LayoutCheck::TooLarge)
+        message = kPictureTooLargeMessage;
+    if (check != LayoutCheck::Ok)
         return false;
-    if (!Picture(layout, out).Decode(in))
+    if (!Picture(layout, out, keep).Decode(in))
         return false;
     message = "";
     return true;

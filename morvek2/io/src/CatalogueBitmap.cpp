@@ -21,7 +21,8 @@ void ClearWithMargin(Byte (&target)[kObjectStore][kObjectStore], int rows, int c
 bool LoadCatalogueBitmap(ProcessorState& st, EngineHost& host, const std::filesystem::path& folder,
                          const std::filesystem::path& file)
 {
-    const CDib dib(folder / file, host);
+    // Only the swatch can carry object elements: nothing more is decoded.
+    const CDib dib(folder / file, host, PictureKeep{kSwatchSize, kSwatchSize});
     if (dib.IsEmpty())
         return false;
 

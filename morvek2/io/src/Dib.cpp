@@ -1,8 +1,7 @@
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "morvek2/io/Dib.h"
+#include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
 
@@ -18,30 +17,21 @@ std::string NotFoundText(const std::filesystem::path& path)
 
 }  // namespace
 
-CDib::CDib(const std::filesystem::path& path, EngineHost& host)
+CDib::CDib(const std::filesystem::path& path, EngineHost& host, PictureKeep keep)
 {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    std::ifstream in;
-    if (regular)
-        in.open(path, std::ios::binary);
-    if (!regular || !in) {
+    std::vector<std::uint8_t> file;
+    switch (ReadRegularFile(path, static_cast<std::uint64_t>(kMaxBitmapFileBytes), file)) {
+    case FileStatus::Ok:
+        break;
+    case FileStatus::TooLarge:
+        host.ShowMessage(kPictureTooLargeMessage);
+        return;
+    case FileStatus::NotReadable:
         host.ShowMessage(NotFoundText(path));
         return;
     }
-
-    const auto length = std::filesystem::file_size(path, error);
-    if (error || length > static_cast<std::uintmax_t>(kMaxBitmapFileBytes)) {
-        host.ShowMessage(kNotBitmapMessage);
-        return;
-    }
-    std::vector<std::uint8_t> file(static_cast<size_t>(length));
-    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    // A file that shrank under us decodes as far as it goes.
-    file.resize(static_cast<size_t>(in.gcount()));
-
     const char* message = nullptr;
-    if (!DecodeBitmap(file, m_picture, message))
+    if (!DecodeBitmap(file, m_picture, message, keep))
         host.ShowMessage(message);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +101,8 @@ TEST(BitmapDecoder, ConformanceSetGivesTheBlackPixelsOrIsRefused)
         const bool decoded = DecodeBitmap(file, picture, message);
         if (c.expected == "REFUSE" || (c.expected == "EITHER" && !decoded)) {
             EXPECT_FALSE(decoded);
-            EXPECT_STREQ(message, kNotBitmapMessage);
+            // A valid header of a picture beyond the size caps is told so.
+            EXPECT_STREQ(message, c.file == "b/reallybig.bmp" ? kPictureTooLargeMessage : kNotBitmapMessage);
             EXPECT_TRUE(picture.IsEmpty());
             continue;
         }
@@ -196,13 +199,14 @@ TEST(BitmapDecoder, RefusesWhatCannotBeDrawnWithTheProgramsMessage)
         const char* name;
         size_t at;      // byte to overwrite (little-endian 32-bit value), or truncation when value is ~0
         std::uint32_t value;
+        const char* message = kNotBitmapMessage;
     };
     const std::uint32_t kCut = ~0u;
     const Case cases[] = {
         {"BA, not BM", 0, 0x4142},
-        {"width 100000", 18, 100000},
-        {"height 100000", 22, 100000},
-        {"side just beyond the limit", 18, static_cast<std::uint32_t>(kMaxPictureSide + 1)},
+        {"width 100000", 18, 100000, kPictureTooLargeMessage},
+        {"height 100000", 22, 100000, kPictureTooLargeMessage},
+        {"side just beyond the limit", 18, static_cast<std::uint32_t>(kMaxPictureSide + 1), kPictureTooLargeMessage},
         {"zero height", 22, 0},
         {"index beyond the colour table", 54 + 16, 0x00000009},
         {"colour table beyond the file", 46, 0x10000},
@@ -223,7 +227,7 @@ TEST(BitmapDecoder, RefusesWhatCannotBeDrawnWithTheProgramsMessage)
         DecodedPicture picture;
         const char* message = nullptr;
         EXPECT_FALSE(DecodeBitmap(file, picture, message));
-        EXPECT_STREQ(message, kNotBitmapMessage);
+        EXPECT_STREQ(message, c.message);
         EXPECT_TRUE(picture.IsEmpty());
     }
     // Both limits together would ask for gigabytes.
@@ -269,6 +273,100 @@ TEST(BitmapDecoder, EveryCutOfAFileIsReadSafely)
             }
         }
     }
+}
+
+// Some encoders write every run-length row over the padded row width: the
+// padding's pixels are dropped, a pixel past it still refuses the file.
+TEST(BitmapDecoder, RunLengthRowsMayCoverTheirPaddingButNotMore)
+{
+    const std::vector<std::uint32_t> palette = {0xFFFFFF, 0x000000, 0x0000FF};
+    struct Case {
+        const char* name;
+        int bitCount;
+        std::vector<std::uint8_t> row;  // one row's runs, before its end-of-line mark
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"RLE8 run over the padding", 8, {8, 1}, true},
+        {"RLE8 literal over the padding", 8, {0, 8, 1, 1, 1, 1, 1, 2, 2, 2}, true},
+        {"RLE8 run just past the padding", 8, {9, 1}, false},
+        {"RLE8 two runs past the padding", 8, {5, 1, 4, 2}, false},
+        {"RLE4 run over the padding", 4, {8, 0x11}, true},
+        {"RLE4 literal over the padding", 4, {0, 8, 0x11, 0x11, 0x12, 0x22}, true},
+        {"RLE4 run just past the padding", 4, {9, 0x11}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Width 5 pads to 8 pixels at either depth; two rows, then the end.
+        std::vector<std::uint8_t> runs = c.row;
+        runs.insert(runs.end(), {0, 0});
+        runs.insert(runs.end(), c.row.begin(), c.row.end());
+        runs.insert(runs.end(), {0, 0, 0, 1});
+        DecodedPicture picture;
+        const char* message = nullptr;
+        const bool decoded = DecodeBitmap(bmptest::RleFile(5, 2, c.bitCount, palette, runs), picture, message);
+        ASSERT_EQ(decoded, c.decodes);
+        if (!decoded) {
+            EXPECT_STREQ(message, kNotBitmapMessage);
+            continue;
+        }
+        ASSERT_EQ(picture.width, 5);
+        ASSERT_EQ(picture.height, 2);
+        EXPECT_EQ(picture.pixels, std::vector<std::uint32_t>(10, 0x000000));
+    }
+}
+
+// The part a caller keeps is exactly that part of the whole picture, and only
+// it is allocated.
+TEST(BitmapDecoder, AKeptPartIsThatPartOfTheWholePicture)
+{
+    const Bmp plain{7, 5, 8, Colors(16), {}, false};
+    Bmp filled = plain;
+    for (int i = 0; i < 35; ++i)
+        filled.pixels.push_back(static_cast<std::uint32_t>(i % 16));
+    // 6 x 3 pixels, run-length coded, with a skip that leaves pixels white.
+    const std::vector<std::uint8_t> runs = {3, 1, 3, 2, 0, 0, 0, 2, 2, 0, 4, 3, 0, 0, 6, 1, 0, 1};
+    const std::vector<std::uint32_t> palette = {0xFFFFFF, 0x000000, 0x0000FF, 0x00FF00};
+    const std::vector<std::vector<std::uint8_t>> files = {filled.File(), bmptest::RleFile(6, 3, 8, palette, runs)};
+    const PictureKeep keeps[] = {{2, 2, false}, {3, 2, true}, {1, 1, false}, {100, 1, true}, {0, 0, false}};
+    for (const auto& file : files) {
+        DecodedPicture whole;
+        const char* message = nullptr;
+        ASSERT_TRUE(DecodeBitmap(file, whole, message));
+        for (const PictureKeep& keep : keeps) {
+            SCOPED_TRACE(std::to_string(keep.maxWidth) + "x" + std::to_string(keep.maxHeight) +
+                         (keep.bottomRight ? " bottom right" : " top left"));
+            DecodedPicture part;
+            const bool decoded = DecodeBitmap(file, part, message, keep);
+            const int w = std::min(keep.maxWidth, whole.width), h = std::min(keep.maxHeight, whole.height);
+            EXPECT_EQ(part.fullWidth, decoded ? whole.width : 0);
+            if (w == 0 || h == 0) {
+                EXPECT_TRUE(part.IsEmpty());
+                continue;
+            }
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(part.fullHeight, whole.height);
+            ASSERT_EQ(part.width, w);
+            ASSERT_EQ(part.height, h);
+            EXPECT_EQ(part.left, keep.bottomRight ? whole.width - w : 0);
+            EXPECT_EQ(part.top, keep.bottomRight ? whole.height - h : 0);
+            ASSERT_EQ(part.pixels.size(), static_cast<size_t>(w * h));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    EXPECT_EQ(part.pixels[static_cast<size_t>(y * w + x)],
+                              whole.pixels[static_cast<size_t>((part.top + y) * whole.width + part.left + x)]);
+        }
+    }
+
+    // 64 bytes that declare 16384 x 4096 pixels: the swatch costs 400 pixels,
+    // not 256 MB, and the size is still the whole picture's.
+    const auto huge = bmptest::RleFile(16384, 4096, 8, palette, {255, 1, 0, 1});
+    DecodedPicture part;
+    const char* message = nullptr;
+    ASSERT_TRUE(DecodeBitmap(huge, part, message, PictureKeep{kSwatchSize, kSwatchSize}));
+    EXPECT_EQ(part.fullWidth, 16384);
+    EXPECT_EQ(part.fullHeight, 4096);
+    EXPECT_EQ(part.pixels.size(), static_cast<size_t>(kSwatchSize * kSwatchSize));
 }
 
 }  // namespace

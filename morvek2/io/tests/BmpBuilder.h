@@ -69,4 +69,31 @@ struct Bmp {
     }
 };
 
+// A run-length file (RLE8 for 8 bits, RLE4 for 4) with the given run bytes
+// after its colour table.
+inline std::vector<std::uint8_t> RleFile(int width, int height, int bitCount, const std::vector<std::uint32_t>& palette,
+                                         const std::vector<std::uint8_t>& runs)
+{
+    const std::uint32_t table = static_cast<std::uint32_t>(palette.size() * 4);
+    std::vector<std::uint8_t> out = {'B', 'M'};
+    Put32(out, static_cast<std::uint32_t>(14 + 40 + table + runs.size()));
+    Put32(out, 0);
+    Put32(out, 14 + 40 + table);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(height));
+    Put16(out, 1);
+    Put16(out, static_cast<std::uint32_t>(bitCount));
+    Put32(out, bitCount == 8 ? 1 : 2);
+    Put32(out, static_cast<std::uint32_t>(runs.size()));
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, static_cast<std::uint32_t>(palette.size()));
+    Put32(out, 0);
+    for (std::uint32_t c : palette)
+        Put32(out, c);
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+}
+
 }  // namespace bmptest
