@@ -212,10 +212,13 @@ void COrganizerDlg::OnInitDialog()
 void COrganizerDlg::LoadListFile(int fileType)
 {
     const size_t before = m_known.size();
-    if (!ReadListFile(ListFileName(fileType), m_known)) {
+    bool cut = false;
+    if (!ReadListFile(ListFileName(fileType), m_known, &cut)) {
         m_host.ShowMessage(kCannotOpenListMessage);
         return;
     }
+    if (cut)
+        m_host.ShowMessage(kListCutMessage);
     const QSignalBlocker blocker(KnownList());
     for (size_t i = before; i < m_known.size(); ++i)
         KnownList()->addItem(FromUtf8(m_known[i].strFile));
@@ -262,7 +265,7 @@ QString COrganizerDlg::SizeText(const KnownObject& object)
         }
         return QStringLiteral("(%1 X %2)").arg(size->cols).arg(size->rows);
     }
-    const CDib dib(path, m_host);  // shows its own message
+    const CDib dib(path, m_host, PictureKeep{1, 1});  // the size only; shows its own message
     if (dib.IsEmpty())
         return kNotRead;
     return QStringLiteral("(%1 X %2)").arg(dib.Width()).arg(dib.Height());

@@ -1,10 +1,10 @@
 #include "morvek2/io/ListFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "ReplaceFile.h"
 #include "TextEncoding.h"
+#include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
 
@@ -43,6 +43,7 @@ std::string FullFolder(std::string relative)
 KnownObject Entry(const std::string& line)
 {
     KnownObject entry;
+    entry.bRelative = !IsAbsoluteForm(line);
     const size_t at = line.find_last_of("\\/:");
     if (at == std::string::npos) {
         entry.strFile = line;
@@ -66,6 +67,28 @@ char SeparatorFor(const std::string& folder)
     return static_cast<char>(std::filesystem::path::preferred_separator);
 }
 
+// The line of one entry: folder, separator, file and line feed; an entry read
+// relative goes back relative to the current folder.
+std::string EntryLine(const KnownObject& entry)
+{
+    if (entry.bRelative) {
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        const std::filesystem::path relative =
+            error ? std::filesystem::path() : std::filesystem::u8path(entry.strFolder).lexically_relative(here);
+        if (!relative.empty() && relative.is_relative()) {
+            if (relative == ".")
+                return entry.strFile + '\n';
+            const auto u8 = relative.generic_u8string();
+            return std::string(u8.begin(), u8.end()) + '/' + entry.strFile + '\n';
+        }
+    }
+    std::string line = entry.strFolder;
+    if (entry.strFolder.empty() || !IsSeparator(entry.strFolder.back()))
+        line += SeparatorFor(entry.strFolder);
+    return line + entry.strFile + '\n';
+}
+
 }  // namespace
 
 std::filesystem::path ListFileName(int fileType)
@@ -73,55 +96,41 @@ std::filesystem::path ListFileName(int fileType)
     return fileType == 1 ? "morvek_obj_b.lst" : "morvek_obj_t.lst";
 }
 
-bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject>& out)
+bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject>& out, bool* cut)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(listFile, error))
+    std::vector<std::uint8_t> bytes;
+    if (ReadRegularFile(listFile, kMaxListFileBytes, bytes) != FileStatus::Ok)
         return false;
-    std::ifstream in(listFile, std::ios::binary);
-    if (!in)
-        return false;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
     std::vector<KnownObject> read;
-    std::string line;
-    bool tooLong = false;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        const char c = *it;
-        if (c != '\n') {
-            if (line.size() < kMaxListLine)
-                line += c;
-            else
-                tooLong = true;
-            continue;
-        }
+    bool more = false;
+    // A last line without a line feed is not an entry.
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         // Blank lines name nothing; no real path is as long as a cut line.
-        if (!line.empty() && !tooLong)
-            read.push_back(Entry(DecodeLegacyText(line)));
-        line.clear();
-        tooLong = false;
+        if (line.empty() || line.size() > kMaxListLine)
+            continue;
+        if (read.size() == kMaxListEntries) {
+            more = true;
+            break;
+        }
+        read.push_back(Entry(DecodeLegacyText(line)));
     }
     out.insert(out.end(), read.begin(), read.end());
+    if (cut != nullptr)
+        *cut = more;
     return true;
 }
 
 bool WriteListFile(const std::filesystem::path& listFile, const std::vector<KnownObject>& entries)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(listFile, error))
-        return false;
-    std::ofstream out(listFile);
-    if (!out)
-        return false;
-    for (const KnownObject& entry : entries) {
-        out << entry.strFolder;
-        if (entry.strFolder.empty() || !IsSeparator(entry.strFolder.back()))
-            out << SeparatorFor(entry.strFolder);
-        out << entry.strFile << '\n';
-    }
-    out.close();
-    return !out.fail();
+    std::string text;
+    for (const KnownObject& entry : entries)
+        text += EntryLine(entry);
+    return ReplaceFile(listFile, text);
 }
 
 }  // namespace morvek2

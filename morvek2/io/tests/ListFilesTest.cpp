@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "SpecialFiles.h"
 #include "morvek2/io/ListFiles.h"
 
 using namespace morvek2;
 namespace fs = std::filesystem;
 
 namespace morvek2 {
-void PrintTo(const KnownObject& e, std::ostream* os) { *os << "{" << e.strFolder << " | " << e.strFile << "}"; }
+void PrintTo(const KnownObject& e, std::ostream* os)
+{
+    *os << "{" << e.strFolder << " | " << e.strFile << (e.bRelative ? " | relative" : "") << "}";
+}
 }  // namespace morvek2
 
 namespace {
@@ -71,14 +78,17 @@ TEST_F(ListFilesTest, EachEndedLineIsOneKnownObject)
         {"a last line without a line feed is ignored", "/srv/obj/cross.obj\n/srv/obj/ring.obj",
          {{"cross.obj", "/srv/obj"}}},
         {"relative lines against the current folder", "cross.obj\nsub/ring.obj\nsub\\deep\\x.bmp\n../up.obj\n",
-         {{"cross.obj", Here()}, {"ring.obj", Here("sub")}, {"x.bmp", Here("sub/deep")}, {"up.obj", dir.string()}}},
+         {{"cross.obj", Here(), true},
+          {"ring.obj", Here("sub"), true},
+          {"x.bmp", Here("sub/deep"), true},
+          {"up.obj", dir.string(), true}}},
         {"Windows-1251 text", "C:\\\xCE\xE1\xFA\xE5\xEA\xF2\xFB\\\xEA\xF0\xE5\xF1\xF2.obj\n",
          {{"крест.obj", "C:\\Объекты"}}},
         {"UTF-8 text", "/home/студент/крест.bmp\n", {{"крест.bmp", "/home/студент"}}},
         {"a colon, the drive or the root as folder", "D:cross.obj\n/ring.obj\n",
          {{"cross.obj", "D:"}, {"ring.obj", "/"}}},
         {"blank lines and a line too long to be a path", "\n\r\n" + std::string(kMaxListLine + 10, 'a') + "\nx.obj\n",
-         {{"x.obj", Here()}}},
+         {{"x.obj", Here(), true}}},
         {"an empty file", "", {}},
     };
     for (const Case& c : cases) {
@@ -131,6 +141,98 @@ TEST_F(ListFilesTest, AListThatCannotBeCreatedIsReported)
         EXPECT_FALSE(WriteListFile(path, {{"cross.obj", "/srv"}}));
     }
     EXPECT_FALSE(fs::exists(dir / "no such folder"));
+}
+
+TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
+{
+    const std::string lines = "catalogue/cross.obj\n/srv/objects/ring.obj\nplain.obj\n../up/top.obj\n";
+    std::vector<KnownObject> read;
+    ASSERT_TRUE(ReadListFile(Write(lines), read));
+    // An entry added in the organizer has an absolute folder and stays so.
+    read.push_back({"added.obj", Here("new")});
+    const fs::path list = dir / "work" / ListFileName(0);
+    ASSERT_TRUE(WriteListFile(list, read));
+    EXPECT_EQ(ReadBytes(list), lines + Here("new") + "/added.obj\n");
+
+    // Moved with its list, the catalogue is found in its new place.
+    fs::current_path(dir);
+    fs::rename(dir / "work", dir / "moved");
+    fs::current_path(dir / "moved");
+    std::vector<KnownObject> again;
+    ASSERT_TRUE(ReadListFile(ListFileName(0), again));
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(again[0], (KnownObject{"cross.obj", (dir / "moved" / "catalogue").string(), true}));
+    EXPECT_EQ(again[2], (KnownObject{"plain.obj", (dir / "moved").string(), true}));
+    EXPECT_EQ(again[3], (KnownObject{"top.obj", (dir / "up").string(), true}));
+    fs::current_path(dir);
+    fs::rename(dir / "moved", dir / "work");
+    fs::current_path(dir / "work");
+}
+
+// Under a file size limit (as under a full disk) the write fails half way:
+// the old list must survive byte for byte and no stray file stay behind.
+TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
+{
+    std::vector<KnownObject> entries;
+    for (int i = 0; i < 220; ++i)
+        entries.push_back({"object" + std::to_string(i) + ".obj", "/srv/a/long/folder/of/objects"});
+    const fs::path list = dir / "work" / ListFileName(0);
+    ASSERT_TRUE(WriteListFile(list, std::vector<KnownObject>(entries.begin(), entries.begin() + 20)));
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string before = ReadBytes(list);
+
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(before.size() + 100);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteListFile(list, entries);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(list), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 1);
+
+    // Without the limit the same save goes through and keeps the permissions.
+    ASSERT_TRUE(WriteListFile(list, entries));
+    std::vector<KnownObject> read;
+    ASSERT_TRUE(ReadListFile(list, read));
+    EXPECT_EQ(read, entries);
+    EXPECT_EQ(fs::status(list).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ListFilesTest, RefusesAtOnceWhatIsNotARegularFile)
+{
+    const morvek2::testing::SpecialFiles special;
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        std::vector<KnownObject> read = {{"kept.obj", "/kept"}};
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ReadListFile(f.path, read));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::testing::kRefusalTime);
+        EXPECT_EQ(read, (std::vector<KnownObject>{{"kept.obj", "/kept"}}));
+    }
+}
+
+TEST_F(ListFilesTest, EntriesPastTheLimitAreLeftOutAndSaid)
+{
+    auto lines = [](size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i)
+            text += "/o/" + std::to_string(i) + ".obj\n";
+        return text;
+    };
+    for (const size_t count : {kMaxListEntries, kMaxListEntries + 3}) {
+        SCOPED_TRACE(count);
+        std::vector<KnownObject> read;
+        bool cut = true;
+        ASSERT_TRUE(ReadListFile(Write(lines(count)), read, &cut));
+        EXPECT_EQ(cut, count > kMaxListEntries);
+        ASSERT_EQ(read.size(), kMaxListEntries);
+        EXPECT_EQ(read.back().strFile, std::to_string(kMaxListEntries - 1) + ".obj");
+    }
 }
 
 TEST(ListFileNames, OneListFilePerObjectType)
