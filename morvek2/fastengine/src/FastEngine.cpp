@@ -188,10 +188,12 @@ void FastEngine::MakeObservable(ProcessorState& st)
 
 void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
 
-void FastEngine::WriteBack()
+void FastEngine::WriteBack() { WriteBack(StateArrays::All); }
+
+void FastEngine::WriteBack(StateArrays which)
 {
     if (m_impl->tracking)
-        m_impl->WriteBackAll();
+        m_impl->WriteBackArrays(which);
 }
 
 void FastEngine::RunParallel(EngineHost& host)

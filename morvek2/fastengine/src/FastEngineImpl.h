@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+
 #include "MatchKernel.h"
 #include "Planes.h"
 #include "morvek2/fastengine/FastEngine.h"
@@ -39,6 +41,13 @@ struct PollConstants {
     fast::Word cmask[fast::kWords];  // columns 1 .. cols - 1
 };
 
+// The arrays of medium B or C and the fields they are written from.
+struct LinkMediumFields {
+    LinkElement (*link)[kFrameStore];
+    TriggerElement (*trig)[kFrameStore];
+    FieldId holds, value, q1, q2, chainIn, result, chainOut;
+};
+
 struct FastEngine::Impl {
     explicit Impl(ProcessorState& state);
 
@@ -59,8 +68,18 @@ struct FastEngine::Impl {
     void Follow(const ProcessorState& state);
     void Prepare(EngineHost& host, bool withFrame);
     void StopTracking();
+    // Write-back, per array and its margins; each writes only what changed
+    // since that array was last written.
     void WriteMargins();
+    void WriteBufferMargins();
+    void WritePollMargins();
+    void WriteMediumA();
+    void WriteLinkMedium(const LinkMediumFields& m);
+    void WriteBuffer();
+    void WriteBackArrays(StateArrays which);
     void WriteBackAll();
+    bool Stale(std::initializer_list<FieldId> fields) const;
+    void MarkSynced(std::initializer_list<FieldId> fields);
     void ClearBufferPlanes();
     void Poll();
     void FeedRow(int phase);

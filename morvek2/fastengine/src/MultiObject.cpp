@@ -31,7 +31,6 @@ void RecognizeCatalogue(FastEngine& engine, ProcessorState& st, EngineHost& host
         if (RecognizeObject(engine, st, host, k, load))
             CollectLocalizations(engine, st, host, k);
     }
-    engine.WriteBack();
 }
 
 }  // namespace morvek2

@@ -108,18 +108,22 @@ void WriteARow(AElement* dst, int cols, const Word* const fields[6])
 
 }  // namespace
 
-void FastEngine::Impl::WriteMargins()
+void FastEngine::Impl::WriteBufferMargins()
 {
+    if (!bufferMarginDirty)
+        return;
     const Plane& buf = F(kBuffer);
-    if (bufferMarginDirty) {
-        for (int i = rows; i < rows + 2 && i < kFrameStore; ++i)
-            for (int j = 0; j < cols + 2 && j < kFrameStore; ++j)
-                st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
-        for (int i = 0; i < rows; ++i)
-            for (int j = cols; j < cols + 2 && j < kFrameStore; ++j)
-                st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
-        bufferMarginDirty = false;
-    }
+    for (int i = rows; i < rows + 2 && i < kFrameStore; ++i)
+        for (int j = 0; j < cols + 2 && j < kFrameStore; ++j)
+            st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
+    for (int i = 0; i < rows; ++i)
+        for (int j = cols; j < cols + 2 && j < kFrameStore; ++j)
+            st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
+    bufferMarginDirty = false;
+}
+
+void FastEngine::Impl::WritePollMargins()
+{
     if (pollMarginDirty && rows >= 1) {
         const Plane& bit = F(kBit);
         Word obLast[kWords];
@@ -144,17 +148,30 @@ void FastEngine::Impl::WriteMargins()
     pollMarginDirty = false;
 }
 
-void FastEngine::Impl::WriteBackAll()
+void FastEngine::Impl::WriteMargins()
 {
-    auto changed = [this](std::initializer_list<FieldId> fs) {
-        for (FieldId f : fs)
-            if (synced[f] != gen[field[f]])
-                return true;
-        return false;
-    };
-    SettleOutBottom();
+    WriteBufferMargins();
+    WritePollMargins();
+}
 
-    if (changed({kBit, kOutBottom, kResultA}) || latchedSynced != (latched ? 1 : 0)) {
+bool FastEngine::Impl::Stale(std::initializer_list<FieldId> fields) const
+{
+    for (FieldId f : fields)
+        if (synced[f] != gen[field[f]])
+            return true;
+    return false;
+}
+
+void FastEngine::Impl::MarkSynced(std::initializer_list<FieldId> fields)
+{
+    for (FieldId f : fields)
+        synced[f] = gen[field[f]];
+}
+
+void FastEngine::Impl::WriteMediumA()
+{
+    SettleOutBottom();
+    if (Stale({kBit, kOutBottom, kResultA}) || latchedSynced != (latched ? 1 : 0)) {
         const Plane& bit = F(kBit);
         const Plane& ob = F(kOutBottom);
         const Plane& res = F(kResultA);
@@ -172,31 +189,48 @@ void FastEngine::Impl::WriteBackAll()
             WriteARow(st.m_mediumA[i], cols, fields);
         }
     }
-    const Word stateBase = 0x0000010000000100ULL;
-    if (changed({kTrigHoldsB, kTrigValueB, kQ1B, kQ2B}))
-        for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(st.m_trigB[i]), cols, stateBase, F(kTrigHoldsB).row[i],
-                         F(kTrigValueB).row[i], F(kQ1B).row[i], F(kQ2B).row[i]);
-    if (changed({kTrigHoldsC, kTrigValueC, kQ1C, kQ2C}))
-        for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(st.m_trigC[i]), cols, stateBase, F(kTrigHoldsC).row[i],
-                         F(kTrigValueC).row[i], F(kQ1C).row[i], F(kQ2C).row[i]);
-    if (changed({kChainInB, kLinkResultB, kChainOutB}))
-        for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(st.m_linkB[i]), cols, 0, F(kChainInB).row[i], nullptr,
-                         F(kLinkResultB).row[i], F(kChainOutB).row[i]);
-    if (changed({kChainInC, kLinkResultC, kChainOutC}))
-        for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(st.m_linkC[i]), cols, 0, F(kChainInC).row[i], nullptr,
-                         F(kLinkResultC).row[i], F(kChainOutC).row[i]);
-    if (changed({kBuffer}))
-        for (int i = 0; i < rows; ++i)
-            WriteByteRow(st.m_buffer[i], cols, F(kBuffer).row[i]);
-    WriteMargins();
-
-    for (int f = 0; f < kFieldCount; ++f)
-        synced[f] = gen[field[f]];
+    WritePollMargins();
+    MarkSynced({kBit, kOutBottom, kResultA});
     latchedSynced = latched ? 1 : 0;
 }
+
+void FastEngine::Impl::WriteLinkMedium(const LinkMediumFields& m)
+{
+    const Word stateBase = 0x0000010000000100ULL;
+    if (Stale({m.holds, m.value, m.q1, m.q2}))
+        for (int i = 0; i < rows; ++i)
+            WriteQuadRow(reinterpret_cast<Byte*>(m.trig[i]), cols, stateBase, F(m.holds).row[i], F(m.value).row[i],
+                         F(m.q1).row[i], F(m.q2).row[i]);
+    if (Stale({m.chainIn, m.result, m.chainOut}))
+        for (int i = 0; i < rows; ++i)
+            WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, 0, F(m.chainIn).row[i], nullptr,
+                         F(m.result).row[i], F(m.chainOut).row[i]);
+    MarkSynced({m.holds, m.value, m.q1, m.q2, m.chainIn, m.result, m.chainOut});
+}
+
+void FastEngine::Impl::WriteBuffer()
+{
+    if (Stale({kBuffer}))
+        for (int i = 0; i < rows; ++i)
+            WriteByteRow(st.m_buffer[i], cols, F(kBuffer).row[i]);
+    WriteBufferMargins();
+    MarkSynced({kBuffer});
+}
+
+void FastEngine::Impl::WriteBackArrays(StateArrays which)
+{
+    if (Contains(which, StateArrays::MediumA))
+        WriteMediumA();
+    if (Contains(which, StateArrays::MediumB))
+        WriteLinkMedium({st.m_linkB, st.m_trigB, kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB,
+                         kChainOutB});
+    if (Contains(which, StateArrays::MediumC))
+        WriteLinkMedium({st.m_linkC, st.m_trigC, kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kLinkResultC,
+                         kChainOutC});
+    if (Contains(which, StateArrays::Buffer))
+        WriteBuffer();
+}
+
+void FastEngine::Impl::WriteBackAll() { WriteBackArrays(StateArrays::All); }
 
 }  // namespace morvek2

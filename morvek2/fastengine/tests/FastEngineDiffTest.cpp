@@ -292,6 +292,7 @@ TEST_F(FastVsLiteral, CatalogueLoopMatchesTheLiteralLoop)
                         s_literal->m_recognized[k][n++] = {j + 1, i + 1};
         }
         RecognizeCatalogue(*s_engine, *s_fast, s_host, kCount, loader(*s_fast));
+        s_engine->WriteBack();
         int found = 0;
         for (int k = 0; k < kMaxObjects; ++k)
             for (int n = 0; n < kMaxLocalizations; ++n) {

@@ -7,15 +7,35 @@
 
 namespace morvek2 {
 
+// The element arrays of ProcessorState a reader may ask for: each medium with
+// its links and triggers, and the buffer, margins included.
+enum class StateArrays : unsigned {
+    None = 0,
+    MediumA = 1,
+    MediumB = 2,
+    MediumC = 4,
+    Buffer = 8,
+    All = 15,
+};
+
+constexpr StateArrays operator|(StateArrays a, StateArrays b)
+{
+    return static_cast<StateArrays>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+constexpr bool Contains(StateArrays set, StateArrays part)
+{
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(part)) == static_cast<unsigned>(part);
+}
+
 // The recognition operations on a bit-sliced copy of the media: 64 frame
 // positions per machine word, every element field a bit plane. After any
 // operation the state it stands for is exactly the one the literal operations
 // leave; it reaches the element arrays of ProcessorState only through
-// WriteBack, so a caller writes back before anything else looks at or changes
-// the media, the buffer or the frame size (a display, the end of a run, a
-// loader); the stepping run does so itself. Between the objects of a
-// multi-object run nothing needs to be written back: the marks are read with
-// CollectMarks.
+// WriteBack, array by array. The program reaches the state through Processor,
+// which writes back what a reader asks for and everything before a change;
+// the stepping run writes back itself. Between the objects of a multi-object
+// run nothing needs to be written back: the marks are read with CollectMarks.
 //
 // The engine follows the state from its own InitMedia or ClearMedia on; before
 // that, or for a frame holding values other than 0 and 1, it runs the literal
@@ -35,6 +55,9 @@ public:
     // Makes the whole state observable in the element arrays; writes only what
     // changed since the last write-back.
     void WriteBack();
+    // The same for the arrays named only; the others keep what they held and
+    // are written when asked for.
+    void WriteBack(StateArrays which);
 
     // Buffer marks in row-major order of the used frame, as CollectLocalizations
     // takes them: (column + 1, row + 1); at most max of them. Returns the count.

@@ -21,8 +21,8 @@ void CollectLocalizations(const FastEngine& engine, ProcessorState& st, EngineHo
 // The loop of the multi-object run over objects 0 .. count - 1: InitMedia,
 // the object loaded, RunParallel or RunSequential as m_nMultiVariant says,
 // and its first marks (row-major, at most five) copied into m_recognized[k].
-// Between the objects only the buffer matters, so the media reach the arrays
-// once, after the last object. An object that cannot be read keeps its
+// Nothing is written back: the media and the buffer of the last object reach
+// the arrays when someone reads them (Processor). An object that cannot be read keeps its
 // localizations unset instead of repeating the previous object's.
 void RecognizeCatalogue(FastEngine& engine, ProcessorState& st, EngineHost& host, int count,
                         const CatalogueLoader& load);
