@@ -1,0 +1,18 @@
+#include "morvek2/io/CatalogueEntry.h"
+
+#include "morvek2/io/Dib.h"
+#include "morvek2/io/MatrixFiles.h"
+
+namespace morvek2 {
+
+bool LoadCatalogueEntry(ProcessorState& st, EngineHost& host, const ObjectCatalogue& catalogue, int k)
+{
+    if (k < 0 || k >= catalogue.nObjects || k >= kMaxObjects)
+        return false;
+    const ObjectEntry& entry = catalogue.entries[k];
+    if (catalogue.nFileType == kBitmapObjects)
+        return LoadCatalogueBitmap(st, host, entry.strFolder, entry.strFile);
+    return LoadCatalogueObject(st, host, entry.strFolder, entry.strFile);
+}
+
+}  // namespace morvek2
