@@ -20,6 +20,18 @@ public:
     virtual void RedrawShownMatrix() = 0;
 };
 
+// For owners of a stepping run that never step (tools, benchmarks, tests of
+// other commands): shows nothing and drops what is posted.
+class NullStepHost final : public StepHost {
+public:
+    void ShowMessage(std::string_view) override {}
+    void RequestRepaint() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void PostToUi(std::function<void()>) override {}
+    void RedrawShownMatrix() override {}
+};
+
 enum class StepRunState { Idle, Running, Paused, Finishing };
 
 // The checkpoint flags as the dialog exchanges them: bit k-1 is step k.

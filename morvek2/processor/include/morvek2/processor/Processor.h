@@ -1,0 +1,66 @@
+#pragma once
+// The identifier processor as the program sees it: the state, the fast engine
+// that runs on it and the stepping run, in one object that keeps the element
+// arrays current for whoever reads them.
+#include <memory>
+
+#include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/StepRun.h"
+#include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/fastengine/MultiObject.h"
+
+namespace morvek2 {
+
+// Owns the processor state, the fast engine and the stepping run. The fast
+// engine keeps the media and the buffer in bit planes and the arrays of the
+// state lag behind it; every access here brings what it names up to date, so
+// a caller never writes back and never sees a stale array:
+// - Observe(arrays): the arrays asked for are written back (only what changed
+//   since they last were), the others wait until someone asks;
+// - State(): all of them;
+// - Change(): all of them, for a change of the arrays, the frame or its size
+//   (loaders, reset, the organizer);
+// - Controls(): nothing, for the fields the engine never holds: flags,
+//   display settings, checkpoints, cell sizes, the inputs, the results.
+// While a stepping worker exists nothing is written back: a running worker
+// owns the state, and a paused one has left it whole in the arrays.
+// All members are called on the UI thread.
+class Processor {
+public:
+    // The stepping run reports to host.
+    explicit Processor(StepHost& host);
+    // A stepping worker ends before the state goes.
+    ~Processor();
+    Processor(const Processor&) = delete;
+    Processor& operator=(const Processor&) = delete;
+
+    const ProcessorState& Observe(StateArrays arrays);
+    const ProcessorState& State() { return Observe(StateArrays::All); }
+    ProcessorState& Change();
+    // The element arrays read through this may lag behind: read them with
+    // Observe or State.
+    ProcessorState& Controls() { return *m_state; }
+    const ProcessorState& Controls() const { return *m_state; }
+
+    // The single-object runs, as the fast engine does them.
+    void InitMedia(EngineHost& host) { m_engine.InitMedia(host); }
+    void ClearMedia(EngineHost& host) { m_engine.ClearMedia(host); }
+    void RunParallel(EngineHost& host) { m_engine.RunParallel(host); }
+    int RunSequential(EngineHost& host) { return m_engine.RunSequential(host); }
+    // The multi-object loop over the first count catalogue objects; the marks
+    // go to m_recognized, the arrays are written when someone reads them.
+    void RecognizeCatalogue(EngineHost& host, int count, const CatalogueLoader& load);
+
+    StepRun& Stepping() { return m_stepRun; }
+    const StepRun& Stepping() const { return m_stepRun; }
+    bool HasWorker() const { return m_stepRun.HasWorker(); }
+
+private:
+    std::unique_ptr<ProcessorState> m_state;
+    FastEngine m_engine;
+    // Last: it ends its worker before the engine and the state go.
+    StepRun m_stepRun;
+};
+
+}  // namespace morvek2

@@ -1,0 +1,31 @@
+#include "morvek2/processor/Processor.h"
+
+namespace morvek2 {
+
+Processor::Processor(StepHost& host)
+    : m_state(ProcessorState::Create()), m_engine(*m_state), m_stepRun(*m_state, host, m_engine)
+{
+}
+
+Processor::~Processor() { m_stepRun.Stop(); }
+
+const ProcessorState& Processor::Observe(StateArrays arrays)
+{
+    if (!m_stepRun.HasWorker())
+        m_engine.WriteBack(arrays);
+    return *m_state;
+}
+
+ProcessorState& Processor::Change()
+{
+    if (!m_stepRun.HasWorker())
+        m_engine.WriteBack(StateArrays::All);
+    return *m_state;
+}
+
+void Processor::RecognizeCatalogue(EngineHost& host, int count, const CatalogueLoader& load)
+{
+    morvek2::RecognizeCatalogue(m_engine, *m_state, host, count, load);
+}
+
+}  // namespace morvek2
