@@ -24,18 +24,24 @@ void SetCellSize(ProcessorState& st, int size)
 // the buffer view start from.
 void PrepareCanvas(MorvekContext& ctx, int cellSize)
 {
-    SetCellSize(ctx.st, cellSize);
+    SetCellSize(ctx.processor.Controls(), cellSize);
     ctx.updateScrollRange();
-    ctx.canvases.Clear(ctx.st);
+    ctx.canvases.Clear(ctx.processor.Controls());
 }
 
+StateArrays MediumArrays(int showIndex)
+{
+    return showIndex == kShowA ? StateArrays::MediumA : showIndex == kShowB ? StateArrays::MediumB : StateArrays::MediumC;
+}
+
+// Only the medium drawn is brought up to date.
 void DrawMedium(MorvekContext& ctx, int showIndex)
 {
     platform::Canvas& canvas = ctx.canvases.m_canvas;
     const DrawingResources& res = ctx.canvases.Resources();
-    const ProcessorState& st = ctx.st;
+    const ProcessorState& st = ctx.processor.Observe(MediumArrays(showIndex));
     const LinkMedium link = showIndex == kShowB ? LinkMedium::B : LinkMedium::C;
-    if (ctx.st.m_bElementView != 0) {
+    if (st.m_bElementView != 0) {
         PrepareCanvas(ctx, 60);
         if (showIndex == kShowA)
             DrawMediumAElements(canvas, res, st);
@@ -66,24 +72,26 @@ int ShownMedium(const ProcessorState& st)
 
 void ShowBuffer(MorvekContext& ctx)
 {
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     SetCellSize(st, 16);
     ShowOnly(st, kShowBuffer);
     st.m_bElementView = 0;
     st.m_bEnableElementView = 0;
     ctx.updateScrollRange();
     ctx.canvases.Clear(st);
-    DrawBufferValues(ctx.canvases.m_canvas, ctx.canvases.Resources(), st);
+    DrawBufferValues(ctx.canvases.m_canvas, ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer));
 }
 
+// The object and the mask are never held back by the engine.
 void ShowObjectOrMask(MorvekContext& ctx, int showIndex)
 {
-    ShowOnly(ctx.st, showIndex);
-    ctx.canvases.Clear(ctx.st);
+    ProcessorState& st = ctx.processor.Controls();
+    ShowOnly(st, showIndex);
+    ctx.canvases.Clear(st);
     if (showIndex == kShowObject)
-        DrawObjectValues(ctx.canvases.m_canvas, ctx.st);
+        DrawObjectValues(ctx.canvases.m_canvas, st);
     else
-        DrawMaskValues(ctx.canvases.m_canvas, ctx.st);
+        DrawMaskValues(ctx.canvases.m_canvas, st);
 }
 
 }  // namespace
@@ -93,8 +101,7 @@ void ShowMatrix(MorvekContext& ctx, int showIndex)
     if (showIndex < 0 || showIndex >= kShowCount)
         return;
     WaitCursor wait(ctx.host);
-    ctx.makeObservable();
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     if (IsMedium(showIndex)) {
         st.m_bEnableElementView = 1;
         if (st.m_bShown[showIndex] == 0)
@@ -111,22 +118,21 @@ void ShowMatrix(MorvekContext& ctx, int showIndex)
 void ShowResult(MorvekContext& ctx)
 {
     WaitCursor wait(ctx.host);
-    ctx.makeObservable();
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     SetCellSize(st, 16);
     ctx.updateScrollRange();
     ShowOnly(st, -1);
     st.m_bElementView = 0;
     ctx.canvases.Clear(st);
-    DrawResult(ctx.canvases.m_canvas, ctx.canvases.Resources(), st);
+    // The frame and the buffer: the media may stay in the engine.
+    DrawResult(ctx.canvases.m_canvas, ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer));
     ctx.host.RequestRepaint();
 }
 
 void ToggleElementView(MorvekContext& ctx)
 {
     WaitCursor wait(ctx.host);
-    ctx.makeObservable();
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     if (st.m_nFrameRows > kElementViewMaxSize || st.m_nFrameCols > kElementViewMaxSize) {
         ctx.host.ShowMessage(kElementViewRefusal);
         return;
@@ -143,11 +149,10 @@ void ToggleElementView(MorvekContext& ctx)
 
 void RedrawShownMatrix(MorvekContext& ctx)
 {
-    const ProcessorState& st = ctx.st;
+    const ProcessorState& st = ctx.processor.Controls();
     const int medium = ShownMedium(st);
     if (medium >= 0) {
         WaitCursor wait(ctx.host);
-        ctx.makeObservable();
         DrawMedium(ctx, medium);
         ctx.host.RequestRepaint();
         return;

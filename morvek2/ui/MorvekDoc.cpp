@@ -60,7 +60,7 @@ void CMorvekDoc::Load(Kind kind)
     }
     // A file that could not be read leaves the program as it was, in whichever work.
     if (loaded)
-        EnterSingleObjectWork(m_view.State());
+        EnterSingleObjectWork(m_view.Processor().Controls());
     m_view.RequestRepaint();
 }
 

@@ -41,20 +41,17 @@ std::filesystem::path NativePath(const QString& path)
 
 CMorvekView::CMorvekView(QWidget* parent)
     : ScrollView(parent),
-      m_pState(ProcessorState::Create()),
-      m_engine(*m_pState),
+      m_processor(*this),
       m_canvases(ScreenSize()),
-      m_ctx{*m_pState, m_engine, m_catalogue, m_canvases, *this, [this] { MakeObservable(); },
-            [this] { UpdateScrollRange(); }, this},
-      m_stepRun(*m_pState, *this, m_engine)
+      m_ctx{m_processor, m_catalogue, m_canvases, *this, [this] { UpdateScrollRange(); }, this}
 {
     setObjectName(QStringLiteral("MorvekView"));
     // Frame generation and the organizer draw from the generator; every start differs.
     platform::CrtRand::Seed(static_cast<std::uint32_t>(std::time(nullptr)));
-    m_canvases.Create(*m_pState);
+    m_canvases.Create(m_processor.Controls());
     // The toolkit does not tell the Scroll Lock toggle state: it starts off and follows
     // the presses of the key.
-    m_pState->m_nMultiVariant = 0;
+    m_processor.Controls().m_nMultiVariant = 0;
     RegisterCommands();
     UpdateScrollRange();
 }
@@ -62,27 +59,19 @@ CMorvekView::CMorvekView(QWidget* parent)
 CMorvekView::~CMorvekView()
 {
     // A stepping run ends before the state it works on.
-    m_stepRun.Stop();
+    m_processor.Stepping().Stop();
 }
 
-void CMorvekView::MakeObservable()
-{
-    // A paused worker has made its state observable already; a running one owns it.
-    if (!m_stepRun.HasWorker())
-        m_engine.WriteBack();
-}
-
-void CMorvekView::UpdateScrollRange() { SetScrollSizes(ViewCanvases::ScrollRange(*m_pState)); }
+void CMorvekView::UpdateScrollRange() { SetScrollSizes(ViewCanvases::ScrollRange(m_processor.Controls())); }
 
 bool CMorvekView::WorkerRunning() const
 {
-    return m_stepRun.HasWorker() && m_stepRun.State() != StepRunState::Paused;
+    return m_processor.HasWorker() && m_processor.Stepping().State() != StepRunState::Paused;
 }
 
 bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& title)
 {
-    MakeObservable();
-    if (!reader(*m_pState, *this, NativePath(path), title.toStdString()))
+    if (!reader(m_processor.Change(), *this, NativePath(path), title.toStdString()))
         return false;
     UpdateScrollRange();
     return true;
@@ -92,7 +81,7 @@ bool CMorvekView::LoadFrame(const QString& path, const QString& title)
 {
     if (!Read(&LoadFrameFile, path, title))
         return false;
-    m_canvases.ReCreate(*m_pState);
+    m_canvases.ReCreate(m_processor.Controls());
     return true;
 }
 
@@ -102,41 +91,42 @@ bool CMorvekView::LoadMask(const QString& path, const QString& title) { return R
 
 void CMorvekView::OnParallel()
 {
-    if (m_stepRun.HasWorker())
+    if (m_processor.HasWorker())
         return;
     morvek2::WaitCursor wait(*this);
-    m_canvases.Clear(*m_pState);
+    ProcessorState& st = m_processor.Controls();
+    m_canvases.Clear(st);
     RequestRepaint();
-    m_engine.InitMedia(*this);
-    if (CheckSizes(*m_pState, *this) == 0) {
+    m_processor.InitMedia(*this);
+    if (CheckSizes(st, *this) == 0) {
         RequestRepaint();
-        m_engine.RunParallel(*this);
-        m_pState->m_bEnableShowResult = 1;
+        m_processor.RunParallel(*this);
+        st.m_bEnableShowResult = 1;
     }
 }
 
 void CMorvekView::OnSequential()
 {
-    if (m_stepRun.HasWorker())
+    if (m_processor.HasWorker())
         return;
-    m_canvases.Clear(*m_pState);
+    ProcessorState& st = m_processor.Controls();
+    m_canvases.Clear(st);
     RequestRepaint();
-    m_engine.InitMedia(*this);
-    if (CheckSizes(*m_pState, *this) == 0) {
-        m_engine.RunSequential(*this);
-        m_pState->m_bEnableShowResult = 1;
+    m_processor.InitMedia(*this);
+    if (CheckSizes(st, *this) == 0) {
+        m_processor.RunSequential(*this);
+        st.m_bEnableShowResult = 1;
     }
 }
 
 void CMorvekView::OnReset()
 {
-    if (m_stepRun.HasWorker())
+    if (m_processor.HasWorker())
         return;
-    MakeObservable();
-    ResetAll(*m_pState, *this);
+    ResetAll(m_processor.Change(), *this);
     // The engine follows the cleared media from here on.
-    m_engine.ClearMedia(*this);
-    m_canvases.Clear(*m_pState);
+    m_processor.ClearMedia(*this);
+    m_canvases.Clear(m_processor.Controls());
     RequestRepaint();
 }
 
@@ -145,27 +135,25 @@ void CMorvekView::OnStepMode()
     if (WorkerRunning())
         return;
     // A paused run of before is abandoned by the start.
-    m_stepRun.Start();
+    m_processor.Stepping().Start();
 }
 
-void CMorvekView::OnNextStep() { m_stepRun.NextStep(); }
+void CMorvekView::OnNextStep() { m_processor.Stepping().NextStep(); }
 
-void CMorvekView::OnStop() { m_stepRun.Stop(); }
+void CMorvekView::OnStop() { m_processor.Stepping().Stop(); }
 
 void CMorvekView::OnCheckpoints()
 {
-    CCheckpointDlg dlg(CheckpointMask(*m_pState), window());
+    CCheckpointDlg dlg(CheckpointMask(m_processor.Controls()), window());
     if (platform::Modal::Run(dlg) == platform::IDOK)
-        SetCheckpointMask(*m_pState, dlg.Mask());
+        SetCheckpointMask(m_processor.Controls(), dlg.Mask());
 }
 
 void CMorvekView::OnLoadObjects()
 {
     COrganizerDlg dlg(*this, window());
-    if (platform::Modal::Run(dlg) == platform::IDOK) {
-        MakeObservable();
+    if (platform::Modal::Run(dlg) == platform::IDOK)
         ApplyOrganizerResult(m_ctx, dlg.Result());
-    }
 }
 
 void CMorvekView::Enabled(int id, const Byte& flag)
@@ -189,8 +177,8 @@ void CMorvekView::Gate(int id, std::function<bool()> allowed) { m_gates[id] = st
 
 void CMorvekView::RegisterCommands()
 {
-    ProcessorState& st = *m_pState;
-    const auto noWorker = [this] { return !m_stepRun.HasWorker(); };
+    ProcessorState& st = m_processor.Controls();
+    const auto noWorker = [this] { return !m_processor.HasWorker(); };
     const auto notRunning = [this] { return !WorkerRunning(); };
 
     // The open commands are the document's; their states are the view's.
@@ -213,10 +201,10 @@ void CMorvekView::RegisterCommands()
     OnCommandId(ID_CHECKPOINTS, [this] { OnCheckpoints(); });
     // Only while there is a worker to act on.
     Enabled(ID_NEXT_STEP, st.m_bEnableNextStep);
-    Gate(ID_NEXT_STEP, [this] { return m_stepRun.HasWorker(); });
+    Gate(ID_NEXT_STEP, [this] { return m_processor.HasWorker(); });
     OnCommandId(ID_NEXT_STEP, [this] { OnNextStep(); });
     Enabled(ID_STOP, st.m_bEnableStop);
-    Gate(ID_STOP, [this] { return m_stepRun.HasWorker(); });
+    Gate(ID_STOP, [this] { return m_processor.HasWorker(); });
     OnCommandId(ID_STOP, [this] { OnStop(); });
 
     // The displays read the state: not while a worker is writing it.
@@ -292,7 +280,8 @@ void CMorvekView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect client = ClientRect();
     // Outside the canvas the window shows the background colour.
-    painter.fillRect(client, QColor(m_pState->m_nBkRed, m_pState->m_nBkGreen, m_pState->m_nBkBlue));
+    const ProcessorState& st = m_processor.Controls();
+    painter.fillRect(client, QColor(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue));
     const QPoint at = ScrollPosition();
     const QRect source(at, client.size());
     m_canvases.m_canvas.PaintTo(painter, QPoint(0, 0), source.intersected(
@@ -303,7 +292,8 @@ void CMorvekView::paintEvent(QPaintEvent*)
 void CMorvekView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_ScrollLock) {
-        m_pState->m_nMultiVariant = m_pState->m_nMultiVariant != 0 ? 0 : 1;
+        ProcessorState& st = m_processor.Controls();
+        st.m_nMultiVariant = st.m_nMultiVariant != 0 ? 0 : 1;
         event->accept();
         return;
     }

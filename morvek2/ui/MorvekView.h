@@ -8,13 +8,12 @@
 #include "ViewCanvases.h"
 #include "morvek2/engine/ObjectCatalogue.h"
 #include "morvek2/engine/ProcessorState.h"
-#include "morvek2/engine/StepRun.h"
-#include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/processor/Processor.h"
 #include "platform/ScrollView.h"
 #include "platform/WaitCursor.h"
 
-// The view of morvek2: it owns the processor state, the fast engine that runs on it,
-// the object catalogue and the canvases, for the life of the program. Commands run on
+// The view of morvek2: it owns the processor (state, fast engine, stepping run), the
+// object catalogue and the canvases, for the life of the program. Commands run on
 // the spot, draw into the canvas and ask for a repaint; painting only copies the
 // canvas. It is the host of the engine and of the stepping run.
 class CMorvekView : public platform::ScrollView, public morvek2::StepHost {
@@ -23,15 +22,12 @@ public:
     explicit CMorvekView(QWidget* parent = nullptr);
     ~CMorvekView() override;
 
-    morvek2::ProcessorState& State() { return *m_pState; }
-    morvek2::FastEngine& Engine() { return m_engine; }
+    morvek2::Processor& Processor() { return m_processor; }
     morvek2::ObjectCatalogue& Catalogue() { return m_catalogue; }
     morvek2::ViewCanvases& Canvases() { return m_canvases; }
     morvek2::MorvekContext& Context() { return m_ctx; }
-    morvek2::StepRun& Stepping() { return m_stepRun; }
+    morvek2::StepRun& Stepping() { return m_processor.Stepping(); }
 
-    // The state in the element arrays, unless a stepping worker owns it.
-    void MakeObservable();
     // The initial-update step: the scrolling size from the display mode and sizes.
     void UpdateScrollRange();
 
@@ -68,7 +64,7 @@ protected:
 private:
     using MatrixReader = bool (*)(morvek2::ProcessorState&, morvek2::EngineHost&, const std::filesystem::path&,
                                   std::string_view);
-    // A reader on the observable state, then the scroll range for the new sizes.
+    // A reader on the whole state, then the scroll range for the new sizes.
     bool Read(MatrixReader reader, const QString& path, const QString& title);
     void RegisterCommands();
     void Enabled(int id, const morvek2::Byte& flag);
@@ -77,13 +73,11 @@ private:
     // rewrite it wait while one exists at all.
     void Gate(int id, std::function<bool()> allowed);
 
-    std::unique_ptr<morvek2::ProcessorState> m_pState;
-    morvek2::FastEngine m_engine;
+    // First: the destructor stops its stepping worker before anything else goes.
+    morvek2::Processor m_processor;
     morvek2::ObjectCatalogue m_catalogue;
     morvek2::ViewCanvases m_canvases;
     morvek2::MorvekContext m_ctx;
     std::vector<std::unique_ptr<platform::WaitCursor>> m_waitCursors;
     std::map<int, std::function<bool()>> m_gates;
-    // Last: it ends its worker before anything the worker uses goes away.
-    morvek2::StepRun m_stepRun;
 };

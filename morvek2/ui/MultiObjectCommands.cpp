@@ -6,7 +6,7 @@
 
 #include "RecognizedTableDlg.h"
 #include "SourceTableDlg.h"
-#include "morvek2/fastengine/MultiObject.h"
+#include "morvek2/io/CatalogueEntry.h"
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
 #include "platform/Ids.h"
@@ -45,6 +45,7 @@ void DrawTextObject(platform::Canvas& canvas, const ProcessorState& st, const Lo
 
 void DrawObjects(MorvekContext& ctx)
 {
+    ProcessorState& st = ctx.processor.Controls();
     ObjectCatalogue& cat = ctx.catalogue;
     for (int i = 0; i < CatalogueObjects(cat); ++i) {
         const ObjectEntry& entry = cat.entries[i];
@@ -70,24 +71,24 @@ void DrawObjects(MorvekContext& ctx)
             }
             continue;
         }
-        if (!LoadCatalogueObject(ctx.st, ctx.host, entry.strFolder, entry.strFile))
+        if (!LoadCatalogueObject(st, ctx.host, entry.strFolder, entry.strFile))
             continue;
         for (int k = 0; k < UsedLocalizations(entry); ++k) {
             const Localization& p = entry.ptLocalization[k];
-            if (!Visible(p, ctx.st.m_nObjCols, ctx.st.m_nObjRows, ctx.canvases.m_canvas) &&
-                !Visible(p, ctx.st.m_nObjCols, ctx.st.m_nObjRows, ctx.canvases.m_genCanvas))
+            if (!Visible(p, st.m_nObjCols, st.m_nObjRows, ctx.canvases.m_canvas) &&
+                !Visible(p, st.m_nObjCols, st.m_nObjRows, ctx.canvases.m_genCanvas))
                 continue;
-            DrawTextObject(ctx.canvases.m_canvas, ctx.st, p);
-            DrawTextObject(ctx.canvases.m_genCanvas, ctx.st, p);
+            DrawTextObject(ctx.canvases.m_canvas, st, p);
+            DrawTextObject(ctx.canvases.m_genCanvas, st, p);
         }
     }
 }
 
-// ||A|| read back from the generation surface: 1 where a pixel is black.
+// ||A|| read back from the generation surface: 1 where a pixel is black. The
+// frame is not held by the engine, and InitMedia takes the new one in.
 void FrameFromSurface(MorvekContext& ctx)
 {
-    ctx.makeObservable();
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     const platform::Canvas& surface = ctx.canvases.m_genCanvas;
     const int rows = std::clamp(st.m_nFrameRows, 0, kMaxFrame);
     const int cols = std::clamp(st.m_nFrameCols, 0, kMaxFrame);
@@ -95,22 +96,15 @@ void FrameFromSurface(MorvekContext& ctx)
         for (int j = 0; j < cols; ++j)
             st.m_frame[i][j] = (surface.GetPixel(j, i) & 0xFFFFFFu) == 0 ? 1 : 0;
     st.m_bFrameLoaded = 1;
-    ctx.engine.InitMedia(ctx.host);
-}
-
-bool LoadForRun(MorvekContext& ctx, int k)
-{
-    const ObjectEntry& entry = ctx.catalogue.entries[k];
-    if (ctx.catalogue.nFileType == kBitmapObjects)
-        return LoadCatalogueBitmap(ctx.st, ctx.host, entry.strFolder, entry.strFile);
-    return LoadCatalogueObject(ctx.st, ctx.host, entry.strFolder, entry.strFile);
+    ctx.processor.InitMedia(ctx.host);
 }
 
 }  // namespace
 
 void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result)
 {
-    ProcessorState& st = ctx.st;
+    // The frame size changes.
+    ProcessorState& st = ctx.processor.Change();
     ObjectCatalogue& cat = ctx.catalogue;
     const int count = std::min(static_cast<int>(result.used.size()), kMaxObjects);
     for (int i = 0; i < count; ++i) {
@@ -136,7 +130,6 @@ void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result)
     st.m_bEnableMultiRun = 1;
     st.m_bEnableGenerate = 1;
 
-    ctx.makeObservable();
     st.m_nFrameCols = st.m_nGenWidth;
     st.m_nFrameRows = st.m_nGenHeight;
 
@@ -164,8 +157,8 @@ void OnSourceTable(MorvekContext& ctx)
         for (int i = 0; i < kMaxObjects; ++i)
             std::copy(std::begin(cat.entries[i].ptLocalization), std::end(cat.entries[i].ptLocalization),
                       t.points[i]);
-    t.nLargestX = ctx.st.m_nFrameCols;
-    t.nLargestY = ctx.st.m_nFrameRows;
+    t.nLargestX = ctx.processor.Controls().m_nFrameCols;
+    t.nLargestY = ctx.processor.Controls().m_nFrameRows;
     t.nStepX = kGridStep;
     t.nStepY = kGridStep;
 
@@ -179,8 +172,7 @@ void OnSourceTable(MorvekContext& ctx)
 void OnGenerateFrame(MorvekContext& ctx)
 {
     WaitCursor wait(ctx.host);
-    ctx.makeObservable();
-    ctx.canvases.Clear(ctx.st);
+    ctx.canvases.Clear(ctx.processor.Controls());
     ctx.host.RequestRepaint();
     DrawObjects(ctx);
     FrameFromSurface(ctx);
@@ -208,24 +200,25 @@ void OnMultiRun(MorvekContext& ctx) { OnMultiRun(ctx, SystemSecondsOfDay); }
 
 void OnMultiRun(MorvekContext& ctx, const SecondsOfDayClock& clock)
 {
-    ProcessorState& st = ctx.st;
+    ProcessorState& st = ctx.processor.Controls();
     for (auto& slot : st.m_recognized)
         for (Localization& p : slot)
             p = {-1, -1};
     const int start = clock();
     {
         WaitCursor wait(ctx.host);
-        ctx.engine.ClearMedia(ctx.host);
+        ctx.processor.ClearMedia(ctx.host);
         FrameFromSurface(ctx);
         if (st.m_nMultiVariant == 0)
             ctx.host.ShowMessage("Параллельный алгоритм");
         else if (st.m_nMultiVariant == 1)
             ctx.host.ShowMessage("Последовательный алгоритм");
-        RecognizeCatalogue(ctx.engine, st, ctx.host, CatalogueObjects(ctx.catalogue),
-                           [&ctx](int k) { return LoadForRun(ctx, k); });
+        ctx.processor.RecognizeCatalogue(ctx.host, CatalogueObjects(ctx.catalogue), [&ctx, &st](int k) {
+            return LoadCatalogueEntry(st, ctx.host, ctx.catalogue, k);
+        });
         // Only the display: the generation surface keeps the generated frame,
         // so a second run searches the same frame.
-        ctx.canvases.ClearDisplay(ctx.st);
+        ctx.canvases.ClearDisplay(st);
         ctx.host.RequestRepaint();
     }
     ctx.host.ShowMessage(ElapsedTimeText(start, clock()));
@@ -238,7 +231,8 @@ void OnRecognizedTable(MorvekContext& ctx)
     dlg.m_nObjects = CatalogueObjects(ctx.catalogue);
     for (int k = 0; k < dlg.m_nObjects; ++k) {
         dlg.m_strNames[k] = QString::fromStdString(ctx.catalogue.entries[k].strName);
-        std::copy(std::begin(ctx.st.m_recognized[k]), std::end(ctx.st.m_recognized[k]), dlg.m_recognized[k]);
+        const Localization(&found)[kMaxLocalizations] = ctx.processor.Controls().m_recognized[k];
+        std::copy(std::begin(found), std::end(found), dlg.m_recognized[k]);
     }
     platform::Modal::Run(dlg);
 }

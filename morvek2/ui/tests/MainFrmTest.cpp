@@ -258,7 +258,7 @@ TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
         EXPECT_EQ(modal.MessageBoxes().size(), c.started ? 0u : 1u);
         if (c.started) {
             // Opened as the document, which reads nothing.
-            EXPECT_EQ(app.View()->State().m_nObjRows, 0);
+            EXPECT_EQ(app.View()->Processor().Controls().m_nObjRows, 0);
             EXPECT_TRUE(app.MainFrame()->isVisible());
         } else {
             EXPECT_FALSE(app.MainFrame()->isVisible());

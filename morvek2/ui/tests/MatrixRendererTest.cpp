@@ -79,7 +79,7 @@ protected:
         for (std::size_t i = 0; i < rows.size(); ++i)
             for (std::size_t j = 0; j < rows[i].size(); ++j)
                 st().m_frame[i][j] = static_cast<Byte>(rows[i][j] - '0');
-        f.engine.InitMedia(f.host);
+        f.processor.InitMedia(f.host);
     }
 
     void SetObject(const std::vector<std::string>& rows)
@@ -257,11 +257,10 @@ TEST_F(MatrixViews, ResultOutlinesTheOccurrenceAndRedDigit)
     const std::vector<std::string> rows = {"1100", "1101", "0000", "0010"};
     SetFrame(rows);
     SetObject({"11", "11"});
-    f.engine.RunParallel(f.host);
-    f.ctx.makeObservable();
+    f.processor.RunParallel(f.host);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            ASSERT_EQ(st().m_buffer[i][j], i == 1 && j == 1 ? 1 : 0) << i << "," << j;
+            ASSERT_EQ(f.processor.State().m_buffer[i][j], i == 1 && j == 1 ? 1 : 0) << i << "," << j;
     st().m_bShown[kShowA] = 1;
     st().m_bElementView = 1;
 
@@ -341,16 +340,17 @@ TEST_F(MatrixViews, MediumAElementsAfterAPoll)
 {
     SetFrame({"110", "111", "011"});
     SetObject({"11", "11"});
-    f.engine.RunParallel(f.host);
+    f.processor.RunParallel(f.host);
     ShowMatrix(f.ctx, kShowA);
     ToggleElementView(f.ctx);
     ASSERT_EQ(st().m_bElementView, 1);
     EXPECT_EQ(f.scrollUpdates, 2);
 
+    const ProcessorState& seen = f.processor.State();
     int matches = 0;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const AElement& e = st().m_mediumA[i][j];
+            const AElement& e = seen.m_mediumA[i][j];
             const int x0 = 55 * j;
             const int y0 = 55 * i;
             matches += e.result == 1;
@@ -363,7 +363,7 @@ TEST_F(MatrixViews, MediumAElementsAfterAPoll)
         }
     ASSERT_GT(matches, 0);
     ASSERT_LT(matches, 9);
-    EXPECT_EQ(st().m_mediumA[0][0].inLeft, 1);
+    EXPECT_EQ(seen.m_mediumA[0][0].inLeft, 1);
     EXPECT_EQ(TextMismatch(canvas(), 0, 20, 1, Normal(kBlack, kGrey)), 0);
 }
 

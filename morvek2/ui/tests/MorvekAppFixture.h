@@ -33,7 +33,8 @@ struct MorvekAppFixture {
 
     CMainFrame& Frame() { return *app.MainFrame(); }
     CMorvekView& View() { return *app.View(); }
-    ProcessorState& St() { return app.View()->State(); }
+    ProcessorState& St() { return app.View()->Processor().Controls(); }
+    const ProcessorState& Observed() { return app.View()->Processor().State(); }
 
     // The idle update, then the command as a click gives it; false when it was disabled.
     bool Exec(int id)

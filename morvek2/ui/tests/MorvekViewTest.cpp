@@ -158,10 +158,9 @@ TEST(MorvekView, ParallelAndSequentialRunsMarkWhatTheLiteralEngineMarks)
             EXPECT_FALSE(f.Enabled(ID_SHOW_RESULT));
             ASSERT_TRUE(f.Exec(parallel ? ID_PARALLEL : ID_SEQUENTIAL));
             EXPECT_TRUE(f.Enabled(ID_SHOW_RESULT)) << o.object;
-            f.View().MakeObservable();
             LiteralRun literal("frame-40x60.bit", o.object, o.mask, parallel);
             EXPECT_GT(Marks(*literal.st), 0) << o.object;
-            EXPECT_TRUE(SameBuffer(f.St(), *literal.st)) << o.object << " parallel " << parallel;
+            EXPECT_TRUE(SameBuffer(f.Observed(), *literal.st)) << o.object << " parallel " << parallel;
             // The result outlines the occurrences in red.
             ASSERT_TRUE(f.Exec(ID_SHOW_RESULT));
             const QImage& image = f.View().Canvases().m_canvas.Image();
@@ -209,7 +208,7 @@ TEST(MorvekView, ResetClearsFlagsAndMediaButKeepsTheMatrices)
     f.LoadCross();
     ASSERT_TRUE(f.Exec(ID_PARALLEL));
     ASSERT_TRUE(f.Exec(ID_RESET));
-    const ProcessorState& st = f.St();
+    const ProcessorState& st = f.Observed();
     EXPECT_EQ(st.m_bFrameLoaded + st.m_bObjectLoaded + st.m_bMaskLoaded, 0);
     for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
         EXPECT_TRUE(f.Enabled(id)) << id;
@@ -220,7 +219,6 @@ TEST(MorvekView, ResetClearsFlagsAndMediaButKeepsTheMatrices)
     f.Idle();
     EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
     EXPECT_EQ(f.Frame().PaneText(ID_PANE_MASK), QStringLiteral("Маска"));
-    f.View().MakeObservable();
     LiteralRun literal("frame-40x60.bit", "cross.obj", "cross.msk", true);
     int bits = 0;
     int frameOnes = 0;

@@ -111,18 +111,18 @@ TEST(SteppingUi, WithoutCheckpointsTheRunGoesStraightToItsEndWithTheParallelResu
     MorvekAppFixture f;
     f.LoadCross();
     ASSERT_TRUE(f.Exec(ID_PARALLEL));
-    f.View().MakeObservable();
+    const ProcessorState& st = f.Observed();
     std::vector<Byte> parallel;
-    for (int i = 0; i < f.St().m_nFrameRows + 2; ++i)
-        parallel.insert(parallel.end(), f.St().m_buffer[i], f.St().m_buffer[i] + f.St().m_nFrameCols + 2);
+    for (int i = 0; i < st.m_nFrameRows + 2; ++i)
+        parallel.insert(parallel.end(), st.m_buffer[i], st.m_buffer[i] + st.m_nFrameCols + 2);
 
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.View().Stepping().HasWorker(); }, 5000));
     EXPECT_EQ(f.View().Stepping().PauseCount(), 0);
     EXPECT_EQ(f.modal.MessageTexts(), QStringList{QStringLiteral("Алгоритм закончен")});
     std::vector<Byte> stepped;
-    for (int i = 0; i < f.St().m_nFrameRows + 2; ++i)
-        stepped.insert(stepped.end(), f.St().m_buffer[i], f.St().m_buffer[i] + f.St().m_nFrameCols + 2);
+    for (int i = 0; i < f.Observed().m_nFrameRows + 2; ++i)
+        stepped.insert(stepped.end(), f.Observed().m_buffer[i], f.Observed().m_buffer[i] + f.Observed().m_nFrameCols + 2);
     EXPECT_EQ(stepped, parallel);
     EXPECT_NE(std::count(stepped.begin(), stepped.end(), Byte{1}), 0);
 }

@@ -66,7 +66,6 @@ TEST(ViewCanvasesTest, FixtureMakesTheEngineStateObservable)
     f.state->m_nFrameRows = 4;
     f.state->m_nFrameCols = 4;
     f.state->m_frame[1][1] = 1;
-    f.engine.InitMedia(f.host);
-    f.ctx.makeObservable();
-    EXPECT_EQ(f.state->m_mediumA[1][1].bit, 1);
+    f.processor.InitMedia(f.host);
+    EXPECT_EQ(f.processor.State().m_mediumA[1][1].bit, 1);
 }
