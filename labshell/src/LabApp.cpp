@@ -3,6 +3,7 @@
 #include "labshell/Dialogs.h"
 #include "labshell/ToolbarArt.h"
 #include "platform/Fonts.h"
+#include "platform/MenuStyle.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 #include "platform/QtTranslations.h"
@@ -66,6 +67,7 @@ void CLabApp::OnAppAbout()
 
 void PrepareApplication(const LabProgram& program)
 {
+    InstallMenuStyle();
     InstallFontSubstitutions();
     QCoreApplication::setApplicationName(program.title);
     SetApplicationTitle(program.title);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QStyle>
 #include <QTimer>
 
 #include "AboutDlg.h"
@@ -16,6 +14,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
+#include "platform/MenuStyle.h"
 #include "platform/Modal.h"
 #include "platform/QtTranslations.h"
 #include "platform/SmokeReport.h"
@@ -82,28 +81,11 @@ void CMorvekApp::OnAppAbout()
     platform::Modal::Run(about);
 }
 
-namespace {
-
-// A grayed menu item can be highlighted and then shows its prompt, as in the classic
-// menus: a student sees what a command is for before it becomes available.
-class GrayedItemsStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_Menu_AllowActiveAndDisabled)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-}  // namespace
-
 void PrepareMorvekApplication()
 {
-    if (dynamic_cast<GrayedItemsStyle*>(QApplication::style()) == nullptr)
-        QApplication::setStyle(new GrayedItemsStyle(QApplication::style()->name()));
+    // A grayed menu item can be highlighted and then shows its prompt, as in the classic
+    // menus: a student sees what a command is for before it becomes available.
+    platform::InstallMenuStyle({.grayedItemsSelectable = true});
     platform::InstallFontSubstitutions();
     QCoreApplication::setApplicationName(QString::fromUtf8(kCaption));
     platform::SetApplicationTitle(

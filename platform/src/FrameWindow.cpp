@@ -2,6 +2,8 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 #include "platform/View.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -29,6 +31,18 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
         QStatusBar* bar = findChild<QStatusBar*>();
         ui.Enable(bar != nullptr);
         ui.SetCheck(bar != nullptr && !bar->isHidden());
+    });
+    // F10 does what Alt alone does: the menu bar takes the keyboard at its first item.
+    // An Alt press and release sent to the focus go the way a typed Alt goes (a key press
+    // that is not from the keyboard is offered as a shortcut first), so both keys are one
+    // behaviour of the bar.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &release);
     });
     m_router.UpdateWhenIdle();
 }

@@ -1,6 +1,8 @@
 #include "platform/FrameWindow.h"
 #include "platform/Ids.h"
+#include "platform/MenuStyle.h"
 #include "platform/View.h"
+#include "support/MenuKeys.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -244,4 +246,18 @@ TEST(Commands, AcceleratorsRunCommandsAndTheViewGetsCharacters)
     QTest::keyClick(s.view, Qt::Key_Escape);
     QTest::keyClick(s.view, Qt::Key_Tab);
     EXPECT_EQ(s.view->chars, QStringLiteral("1\b\r\x1b\t"));
+}
+
+TEST(Commands, AltAndF10GiveTheMenuBarTheKeyboard)
+{
+    InstallMenuStyle();
+    for (const bool f10 : {false, true}) {
+        Shell s;
+        menukeys::Activate(s.frame);
+        // Over "&Вид" to "Работа", open it, and choose its first command.
+        menukeys::ChooseFirstItem(s.frame, f10, 2);
+        EXPECT_EQ(s.view->log, QStringList{QStringLiteral("view run")}) << "F10: " << f10;
+        // No key reached the view's character handler on the way.
+        EXPECT_TRUE(s.view->chars.isEmpty());
+    }
 }

@@ -9,6 +9,7 @@
 #include "MorvekAppFixture.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "platform/Dialog.h"
+#include "support/MenuKeys.h"
 #include "platform/Ids.h"
 
 using namespace morvek2;
@@ -170,6 +171,15 @@ TEST(MainFrame, BarCommandsHideAndShowTheirBars)
     // No menu of the bars on a right click: it would hide a bar behind its flag's back.
     const std::unique_ptr<QMenu> barMenu(f.Frame().createPopupMenu());
     EXPECT_TRUE(barMenu == nullptr || barMenu->actions().isEmpty());
+}
+
+TEST(MainFrame, MenuBarFromTheKeyboard)
+{
+    MorvekAppFixture f;
+    QToolBar* bar = f.Frame().FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    // "Вид" opens at "Панель инструментов".
+    menukeys::ToggleToolbarFromKeyboard(f.Frame(), *bar, 1);
 }
 
 TEST(MainFrame, ADisplayToggleIsTheOnlyOneChecked)

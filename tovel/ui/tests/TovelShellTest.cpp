@@ -5,6 +5,7 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
+#include "support/MenuKeys.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -102,4 +103,15 @@ TEST(TovelShell, IntroductionAndAboutBoxes)
     for (QLabel* l : about.findChildren<QLabel*>())
         supervisor = supervisor || l->text().startsWith(QStringLiteral("Руководитель:"));
     EXPECT_TRUE(supervisor);
+}
+
+TEST(TovelShell, MenuBarFromTheKeyboard)
+{
+    ScriptedModal modal;
+    labshell::PrepareApplication(TovelProgram());
+    labshell::CLabApp app(TovelProgram());
+    ASSERT_TRUE(app.InitInstance());
+    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
 }

@@ -5,6 +5,7 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
+#include "support/MenuKeys.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -88,4 +89,15 @@ TEST(Tovel2Shell, IntroductionAndAboutBoxes)
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(work->geometry(), Du(about, {180, 34, 146, 22}));
     EXPECT_TRUE(work->alignment() & Qt::AlignHCenter);
+}
+
+TEST(Tovel2Shell, MenuBarFromTheKeyboard)
+{
+    ScriptedModal modal;
+    labshell::PrepareApplication(Tovel2Program());
+    labshell::CLabApp app(Tovel2Program());
+    ASSERT_TRUE(app.InitInstance());
+    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
 }

@@ -5,6 +5,7 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
+#include "support/MenuKeys.h"
 #include "support/ShellOutline.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -83,4 +84,15 @@ TEST(Tovel3Shell, IntroductionAndAboutBoxes)
     EXPECT_NE(LabelWithText(about, QStringLiteral("tovel3 Версия 1.0")), nullptr);
     EXPECT_NE(LabelWithText(about, QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания")), nullptr);
     EXPECT_NE(LabelWithText(about, QStringLiteral("Разработчики: команда проекта")), nullptr);
+}
+
+TEST(Tovel3Shell, MenuBarFromTheKeyboard)
+{
+    ScriptedModal modal;
+    labshell::PrepareApplication(Tovel3Program());
+    labshell::CLabApp app(Tovel3Program());
+    ASSERT_TRUE(app.InitInstance());
+    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
 }
