@@ -195,4 +195,90 @@ TEST(SearchMedium, RandomMediaAgreeWithArithmetic)
     }
 }
 
+// Records the events of a watched run.
+struct Recorder : CSearchObserver {
+    std::vector<CSearchStep> steps;
+    void OnStep(const CSearchStep& step, const CSearchMedium&) override { steps.push_back(step); }
+};
+
+bool SameResults(const CSearchMedium& a, const CSearchMedium& b)
+{
+    for (int i = 0; i < CSearchMedium::kMaxRows; ++i)
+        if (a.m_bMinimum[i] != b.m_bMinimum[i] || a.m_bNearestGreater[i] != b.m_bNearestGreater[i] ||
+            a.m_nPhi1[i] != b.m_nPhi1[i] || a.m_nPhi2[i] != b.m_nPhi2[i] || a.m_nPhi3[i] != b.m_nPhi3[i])
+            return false;
+    for (int j = 0; j < CSearchMedium::kMaxCols; ++j)
+        if (a.m_nXi[j] != b.m_nXi[j])
+            return false;
+    return true;
+}
+
+// A watched run computes what a plain one does, and reports every element of every
+// phase once per rule, in the order the signals travel: column by column, within a
+// column row by row, the column signal pass before the row update.
+TEST(SearchMedium, WatchedRunReportsEveryElementInTravelOrder)
+{
+    std::mt19937 gen(7);
+    for (const Boundary b : {kCorrect, Boundary{1, 0, 0, 1}, Boundary{0, 1, 1, 0}}) {
+        const int n = 5, m = 7;
+        std::vector<std::string> rows(n, std::string(m, '0'));
+        for (auto& r : rows)
+            for (auto& c : r)
+                c = static_cast<char>('0' + std::uniform_int_distribution(0, 1)(gen));
+        CSearchMedium plain, watched;
+        Load(plain, rows, "0110", b);
+        Load(watched, rows, "0110", b);
+        plain.Run();
+        Recorder recorder;
+        watched.Run(&recorder);
+        EXPECT_TRUE(SameResults(plain, watched));
+
+        std::vector<CSearchStep> expected;
+        auto mark = [&](CSearchStep::Phase p, CSearchStep::Kind k, int i, int j) {
+            CSearchStep s;
+            s.phase = p;
+            s.kind = k;
+            s.row = i;
+            s.col = j;
+            expected.push_back(s);
+        };
+        mark(CSearchStep::kCompare, CSearchStep::kPhaseStart, -1, -1);
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < n; ++i)
+                mark(CSearchStep::kCompare, CSearchStep::kCompareElement, i, j);
+        mark(CSearchStep::kCompare, CSearchStep::kPhaseEnd, -1, -1);
+        for (auto p : {CSearchStep::kMinimum, CSearchStep::kNearestGreater}) {
+            mark(p, CSearchStep::kPhaseStart, -1, -1);
+            for (int j = 0; j < m; ++j) {
+                for (int i = 0; i < n; ++i)
+                    mark(p, CSearchStep::kColumnSignal, i, j);
+                for (int i = 0; i < n; ++i)
+                    mark(p, CSearchStep::kRowUpdate, i, j);
+            }
+            mark(p, CSearchStep::kPhaseEnd, -1, -1);
+        }
+        ASSERT_EQ(recorder.steps.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const CSearchStep& got = recorder.steps[k];
+            ASSERT_TRUE(got.phase == expected[k].phase && got.kind == expected[k].kind &&
+                        got.row == expected[k].row && got.col == expected[k].col)
+                << "event " << k;
+        }
+        // The signals a row passes on last are the ones the run leaves behind.
+        for (const CSearchStep& s : recorder.steps) {
+            if (s.kind == CSearchStep::kCompareElement && s.col == m - 1) {
+                EXPECT_EQ(s.phi1Out, plain.m_nPhi1[s.row]);
+                EXPECT_EQ(s.phi2Out, plain.m_nPhi2[s.row]);
+            }
+            if (s.kind != CSearchStep::kRowUpdate || s.col != m - 1)
+                continue;
+            if (s.phase == CSearchStep::kNearestGreater) {
+                EXPECT_EQ(s.phi3Out, plain.m_nPhi3[s.row]);
+            } else {
+                EXPECT_EQ(s.phi3Out == 1, plain.m_bMinimum[s.row]);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "tovel/SearchStep.h"
 #include <string_view>
 
 // The reconfigurable search medium of laboratory work 1: n rows of m-digit
@@ -25,7 +26,9 @@ public:
 
     void SetBoundary(int j1, int j2, int j3, int x);
 
-    void Run();
+    // With an observer every element's firing is reported as it happens; the run
+    // and its results are the same either way.
+    void Run(CSearchObserver* observer = nullptr);
 
     bool IsBoundaryCorrect() const;
 
@@ -49,4 +52,8 @@ private:
     // One column signal pass and one row update; restrictToPhi1 adds the
     // φ1 term of the nearest-greater search.
     void SearchColumn(int col, bool restrictToPhi1);
+    void Report(const CSearchStep& step) const;
+    void ReportPhase(CSearchStep::Phase phase, CSearchStep::Kind kind) const;
+
+    CSearchObserver* m_pObserver = nullptr;  // only during Run
 };
