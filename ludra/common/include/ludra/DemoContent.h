@@ -1,0 +1,59 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+
+namespace ludra {
+
+// One integer the size dialog asks for, e.g. rows or columns of the medium.
+struct SizeParam {
+    QString label;  // "Строк:", shown beside its spin box
+    int value = 1;
+    int minimum = 1;
+    int maximum = 1;
+};
+
+// What a concrete demonstration gives the shared window: its steps, how to paint
+// one, and the data commands. The window owns the position and the controls; the
+// demo owns the medium and its trace, and rebuilds the trace whenever its data
+// change.
+class DemoContent {
+public:
+    virtual ~DemoContent() = default;
+
+    // Window caption, e.g. "Демонстрация: поиск минимума".
+    virtual QString Title() const = 0;
+    // Qt resource path of the demonstration's own help page (HTML).
+    virtual QString HelpResource() const = 0;
+
+    virtual int StepCount() const = 0;
+    virtual QString Explanation(int step) const = 0;
+
+    // The drawing area needed for the current medium, in pixels.
+    virtual QSize CanvasSize() const = 0;
+    // Paints step `step` over the whole canvas (the painter starts at its top-left).
+    virtual void Paint(QPainter& painter, int step) const = 0;
+
+    // A click on the canvas at `pos` while step `step` is shown. True when it
+    // changed the data (a digit was edited) and the trace was rebuilt.
+    virtual bool EditAt(QPoint pos, int step) = 0;
+
+    virtual void NewRandomData() = 0;
+
+    // Sizes the dialog offers, each with its bounds; SetSize takes the values in the
+    // same order and rebuilds the trace.
+    virtual std::vector<SizeParam> SizeParams() const = 0;
+    virtual void SetSize(const std::vector<int>& values) = 0;
+
+    // Variants of the demonstration (e.g. the two algorithms of a medium), shown as
+    // a choice in the menu and the controls. Empty when there is only one.
+    virtual QStringList Variants() const { return {}; }
+    virtual int Variant() const { return 0; }
+    virtual void SetVariant(int /*index*/) {}
+};
+
+}  // namespace ludra

@@ -1,0 +1,17 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace ludra {
+
+// The laboratory program ends its demonstration with SIGTERM (then SIGKILL when it
+// lingers). The handler only writes a byte into a pipe; the event loop reads it
+// and quits, so the program ends through its normal path with exit status 0.
+//
+// Call InstallTermHandler first thing in main, before Qt starts: a signal that
+// arrives before the loop runs waits in the pipe. QuitOnTerm then connects the pipe
+// to the application once it exists.
+void InstallTermHandler();
+void QuitOnTerm(QCoreApplication& app);
+
+}  // namespace ludra

@@ -1,0 +1,33 @@
+#include "ludra/DemoApp.h"
+#include "ludra/DemoContent.h"
+#include "ludra/DemoWindow.h"
+#include "ludra/TermSignal.h"
+#include "platform/Fonts.h"
+#include "platform/SmokeReport.h"
+#include <QApplication>
+#include <QTimer>
+
+namespace ludra {
+
+int RunDemo(int argc, char** argv, const QString& programName,
+            const std::function<std::unique_ptr<DemoContent>()>& makeContent)
+{
+    InstallTermHandler();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(programName);
+    platform::InstallFontSubstitutions();
+    QuitOnTerm(app);
+
+    DemoWindow window(makeContent());
+    window.showMaximized();
+    if (platform::SmokeTestRequested()) {
+        QTimer::singleShot(0, &window, [&window] {
+            platform::SmokeReportWindow(window);
+            platform::SmokeSay(QStringLiteral("status: %1").arg(window.StatusShown()));
+            window.close();
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace ludra
