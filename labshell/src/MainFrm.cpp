@@ -1,4 +1,5 @@
 #include "labshell/MainFrm.h"
+#include "platform/HelpWindow.h"
 #include "platform/Ids.h"
 #include <QDebug>
 #include <QEvent>
@@ -14,9 +15,12 @@ using namespace platform;
 
 CMainFrame::CMainFrame(const LabProgram& program) : m_program(program)
 {
-    // The help command has no help file behind it: it is there and does nothing.
+    // "Справка" and the help keys all open the program's guide.
     for (int id : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
-        OnCommandId(id, [] {});
+        OnCommandId(id, [this] {
+            if (!m_program.helpPage.isEmpty())
+                ShowHelp(this, m_program.helpPage, m_program.helpTitle);
+        });
 }
 
 bool CMainFrame::Create()

@@ -1,6 +1,7 @@
 #include "labshell/Dialogs.h"
 #include "labshell/LabApp.h"
 #include "labshell/ToolbarArt.h"
+#include "platform/HelpWindow.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include <QMenuBar>
@@ -79,7 +80,7 @@ TEST(Shell, CommandsReachViewFrameLauncherAndApplication)
     EXPECT_TRUE(r.Execute(kTest));
     EXPECT_EQ(view->tests, 1);
 
-    // About goes through the door; help does nothing visible and raises nothing.
+    // About goes through the door; without a guide help does nothing visible and raises nothing.
     CAboutBox* shown = nullptr;
     modal.AnswerDialog([&](QDialog& d) {
         shown = qobject_cast<CAboutBox*>(&d);
@@ -90,6 +91,7 @@ TEST(Shell, CommandsReachViewFrameLauncherAndApplication)
     for (int id : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
         EXPECT_TRUE(r.Execute(id)) << id;
     EXPECT_EQ(modal.Log(), QStringList{QStringLiteral("dialog 100")});
+    EXPECT_EQ(HelpWindow::Current(), nullptr);
 
     // The demonstration command is the launcher's; a missing program changes nothing.
     EXPECT_TRUE(r.Execute(kDemo));
@@ -97,6 +99,29 @@ TEST(Shell, CommandsReachViewFrameLauncherAndApplication)
 
     EXPECT_TRUE(r.Execute(ID_APP_EXIT));
     EXPECT_FALSE(app.MainFrame()->isVisible());
+}
+
+TEST(Shell, EveryHelpCommandOpensTheOneGuideWindow)
+{
+    ScriptedModal modal;
+    LabProgram program = Sample(false);
+    program.helpPage = QStringLiteral(":/help/sample/absent.html");
+    program.helpTitle = QStringLiteral("Справка: образец");
+    CLabApp app(program);
+    ASSERT_TRUE(app.InitInstance());
+    CommandRouter& r = app.MainFrame()->Commands();
+    HelpWindow* first = nullptr;
+    for (int id : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP}) {
+        EXPECT_TRUE(r.Execute(id)) << id;
+        ASSERT_NE(HelpWindow::Current(), nullptr) << id;
+        if (first == nullptr)
+            first = HelpWindow::Current();
+        EXPECT_EQ(HelpWindow::Current(), first) << id;
+    }
+    EXPECT_EQ(first->parentWidget(), app.MainFrame());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Справка: образец"));
+    EXPECT_EQ(first->Home(), QUrl(QStringLiteral("qrc:/help/sample/absent.html")));
+    EXPECT_TRUE(modal.Log().isEmpty());  // modeless: nothing went through the modal door
 }
 
 TEST(Shell, FixedPlacementIs800By700AtTheOriginWithoutMaximiseBox)

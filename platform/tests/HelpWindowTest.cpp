@@ -24,20 +24,10 @@ QString Page(HelpWindow* w)
     return w->Browser()->source().toString();
 }
 
-// Closes the window the way the user does and lets it go.
-void CloseHelp()
-{
-    if (HelpWindow* w = HelpWindow::Current()) {
-        w->close();
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { owner.show(); }
-    void TearDown() override { CloseHelp(); }
+    void TearDown() override { helpcheck::CloseHelp(); }
     QMainWindow owner;
 };
 
@@ -94,7 +84,7 @@ TEST_F(HelpWindowTest, ClosingForgetsPageAndHistory)
 {
     HelpWindow* w = ShowHelp(&owner, kFirst, QStringLiteral("Справка"));
     ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("second.html")));
-    CloseHelp();
+    helpcheck::CloseHelp();
     EXPECT_EQ(HelpWindow::Current(), nullptr);
     EXPECT_TRUE(owner.findChildren<HelpWindow*>().isEmpty());
 
@@ -136,4 +126,21 @@ TEST(HelpCheck, FindsLinksWithoutTheirPageOrAnchorAndPassesSoundOnes)
     EXPECT_EQ(helpcheck::BrokenLinks(HelpUrl(QStringLiteral(":/helptest/broken.html"))),
               (QStringList{"/helptest/broken.html: #nowhere", "/helptest/broken.html: missing.html",
                            "/helptest/broken.html: second.html#none"}));
+}
+
+TEST(HelpCheck, GuideProblemsNameMissingHeadingsBrokenLinksAndUnlistedSections)
+{
+    QTextBrowser sound;
+    sound.setSource(HelpUrl(kFirst));
+    EXPECT_EQ(helpcheck::GuideProblems(sound, {"Первая", "Ниже"}), "");
+
+    QTextBrowser broken;
+    broken.setSource(HelpUrl(QStringLiteral(":/helptest/broken.html")));
+    EXPECT_EQ(helpcheck::GuideProblems(broken, {"Здесь", "Битая", "Нет такой"}),
+              "heading missing or out of order: Битая\n"
+              "heading missing or out of order: Нет такой\n"
+              "link leads nowhere: /helptest/broken.html: #nowhere\n"
+              "link leads nowhere: /helptest/broken.html: missing.html\n"
+              "link leads nowhere: /helptest/broken.html: second.html#none\n"
+              "section no link leads to: Сирота");
 }

@@ -45,6 +45,8 @@ labshell::LabProgram ShellProgram()
         {ID_APP_ABOUT, QStringLiteral("Сведения о программе\nО программе")},
     };
 
+    p.helpPage = QStringLiteral(":/help/tovel/tovel.html");
+    p.helpTitle = QStringLiteral("Справка. Лабораторная работа №1: перестраиваемая среда поиска");
     p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}};
     p.intro = IntroTemplate();
     p.about = AboutTemplate();

@@ -25,6 +25,11 @@ struct LabProgram {
     DemoGuard demoGuard = DemoGuard::None;
     bool terminateDemoAtExit = false;
 
+    // The program's guide in its Qt resources (":/help/..."), opened by "Справка" and F1,
+    // and the help window's caption. No page: the help commands do nothing.
+    QString helpPage;
+    QString helpTitle;
+
     // 800 x 700 at (0, 0) without sizing border or maximise box (still shown maximised).
     bool fixedPlacement = false;
 

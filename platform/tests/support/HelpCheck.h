@@ -1,5 +1,7 @@
 #pragma once
 // What the help tests read from a guide: its headings, and the links that lead nowhere.
+#include "platform/HelpWindow.h"
+#include <QApplication>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -10,6 +12,7 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <map>
+#include <string>
 
 namespace helpcheck {
 
@@ -104,6 +107,66 @@ inline QStringList BrokenLinks(const QUrl& home)
         }
     }
     return broken;
+}
+
+// The problems of the guide shown in the browser: the expected headings it lacks (they
+// must come in this order), its links that lead nowhere, and its sections (h2) that no
+// link of the page leads to, one a line. Empty for a sound guide.
+inline std::string GuideProblems(const QTextBrowser& browser, const QStringList& expected)
+{
+    QStringList problems;
+    const QTextDocument& doc = *browser.document();
+    const QStringList headings = Headings(doc);
+    qsizetype from = 0;
+    for (const QString& heading : expected) {
+        const qsizetype at = headings.indexOf(heading, from);
+        if (at < 0)
+            problems << QStringLiteral("heading missing or out of order: ") + heading;
+        else
+            from = at + 1;
+    }
+    for (const QString& link : BrokenLinks(browser.source()))
+        problems << QStringLiteral("link leads nowhere: ") + link;
+
+    const PageLinks links = ReadLinks(doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 2)
+            continue;
+        bool listed = false;
+        for (auto it = block.begin(); !it.atEnd() && !listed; ++it)
+            for (const QString& name : it.fragment().charFormat().anchorNames())
+                listed = listed || links.hrefs.contains(QLatin1Char('#') + name);
+        if (!listed)
+            problems << QStringLiteral("section no link leads to: ") + block.text().simplified();
+    }
+    return problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same for the open help window, which must be visible.
+inline std::string OpenGuideProblems(const QStringList& expected)
+{
+    platform::HelpWindow* window = platform::HelpWindow::Current();
+    if (window == nullptr || !window->isVisible())
+        return "no help window is open";
+    return GuideProblems(*window->Browser(), expected);
+}
+
+// Closes the help window as the reader does, and lets it go.
+inline void CloseHelp()
+{
+    if (platform::HelpWindow* window = platform::HelpWindow::Current()) {
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Presses a key in the window the way the user does: the window is active first, so its
+// shortcuts hear it.
+inline void PressKey(QWidget& window, const QKeySequence& key)
+{
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window, 2000);
+    QTest::keySequence(&window, key);
 }
 
 }  // namespace helpcheck
