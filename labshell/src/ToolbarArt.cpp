@@ -1,4 +1,5 @@
 #include "labshell/ToolbarArt.h"
+#include "platform/SvgArt.h"
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,27 +92,8 @@ QImage ToolbarStrip(const std::vector<ButtonArt>& buttons, QSize size)
 
 QIcon ProgramIcon(int labNumber)
 {
-    QIcon icon;
-    for (int side : {16, 32, 48}) {
-        QImage img(side, side, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.scale(side / 32.0, side / 32.0);
-        p.fillRect(QRect(0, 0, 32, 32), QColor(0, 0, 128));
-        // A 4 x 4 medium of cells joined by signal lines.
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c)
-                p.fillRect(QRect(3 + c * 7, 3 + r * 7, 5, 5), (r + c) % 3 == 0 ? QColor(255, 255, 0) : QColor(192, 192, 192));
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(18);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(255, 64, 64));
-        p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::number(labNumber));
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(img));
-    }
-    return icon;
+    const QString name = labNumber == 1 ? QStringLiteral("tovel") : QStringLiteral("tovel%1").arg(labNumber);
+    return platform::SvgIcon(QStringLiteral(":/labshell/icons/%1.svg").arg(name));
 }
 
 }  // namespace labshell

@@ -176,5 +176,21 @@ TEST(Shell, ToolbarPicturesAreDrawnAndDistinct)
             EXPECT_NE(pic, other) << i;
         pictures.push_back(pic);
     }
-    EXPECT_FALSE(ProgramIcon(3).isNull());
+}
+
+TEST(Shell, EachWorkHasItsOwnIconAtEveryDesktopSize)
+{
+    std::vector<QImage> icons;
+    for (int lab = 1; lab <= 3; ++lab) {
+        const QIcon icon = ProgramIcon(lab);
+        for (int side : {16, 32, 48, 64, 128, 256})
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << lab << " " << side;
+        const QImage image = icon.pixmap(32, 32).toImage();
+        ASSERT_EQ(image.size(), QSize(32, 32)) << lab;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 128)) << lab;
+        EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 0)) << lab;  // the first cell of the medium
+        for (const QImage& other : icons)
+            EXPECT_NE(image, other) << lab;  // the number differs
+        icons.push_back(image);
+    }
 }

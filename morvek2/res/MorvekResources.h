@@ -67,8 +67,7 @@ platform::DialogTemplate CheckpointTemplate();
 // The texts of the fifteen steps, as the checkpoint dialog lists them.
 QString StepText(int step);
 
-// The picture of the about box, 464 x 160, and the program's icon.
+// The picture of the about box, 464 x 160.
 QImage EmblemPicture();
-QImage ProgramIconImage();
 
 }  // namespace morvek2

@@ -266,17 +266,4 @@ QImage EmblemPicture()
     return image;
 }
 
-QImage ProgramIconImage()
-{
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(QColor(0, 0, 128));
-    QPainter p(&image);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            p.fillRect(2 + c * 7, 2 + r * 7, 6, 6, (r + c) % 3 == 0 ? QColor(255, 255, 0) : QColor(0, 160, 160));
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawRect(8, 8, 14, 14);
-    return image;
-}
-
 }  // namespace morvek2

@@ -18,6 +18,7 @@
 #include "platform/Modal.h"
 #include "platform/QtTranslations.h"
 #include "platform/SmokeReport.h"
+#include "platform/SvgArt.h"
 
 using namespace morvek2;
 
@@ -90,7 +91,7 @@ void PrepareMorvekApplication()
     QCoreApplication::setApplicationName(QString::fromUtf8(kCaption));
     platform::SetApplicationTitle(
         QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconImage())));
+    QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/morvek2/icons/morvek2.svg")));
 }
 
 namespace {
