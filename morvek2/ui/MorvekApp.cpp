@@ -61,11 +61,12 @@ bool CMorvekApp::InitInstance(const QStringList& arguments)
     m_frame->Commands().AddTarget(this);
     platform::SetModalParent(m_frame.get());
 
-    // The standard command line: a file named there is opened as the document.
+    // The standard command line: a file named there is opened as the document and
+    // loaded as the frame.
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;  // a switch, none of which the program acts on
-        if (!m_doc->OnOpenDocument(argument))
+        if (!m_doc->OpenAsFrame(argument))
             return false;
         break;
     }

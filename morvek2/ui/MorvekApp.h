@@ -18,7 +18,8 @@ public:
     CMorvekApp& operator=(const CMorvekApp&) = delete;
 
     // Frame, view and document, then the command line (a file named there is opened as
-    // the document), then the maximised main window. False ends the program.
+    // the document and loaded as the frame), then the maximised main window. False
+    // ends the program.
     bool InitInstance(const QStringList& arguments = {});
 
     void OnAppAbout();

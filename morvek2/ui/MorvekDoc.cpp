@@ -42,7 +42,11 @@ void CMorvekDoc::Load(Kind kind)
     const std::optional<QString> chosen = platform::Modal::OpenFile(request);
     if (!chosen || chosen->isEmpty())
         return;
-    const QString path = *chosen;
+    LoadChosen(kind, *chosen);
+}
+
+void CMorvekDoc::LoadChosen(Kind kind, const QString& path)
+{
     const QString title = QFileInfo(path).fileName();
 
     m_view.RequestRepaint();
@@ -70,7 +74,18 @@ void CMorvekDoc::OnFileOpen()
     request.caption = QStringLiteral("Открыть");
     request.filter = QStringLiteral("Файлы двоичных матриц (*.bit);;Все файлы (*)");
     if (const std::optional<QString> chosen = platform::Modal::OpenFile(request); chosen && !chosen->isEmpty())
-        OnOpenDocument(*chosen);
+        OpenAsFrame(*chosen);
+}
+
+bool CMorvekDoc::OpenAsFrame(const QString& path)
+{
+    if (!OnOpenDocument(path))
+        return false;
+    // While a stepping run holds the state the frame stays; so does it wherever
+    // "Загрузка матрицы" is grayed.
+    if (m_view.State().m_bEnableLoadFrame != 0 && !m_view.Stepping().HasWorker())
+        LoadChosen(Kind::Frame, path);
+    return true;
 }
 
 bool CMorvekDoc::OnOpenDocument(const QString& path)

@@ -8,6 +8,7 @@
 #include "AboutDlg.h"
 #include "MorvekAppFixture.h"
 #include "morvek2/engine/StatusTexts.h"
+#include "morvek2/engine/StepRun.h"
 #include "platform/Dialog.h"
 #include "support/MenuKeys.h"
 #include "platform/Ids.h"
@@ -239,17 +240,37 @@ TEST(MainFrame, AboutBoxFromMenuAndToolbarClosesWithOk)
     }
 }
 
-TEST(MainFrame, CtrlOOpensAFileAsTheDocumentAndChangesNoMatrix)
+TEST(MainFrame, CtrlOLoadsTheChosenFileAsTheFrame)
 {
+    // What "Загрузка матрицы" leaves, for comparison.
+    QString loadedPane;
+    {
+        MorvekAppFixture f;
+        ASSERT_TRUE(f.Load(ID_LOAD_FRAME, "frame-40x60.bit"));
+        f.Idle();
+        loadedPane = f.Frame().PaneText(ID_PANE_FRAME);
+    }
     MorvekAppFixture f;
     f.modal.AnswerOpenFile(ExampleFile("frame-40x60.bit"));
     ASSERT_TRUE(f.Exec(ID_FILE_OPEN));
     EXPECT_EQ(f.modal.Log(), QStringList{QStringLiteral("open file")});
-    EXPECT_EQ(f.St().m_nFrameRows, 1000);
-    EXPECT_EQ(f.St().m_nFrameCols, 1000);
-    EXPECT_FALSE(f.Enabled(ID_PARALLEL));
+    EXPECT_EQ(f.St().m_nFrameRows, 40);
+    EXPECT_EQ(f.St().m_nFrameCols, 60);
+    EXPECT_EQ(f.St().m_bFrameLoaded, 1);
+    EXPECT_TRUE(f.Enabled(ID_SHOW_A));
     f.Idle();
-    EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), loadedPane);
+    EXPECT_NE(loadedPane, QStringLiteral("Кадр"));
+
+    // A stepping run holds the state: the document step only.
+    f.Load(ID_LOAD_OBJECT, "cross.obj");
+    f.Load(ID_LOAD_MASK, "cross.msk");
+    SetCheckpointMask(f.St(), 1u);
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    f.modal.AnswerOpenFile(ExampleFile("ring.obj"));
+    ASSERT_TRUE(f.Exec(ID_FILE_OPEN));
+    EXPECT_EQ(f.St().m_nFrameRows, 40);
+    f.Exec(ID_STOP);
 }
 
 TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
@@ -267,8 +288,9 @@ TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
         EXPECT_EQ(app.InitInstance({c.argument}), c.started) << c.argument.toStdString();
         EXPECT_EQ(modal.MessageBoxes().size(), c.started ? 0u : 1u);
         if (c.started) {
-            // Opened as the document, which reads nothing.
+            // Opened as the document and loaded as the frame; the object stays empty.
             EXPECT_EQ(app.View()->Processor().Controls().m_nObjRows, 0);
+            EXPECT_EQ(app.View()->Processor().Controls().m_bFrameLoaded, 1);
             EXPECT_TRUE(app.MainFrame()->isVisible());
         } else {
             EXPECT_FALSE(app.MainFrame()->isVisible());
