@@ -104,8 +104,9 @@ void ShowMatrix(MorvekContext& ctx, int showIndex)
     ProcessorState& st = ctx.processor.Controls();
     if (IsMedium(showIndex)) {
         st.m_bEnableElementView = 1;
-        if (st.m_bShown[showIndex] == 0)
-            DrawMedium(ctx, showIndex);
+        // Drawn even when it is the shown one: after a run the canvas is blank and
+        // the checked toggle is the student's way to see the medium again.
+        DrawMedium(ctx, showIndex);
         ShowOnly(st, showIndex);
     } else if (showIndex == kShowBuffer) {
         ShowBuffer(ctx);

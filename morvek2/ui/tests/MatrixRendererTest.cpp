@@ -133,22 +133,19 @@ TEST_F(MatrixViews, MediumADigitsAndRowLabelsOnTheGrid)
     EXPECT_EQ(f.host.waitDepth, 0);
 }
 
-TEST_F(MatrixViews, MediumAlreadyShownIsNotDrawnAgain)
+TEST_F(MatrixViews, ChoosingTheShownMediumAgainRedrawsIt)
 {
     SetFrame({"10", "01"});
     ShowMatrix(f.ctx, kShowA);
+    // A run clears the canvas and leaves the toggle checked.
+    f.canvases.Clear(st());
     SetFrame({"01", "10"});
-    const QImage before = canvas().Image();
 
     ShowMatrix(f.ctx, kShowA);
-    EXPECT_EQ(canvas().Image(), before);
     EXPECT_EQ(Shown(), Only(kShowA));
-
-    // Another medium in between: A is drawn again, with the new bits.
-    ShowMatrix(f.ctx, kShowB);
-    ShowMatrix(f.ctx, kShowA);
     EXPECT_EQ(TextMismatch(canvas(), 10, 10, 0, Normal(kBlack)), 0);
     EXPECT_EQ(TextMismatch(canvas(), 25, 10, 1, Normal(kBlack)), 0);
+    EXPECT_EQ(TextMismatch(canvas(), 10, 25, 1, Normal(kBlack)), 0);
 }
 
 TEST_F(MatrixViews, OnesRedAndBoldInMediaAndBuffer)
