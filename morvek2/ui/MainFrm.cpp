@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "MorvekResources.h"
+#include "MorvekView.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "platform/Ids.h"
 
@@ -70,6 +71,11 @@ bool CMainFrame::Create()
 
 void CMainFrame::UpdatePanes()
 {
+    // A paused stepping run says where it stands until it goes on or ends.
+    if (const auto* view = dynamic_cast<const CMorvekView*>(GetView())) {
+        const QString step = view->StepStatus();
+        SetIdleMessage(step.isEmpty() ? Strings().Get(platform::AFX_IDS_IDLEMESSAGE) : step);
+    }
     const std::pair<int, const std::string*> panes[] = {
         {ID_PANE_FRAME, &g_strFrameStatus}, {ID_PANE_OBJECT, &g_strObjectStatus}, {ID_PANE_MASK, &g_strMaskStatus}};
     for (const auto& [id, text] : panes) {

@@ -16,7 +16,8 @@ public:
     bool Create();
 
     // What the frame does whenever the event loop goes idle (besides the command
-    // states): the three panes take their texts and fit their widths to them.
+    // states): the three panes take their texts and fit their widths to them, and the
+    // message pane tells where a paused stepping run stands.
     void UpdatePanes();
 
     void OnSingleBar();

@@ -69,6 +69,17 @@ bool CMorvekView::WorkerRunning() const
     return m_processor.HasWorker() && m_processor.Stepping().State() != StepRunState::Paused;
 }
 
+QString CMorvekView::StepStatus() const
+{
+    const std::optional<StepPause> at = m_stepRun.PausedAt();
+    if (!at)
+        return {};
+    const QString steps = at->lastStep > at->firstStep
+                              ? QStringLiteral("шагами %1 и %2").arg(at->firstStep).arg(at->lastStep)
+                              : QStringLiteral("шагом %1").arg(at->firstStep);
+    return QStringLiteral("Остановка перед %1, окно (u, s) = (%2, %3)").arg(steps).arg(at->u).arg(at->s);
+}
+
 bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& title)
 {
     if (!reader(m_processor.Change(), *this, NativePath(path), title.toStdString()))

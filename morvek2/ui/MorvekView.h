@@ -48,6 +48,9 @@ public:
 
     // A stepping worker exists and is not waiting at a checkpoint.
     bool WorkerRunning() const;
+    // While a stepping run is paused: the step it waits before and its window (u, s),
+    // for the status bar. Empty otherwise.
+    QString StepStatus() const;
 
     // EngineHost and StepHost.
     void ShowMessage(std::string_view text) override;

@@ -175,11 +175,23 @@ void FrameWindow::CreateStatusBar(const QString& idleMessage)
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QString::number(AFX_IDW_STATUS_BAR));
+    m_idleMessage = idleMessage;
     bar->showMessage(idleMessage);
-    connect(bar, &QStatusBar::messageChanged, bar, [bar, idleMessage](const QString& text) {
+    connect(bar, &QStatusBar::messageChanged, bar, [this, bar](const QString& text) {
         if (text.isEmpty())
-            bar->showMessage(idleMessage);
+            bar->showMessage(m_idleMessage);
     });
+}
+
+void FrameWindow::SetIdleMessage(const QString& text)
+{
+    if (text == m_idleMessage)
+        return;
+    QStatusBar* bar = statusBar();
+    const bool idleShown = bar->currentMessage() == m_idleMessage;
+    m_idleMessage = text;
+    if (idleShown)
+        bar->showMessage(text);
 }
 
 QLabel* FrameWindow::AddStatusPane(int id, const QString& text)

@@ -22,7 +22,14 @@ StepOperations& LiteralOperations()
 
 bool RunParallelSteps(ProcessorState& st, EngineHost& host, StepOperations& ops, StepGate* gate)
 {
-    auto cp = [gate](int first, int last) { return gate == nullptr || gate->Before(first, last); };
+    int u = 0;
+    int s = 0;
+    auto cp = [gate, &u, &s](int first, int last) {
+        if (gate == nullptr)
+            return true;
+        gate->Counters(u, s);
+        return gate->Before(first, last);
+    };
 
     // Step 1.
     const int d = st.m_nObjRows / 2;
@@ -31,7 +38,7 @@ bool RunParallelSteps(ProcessorState& st, EngineHost& host, StepOperations& ops,
     ops.ClearBuffer(st, host);
     if (!cp(1, 1))
         return false;
-    int u = 0;
+    u = 0;
 
     // An object without rows or columns occurs nowhere: the polls would
     // compare whatever the arrays hold.
@@ -40,7 +47,7 @@ bool RunParallelSteps(ProcessorState& st, EngineHost& host, StepOperations& ops,
             if (!cp(2, 2))
                 return false;
             ops.SetMediumB(st);
-            int s = 0;
+            s = 0;
             if (!cp(3, 3))
                 return false;
             ops.TakeWindow(st, 0, u);

@@ -41,6 +41,7 @@ struct StepRun::Sync {
     bool cancel = false;
     bool resume = false;
     int pauses = 0;
+    StepPause pausedAt;
     std::atomic<bool> repaintPending{false};
     StepRun* owner = nullptr;
 
@@ -84,6 +85,12 @@ public:
     {
     }
 
+    void Counters(int u, int s) override
+    {
+        m_u = u;
+        m_s = s;
+    }
+
     bool Before(int firstStep, int lastStep) override
     {
         if (m_sync->Cancelled())
@@ -100,7 +107,8 @@ public:
 
         // The redraw happens on the UI thread; the pause starts once it is
         // done, so the worker waits through both.
-        m_host.PostToUi([sync = m_sync, &st = m_st, &host = m_host] {
+        const StepPause at{firstStep, lastStep, m_u, m_s};
+        m_host.PostToUi([sync = m_sync, &st = m_st, &host = m_host, at] {
             if (sync->Cancelled())
                 return;
             if (st.m_bStepping != 0) {
@@ -111,6 +119,7 @@ public:
             if (sync->cancel)
                 return;
             sync->state = StepRunState::Paused;
+            sync->pausedAt = at;
             ++sync->pauses;
         });
 
@@ -127,6 +136,8 @@ private:
     ProcessorState& m_st;
     StepHost& m_host;
     StepOperations& m_ops;
+    int m_u = 0;
+    int m_s = 0;
 };
 
 StepRun::StepRun(ProcessorState& st, StepHost& host, StepOperations& ops) : m_st(st), m_host(host), m_ops(ops) {}
@@ -278,6 +289,16 @@ int StepRun::PauseCount() const
         return 0;
     std::lock_guard lock(m_sync->mutex);
     return m_sync->pauses;
+}
+
+std::optional<StepPause> StepRun::PausedAt() const
+{
+    if (!m_sync)
+        return std::nullopt;
+    std::lock_guard lock(m_sync->mutex);
+    if (m_sync->state != StepRunState::Paused)
+        return std::nullopt;
+    return m_sync->pausedAt;
 }
 
 }  // namespace morvek2

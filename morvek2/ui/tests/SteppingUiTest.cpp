@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QStatusBar>
 
 #include "CheckpointDlg.h"
 #include "MorvekAppFixture.h"
@@ -81,8 +82,14 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
     // Multi-object work never runs beside a worker, whatever its flags say.
     f.St().m_bEnableMultiRun = f.St().m_bEnableGenerate = 1;
+    // The status bar says where each pause stands: (u, s) walks the row and column pairs.
+    const QString where[] = {QStringLiteral("(0, 0)"), QStringLiteral("(0, 1)"), QStringLiteral("(1, 0)"),
+                             QStringLiteral("(1, 1)")};
     for (int pause = 1; pause <= 4; ++pause) {
         ASSERT_TRUE(WaitFor(run, StepRunState::Paused, pause)) << pause;
+        f.Idle();
+        EXPECT_EQ(f.Frame().statusBar()->currentMessage(),
+                  QStringLiteral("Остановка перед шагом 4, окно (u, s) = ") + where[pause - 1]);
         // Paused: the run commands stay off, the stepping ones on.
         EXPECT_TRUE(f.Enabled(ID_NEXT_STEP));
         EXPECT_TRUE(f.Enabled(ID_STOP));
@@ -98,6 +105,8 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.HasWorker(); }, 5000));
     EXPECT_EQ(run.PauseCount(), 4);
     EXPECT_EQ(f.modal.MessageTexts(), QStringList{QStringLiteral("Алгоритм закончен")});
+    f.Idle();
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово"));
     for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
         EXPECT_TRUE(f.Enabled(id)) << id;
     EXPECT_FALSE(f.Enabled(ID_NEXT_STEP));
@@ -178,7 +187,11 @@ TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
     StepRun& run = f.View().Stepping();
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
     ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
+    f.Idle();
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Остановка перед шагом 3, окно (u, s) = (0, 0)"));
     ASSERT_TRUE(f.Exec(ID_STOP));
+    f.Idle();
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово"));
     EXPECT_FALSE(run.HasWorker());
     EXPECT_FALSE(f.Enabled(ID_NEXT_STEP));
     EXPECT_FALSE(f.Enabled(ID_STOP));
@@ -189,6 +202,20 @@ TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
     QTest::qWait(50);
     EXPECT_EQ(run.PauseCount(), 1);
     EXPECT_TRUE(f.modal.MessageBoxes().empty());
+}
+
+TEST(SteppingUi, APauseOnAStepPairNamesBothSteps)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    SetCheckpointMask(f.St(), (1u << 7) | (1u << 8));  // steps 8 and 9
+    StepRun& run = f.View().Stepping();
+    ASSERT_TRUE(f.Exec(ID_STEP_MODE));
+    ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
+    f.Idle();
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(),
+              QStringLiteral("Остановка перед шагами 8 и 9, окно (u, s) = (0, 1)"));
+    f.Exec(ID_STOP);
 }
 
 TEST(SteppingUi, ClosingTheProgramDuringAPausedRunEndsTheWorker)

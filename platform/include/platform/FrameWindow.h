@@ -34,6 +34,10 @@ public:
 
     // A status bar that shows command prompts and, between them, the idle message.
     void CreateStatusBar(const QString& idleMessage);
+    // Another text between the prompts (a paused run tells where it stands); shown at
+    // once unless a prompt is on.
+    void SetIdleMessage(const QString& text);
+    QString IdleMessage() const { return m_idleMessage; }
     // A pane right of the message pane, in call order, found by its id.
     QLabel* AddStatusPane(int id, const QString& text);
     void SetPaneText(int id, const QString& text);
@@ -50,6 +54,7 @@ private:
     CommandRouter m_router;
     StringTable m_strings;
     View* m_view = nullptr;
+    QString m_idleMessage;
 };
 
 }  // namespace platform

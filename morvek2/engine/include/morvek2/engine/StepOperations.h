@@ -34,6 +34,9 @@ class StepGate {
 public:
     virtual ~StepGate() = default;
     virtual bool Before(int firstStep, int lastStep) = 0;
+    // Just before each Before: the row-pair counter u and the column-pair counter s
+    // of the run at that moment (both 0 until the steps set them).
+    virtual void Counters(int /*u*/, int /*s*/) {}
 };
 
 // Steps 1 to 15 with a gate call before each (none when gate is null).

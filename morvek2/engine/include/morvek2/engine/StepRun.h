@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "morvek2/engine/EngineHost.h"
@@ -33,6 +34,16 @@ public:
 };
 
 enum class StepRunState { Idle, Running, Paused, Finishing };
+
+// Where a paused run stands: before step firstStep (a pair that shares one pause
+// has lastStep = firstStep + 1), with the row-pair counter u and the column-pair
+// counter s of that moment.
+struct StepPause {
+    int firstStep = 0;
+    int lastStep = 0;
+    int u = 0;
+    int s = 0;
+};
 
 // The checkpoint flags as the dialog exchanges them: bit k-1 is step k.
 // Safe while a worker reads them.
@@ -68,6 +79,8 @@ public:
     bool HasWorker() const { return m_worker.joinable(); }
     // Pauses of the current or last run.
     int PauseCount() const;
+    // Where the run waits, while it is paused.
+    std::optional<StepPause> PausedAt() const;
 
 private:
     struct Sync;
