@@ -1,6 +1,9 @@
 #include "OrganizerDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -105,6 +108,28 @@ QString QtFileFilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// Tells whether a mouse button is down on a widget, as the list sees it.
+class PressWatch final : public QObject {
+public:
+    PressWatch(bool& pressed, QObject* parent) : QObject(parent), m_pressed(pressed) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_pressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_pressed = false;
+        return false;
+    }
+
+private:
+    bool& m_pressed;
+};
+
+}  // namespace
+
 COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
     : platform::Dialog(OrganizerTemplate(), parent), m_host(host)
 {
@@ -124,9 +149,14 @@ COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
     connect(KnownList(), &QListWidget::itemSelectionChanged, this, [this] { OnKnownSelected(); });
     connect(UsedList(), &QListWidget::itemSelectionChanged, this, [this] { OnUsedSelected(); });
     connect(KnownList(), &QListWidget::itemDoubleClicked, this, [this] {
+        ShowPendingKnown();
         if (m_used.size() < static_cast<size_t>(kMaxObjects))
             OnAddUsed();
     });
+    m_knownDetails = new QTimer(this);
+    m_knownDetails->setSingleShot(true);
+    connect(m_knownDetails, &QTimer::timeout, this, [this] { ShowChosenKnown(); });
+    KnownList()->viewport()->installEventFilter(new PressWatch(m_knownPressed, this));
     connect(UsedList(), &QListWidget::itemDoubleClicked, this, [this] { OnUsedDoubleClicked(); });
 
     connect(Item<QLineEdit>(IDC_LOCALIZATIONS), &QLineEdit::textChanged, this, [this] { OnLocalizationsEdited(); });
@@ -353,6 +383,30 @@ void COrganizerDlg::OnRememberList()
 
 void COrganizerDlg::OnKnownSelected()
 {
+    m_knownDetails->stop();
+    const int k = KnownList()->currentRow();
+    if (m_knownPressed && k >= 0 && static_cast<size_t>(k) < m_known.size()) {
+        // Name and folder at once; the size reads the file, which may give a message.
+        SetText(IDC_KNOWN_FILE, FromUtf8(m_known[static_cast<size_t>(k)].strFile));
+        SetText(IDC_KNOWN_FOLDER, FromUtf8(m_known[static_cast<size_t>(k)].strFolder));
+        SetText(IDC_KNOWN_SIZE, {});
+        m_knownDetails->start(QApplication::doubleClickInterval());
+        Refresh();
+        return;
+    }
+    ShowChosenKnown();
+}
+
+void COrganizerDlg::ShowPendingKnown()
+{
+    if (!m_knownDetails->isActive())
+        return;
+    m_knownDetails->stop();
+    ShowChosenKnown();
+}
+
+void COrganizerDlg::ShowChosenKnown()
+{
     const int k = KnownList()->currentRow();
     if (k >= 0 && static_cast<size_t>(k) < m_known.size()) {
         ShowKnown(k);
@@ -364,6 +418,7 @@ void COrganizerDlg::OnKnownSelected()
 
 void COrganizerDlg::OnAddUsed()
 {
+    ShowPendingKnown();
     const int k = CurrentKnown();
     if (k < 0 || m_used.size() >= static_cast<size_t>(kMaxObjects))
         return;
@@ -509,6 +564,7 @@ void COrganizerDlg::OnOK()
 
 void COrganizerDlg::done(int result)
 {
+    m_knownDetails->stop();
     // The previews belong to the organizer and close with it.
     ClosePreview(PreviewSide::Known);
     ClosePreview(PreviewSide::Used);

@@ -12,6 +12,7 @@
 #include "platform/Dialog.h"
 
 class QListWidget;
+class QTimer;
 
 namespace morvek2 {
 
@@ -55,6 +56,10 @@ private:
     void OnRemoveKnown();
     void OnRememberList();
     void OnKnownSelected();
+    // The known entry's details, put off while the click that chose it may still
+    // become a double click: a message box there would swallow the second click.
+    void ShowChosenKnown();
+    void ShowPendingKnown();
     void OnAddUsed();
     void OnRemoveUsed();
     void OnUsedSelected();
@@ -82,6 +87,8 @@ private:
     int m_nLocalizations = 1;
     QString m_strName;
     bool m_bOpened = false;  // edits take effect only once the dialog is up
+    QTimer* m_knownDetails = nullptr;  // child of the dialog
+    bool m_knownPressed = false;        // a mouse button is down on the known list
     std::unique_ptr<CObjectPreviewWnd> m_knownPreview;
     std::unique_ptr<CObjectPreviewWnd> m_usedPreview;
     OrganizerResult m_result;

@@ -404,6 +404,38 @@ TEST(OrganizerDlgTest, SizeTextsAndObjectsThatCannotBeRead)
     }
 }
 
+TEST(OrganizerDlgTest, AClickOnAnUnreadableEntryKeepsItsMessageUntilItCannotBecomeADoubleClick)
+{
+    TemporaryCurrentFolder cwd;
+    WriteBytes(ListFileName(kTextObjects), "gone.obj\n");
+    WriteBytes(ListFileName(kBitmapObjects), "");
+    for (const bool twice : {true, false}) {
+        Organizer o;
+        o.Run([&](COrganizerDlg& d) {
+            d.PressButton(IDC_TYPE_TEXT);
+            QListWidget* list = List(d, IDC_KNOWN_LIST);
+            const QPoint at = list->visualItemRect(list->item(0)).center();
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+            // A message box now would take the second click of a double click.
+            EXPECT_TRUE(o.host.messages.empty());
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+            if (twice) {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                // Added as "Добавить >>" adds it: the known entry's message, then the used one's.
+                ASSERT_EQ(d.UsedObjects().size(), 1u);
+                EXPECT_EQ(d.UsedObjects().front().strFile, "gone.obj");
+                EXPECT_EQ(o.host.messages.size(), 2u);
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !o.host.messages.empty(); }, 3000));
+                EXPECT_TRUE(d.UsedObjects().empty());
+            }
+            EXPECT_EQ(Text(d, IDC_KNOWN_SIZE), QStringLiteral("Не прочитан"));
+        });
+        for (const std::string& m : o.host.messages)
+            EXPECT_EQ(m, kMaskNotFoundMessage);
+    }
+}
+
 TEST(OrganizerDlgTest, EditsTakeEffectAtOnceAndOkHandsBackTheUsedObjects)
 {
     TemporaryCurrentFolder cwd;
