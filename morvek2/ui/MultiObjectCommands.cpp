@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ObjectPitfalls.h"
 #include "RecognizedTableDlg.h"
 #include "SourceTableDlg.h"
 #include "morvek2/io/CatalogueEntry.h"
@@ -133,6 +134,9 @@ void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result)
     st.m_nFrameCols = st.m_nGenWidth;
     st.m_nFrameRows = st.m_nGenHeight;
 
+    // Said once, while the student can still place the objects otherwise.
+    if (const std::string warning = ObjectPitfallsWarning(cat); !warning.empty())
+        ctx.host.ShowMessage(warning);
     OnSourceTable(ctx);
 
     st.m_nBkRed = st.m_nBkGreen = st.m_nBkBlue = 255;

@@ -17,7 +17,8 @@ struct OrganizerResult {
 
 // Command 32798 after the organizer's OK: the catalogue from the result, the
 // switch to multi-object work, the 1000 x 1000 white canvas, then the source
-// table at once.
+// table at once, after one warning about objects of odd size or without black
+// elements, if any.
 void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result);
 // Command 32797 "Таблица с исходными координатами".
 void OnSourceTable(MorvekContext& ctx);

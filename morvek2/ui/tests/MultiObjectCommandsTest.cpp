@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ContextFixture.h"
+#include "OrganizerFiles.h"
 #include "TestBitmapFile.h"
 #include "MultiObjectCommands.h"
 #include "MultiObjectTemplates.h"
@@ -222,6 +223,54 @@ TEST_F(MultiObjectCommandsTest, OrganizerResultSwitchesToMultiObjectWorkAndOpens
         if (!c.confirmed) {
             EXPECT_EQ(g.catalogue.entries[0].ptLocalization[0].x, 7);
         }
+    }
+}
+
+TEST_F(MultiObjectCommandsTest, TheOrganizerResultWarnsOnceOfOddAndBlankObjectsBeforeTheSourceTable)
+{
+    const std::string dir = TempDir().string();
+    const auto write = [&](const char* name, const std::string& bytes) { test::WriteBytes(TempDir() / name, bytes); };
+    write("blank.obj", "00\n00\n");
+    write("odd.obj", "11\n11\n11\n");
+    write("even.obj", "10\n01\n");
+    write("blank.bmp", test::BitmapFile(4, 4, [](int, int) { return kWhite; }));
+    write("odd.bmp", test::BitmapFile(3, 2, [](int, int) { return kBlack; }));
+    write("even.bmp", test::BitmapFile(2, 2, [](int x, int) { return x == 0 ? kBlack : kWhite; }));
+    const struct {
+        int type;
+        std::vector<const char*> files;  // "gone" files do not exist: their loaders speak for them
+        std::vector<std::string> named;  // in the warning, in catalogue order
+    } cases[] = {
+        {kTextObjects, {"even.obj", "odd.obj", "gone.obj", "blank.obj"}, {"\"odd\" (odd.obj, 2 X 3): нечетный", "\"blank\" (blank.obj, 2 X 2): нет"}},
+        {kBitmapObjects, {"odd.bmp", "even.bmp", "blank.bmp"}, {"\"odd\" (odd.bmp, 3 X 2): нечетный", "\"blank\" (blank.bmp, 4 X 4): нет"}},
+        {kTextObjects, {"even.obj"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.front());
+        test::ContextFixture g;
+        OrganizerResult result;
+        result.fileType = c.type;
+        for (const char* file : c.files)
+            result.used.push_back({file, dir, std::string(file).substr(0, std::string(file).find('.')), 1, {}});
+        std::size_t messagesAtTable = 99;
+        modal.AnswerDialog([&](QDialog& d) {
+            messagesAtTable = g.host.messages.size();
+            static_cast<platform::Dialog&>(d).PressButton(platform::IDOK);
+        });
+        ApplyOrganizerResult(g.ctx, result);
+        EXPECT_TRUE(modal.AllAnswersUsed());
+        ASSERT_EQ(g.host.messages.size(), c.named.empty() ? 0u : 1u);
+        EXPECT_EQ(messagesAtTable, g.host.messages.size());
+        if (c.named.empty())
+            continue;
+        const std::string& text = g.host.messages.front();
+        std::size_t at = 0;
+        for (const std::string& part : c.named) {
+            at = text.find(part, at);
+            EXPECT_NE(at, std::string::npos) << part << " in " << text;
+        }
+        EXPECT_EQ(text.find("even"), std::string::npos) << text;
+        EXPECT_EQ(text.find("gone"), std::string::npos) << text;
     }
 }
 
