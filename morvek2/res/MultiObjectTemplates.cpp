@@ -5,17 +5,11 @@
 namespace morvek2 {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using platform::Ctl;
 using platform::DialogTemplate;
 using platform::IDC_STATIC;
 
 namespace {
-
-ControlTemplate Ctl(ControlKind kind, int id, const QString& text, int x, int y, int w, int h,
-                    unsigned style = platform::kStyleNone)
-{
-    return ControlTemplate{kind, id, text, QRect(x, y, w, h), style};
-}
 
 const QString kObjectsLabel = QStringLiteral("Таблица объектов");
 const QString kPositionsLabel = QStringLiteral("Координаты локализаций объектов");

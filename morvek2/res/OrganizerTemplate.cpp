@@ -6,15 +6,10 @@ namespace morvek2 {
 
 using platform::ControlKind;
 using platform::ControlTemplate;
+using platform::Ctl;
 using platform::IDC_STATIC;
 
 namespace {
-
-ControlTemplate Ctl(ControlKind kind, int id, const char* text, int x, int y, int w, int h,
-                    unsigned style = platform::kStyleNone)
-{
-    return ControlTemplate{kind, id, QString::fromUtf8(text), QRect(x, y, w, h), style};
-}
 
 // One side's "Просмотр" box with its scale edit and spin.
 void AddPreviewRow(std::vector<ControlTemplate>& c, int x, int y, int checkId, int editId, int spinId)

@@ -5,7 +5,7 @@
 namespace tovel {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using platform::Ctl;
 using platform::DialogTemplate;
 using platform::IDC_STATIC;
 using platform::IDOK;
@@ -13,12 +13,6 @@ using platform::IDOK;
 namespace {
 
 const QString kTestCaption = QStringLiteral("Настройки тестирования");
-
-ControlTemplate Ctl(ControlKind kind, int id, const QString& text, int x, int y, int w, int h,
-                    unsigned style = platform::kStyleNone)
-{
-    return ControlTemplate{kind, id, text, QRect(x, y, w, h), style};
-}
 
 }  // namespace
 

@@ -5,20 +5,10 @@
 namespace tovel2 {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using platform::Ctl;
 using platform::DialogTemplate;
 using platform::IDC_STATIC;
 using platform::IDOK;
-
-namespace {
-
-ControlTemplate Ctl(ControlKind kind, int id, const QString& text, int x, int y, int w, int h,
-                    unsigned style = platform::kStyleNone)
-{
-    return ControlTemplate{kind, id, text, QRect(x, y, w, h), style};
-}
-
-}  // namespace
 
 const DialogTemplate& SizeTemplate()
 {

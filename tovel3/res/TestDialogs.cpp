@@ -5,19 +5,13 @@
 namespace tovel3 {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using platform::Ctl;
 using platform::DialogTemplate;
 using platform::IDC_STATIC;
 using platform::IDCANCEL;
 using platform::IDOK;
 
 namespace {
-
-ControlTemplate Ctl(ControlKind kind, int id, const QString& text, int x, int y, int w, int h,
-                    unsigned style = platform::kStyleNone)
-{
-    return ControlTemplate{kind, id, text, QRect(x, y, w, h), style};
-}
 
 // The two size dialogs share one layout.
 DialogTemplate SizeTemplate(int id, const QString& caption, const QString& group, const QString& cancel)

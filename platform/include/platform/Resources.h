@@ -46,6 +46,13 @@ struct ControlTemplate {
     unsigned style = kStyleNone;
 };
 
+// One control of a template, written the way a resource script lists it.
+inline ControlTemplate Ctl(ControlKind kind, int id, const QString& text, int x, int y, int w, int h,
+                           unsigned style = kStyleNone)
+{
+    return ControlTemplate{kind, id, text, QRect(x, y, w, h), style};
+}
+
 struct DialogTemplate {
     int id = 0;
     QString caption;
