@@ -1,5 +1,10 @@
 # Sanitizers apply to everything, including test and third-party-free code.
-if(LABS_SANITIZE STREQUAL "address")
+if(LABS_FUZZ)
+  # Every library the fuzz targets link is instrumented for coverage.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(LABS_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 elseif(LABS_SANITIZE STREQUAL "thread")
