@@ -1,5 +1,6 @@
 #include "morvek2/io/ListFiles.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "ReplaceFile.h"
@@ -68,7 +69,7 @@ char SeparatorFor(const std::string& folder)
 }
 
 // The line of one entry: folder, separator, file and line feed; an entry read
-// relative goes back relative to the current folder.
+// relative goes back relative to the current folder, the list's own.
 std::string EntryLine(const KnownObject& entry)
 {
     if (entry.bRelative) {
@@ -77,14 +78,23 @@ std::string EntryLine(const KnownObject& entry)
         const std::filesystem::path relative =
             error ? std::filesystem::path() : std::filesystem::u8path(entry.strFolder).lexically_relative(here);
         if (!relative.empty() && relative.is_relative()) {
-            if (relative == ".")
+            // A bare name stays bare; a line that named no file keeps its folder.
+            if (relative == "." && !entry.strFile.empty())
                 return entry.strFile + '\n';
+            // Backslashes, as the shipped lists and Windows builds write them.
             const auto u8 = relative.generic_u8string();
-            return std::string(u8.begin(), u8.end()) + '/' + entry.strFile + '\n';
+            std::string folder(u8.begin(), u8.end());
+            std::replace(folder.begin(), folder.end(), '/', '\\');
+            // A folder named like a drive ("b:") must not read as one.
+            if (IsAbsoluteForm(folder))
+                folder.insert(0, ".\\");
+            return folder + '\\' + entry.strFile + '\n';
         }
     }
+    // The root is the one folder read with its separator ("/name"); any
+    // other folder ending in one was read from a doubled separator.
     std::string line = entry.strFolder;
-    if (entry.strFolder.empty() || !IsSeparator(entry.strFolder.back()))
+    if (entry.strFolder != "/")
         line += SeparatorFor(entry.strFolder);
     return line + entry.strFile + '\n';
 }
@@ -108,7 +118,9 @@ bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject
     // A last line without a line feed is not an entry.
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return at the end goes: no name ends in one, and a
+        // name that did could not be written back as it was read.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         // Blank lines name nothing; no real path is as long as a cut line.
         if (line.empty() || line.size() > kMaxListLine)

@@ -28,6 +28,8 @@ size_t CountElements(const char* begin, const char* end)
 
 const char* FindByte(const char* begin, const char* end, char byte)
 {
+    if (begin == end)
+        return end;  // an empty view may have no storage at all
     const void* at = std::memchr(begin, byte, static_cast<size_t>(end - begin));
     return at != nullptr ? static_cast<const char*>(at) : end;
 }

@@ -145,14 +145,15 @@ TEST_F(ListFilesTest, AListThatCannotBeCreatedIsReported)
 
 TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
 {
-    const std::string lines = "catalogue/cross.obj\n/srv/objects/ring.obj\nplain.obj\n../up/top.obj\n";
     std::vector<KnownObject> read;
-    ASSERT_TRUE(ReadListFile(Write(lines), read));
+    ASSERT_TRUE(ReadListFile(Write("catalogue\\cross.obj\n/srv/objects/ring.obj\nplain.obj\n../up/top.obj\n"), read));
     // An entry added in the organizer has an absolute folder and stays so.
     read.push_back({"added.obj", Here("new")});
     const fs::path list = dir / "work" / ListFileName(0);
     ASSERT_TRUE(WriteListFile(list, read));
-    EXPECT_EQ(ReadBytes(list), lines + Here("new") + "/added.obj\n");
+    // Relative lines in the backslash form of the shipped lists.
+    EXPECT_EQ(ReadBytes(list), "catalogue\\cross.obj\n/srv/objects/ring.obj\nplain.obj\n..\\up\\top.obj\n" +
+                                   Here("new") + "/added.obj\n");
 
     // Moved with its list, the catalogue is found in its new place.
     fs::current_path(dir);
@@ -167,6 +168,29 @@ TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
     fs::current_path(dir);
     fs::rename(dir / "moved", dir / "work");
     fs::current_path(dir / "work");
+}
+
+// Lines the fuzzer found that once read back otherwise after a save.
+TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
+{
+    const char* lines[] = {
+        "C:\\objects\\\\doubled.obj\n",  // a doubled separator keeps its folder
+        "folder/\n",                     // a line that names no file
+        "./b:/drive-like.obj\n",         // a relative folder that looks like a drive
+        "cr.obj\r\r\n",                  // carriage returns before the line feed
+        "//srv/share.obj\n",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        std::vector<KnownObject> read;
+        ASSERT_TRUE(ReadListFile(Write(line), read));
+        ASSERT_EQ(read.size(), 1u);
+        const fs::path saved = dir / "saved.lst";
+        ASSERT_TRUE(WriteListFile(saved, read));
+        std::vector<KnownObject> again;
+        ASSERT_TRUE(ReadListFile(saved, again));
+        EXPECT_EQ(again, read);
+    }
 }
 
 // Under a file size limit (as under a full disk) the write fails half way:

@@ -146,6 +146,12 @@ TEST(ReadMatrixFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge)
         EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::testing::kRefusalTime);
         EXPECT_EQ(text->rows, 0);
     }
+    // An empty file is a 0 x 0 matrix (its bytes have no storage at all).
+    const auto empty = special.Dir() / "empty.bit";
+    std::ofstream(empty).flush();
+    ParseMatrixText("11\n", *text);
+    EXPECT_EQ(ReadMatrixFile(empty, *text), FileStatus::Ok);
+    EXPECT_EQ(text->rows + text->cols, 0);
     // Sparse: costs no disk, and is refused before a byte is read.
     const auto huge = special.Dir() / "huge.bit";
     std::ofstream(huge).put('1');
