@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CCoverMedium;
+
+// The matrix the minimum-cover demonstration runs on: n x m digits, rows and
+// columns counted from 1, every column holding at least one 1 as the medium
+// needs. The medium always runs with the correct settings.
+class CoverDemoData {
+public:
+    static constexpr int kMaxRows = 10;
+    static constexpr int kMaxCols = 12;
+
+    // The introduction's 7 x 5 example: ties between columns and between rows,
+    // and a row with more zeros that loses.
+    static CoverDemoData StartExample();
+    // Random digits of the given size (kept within 1..kMax), every column with a 1.
+    static CoverDemoData Random(int rows, int cols, std::uint32_t seed);
+
+    int Rows() const { return m_nRows; }
+    int Cols() const { return m_nCols; }
+    int Digit(int row, int col) const;
+    // Flips one digit; refused (false) where it would leave its column without a 1.
+    bool Toggle(int row, int col);
+
+    // Size, digits and the correct settings.
+    void LoadInto(CCoverMedium& medium) const;
+
+private:
+    CoverDemoData(int rows, int cols);
+    std::size_t At(int row, int col) const;
+
+    int m_nRows;
+    int m_nCols;
+    std::vector<std::int8_t> m_digits;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class CCoverTrace;
+
+// What a teacher says about action `index` of the trace: which rule fired, on
+// which inputs, what came out and why it matters for the cover.
+QString ExplainCoverStep(const CCoverTrace& trace, int index);

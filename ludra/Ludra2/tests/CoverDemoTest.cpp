@@ -1,0 +1,221 @@
+#include "CoverDemo.h"
+#include "CoverPicture.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "ludra/DemoCanvas.h"
+#include "ludra/DemoTestDriver.h"
+#include "ludra/DemoWindow.h"
+#include "platform/HelpWindow.h"
+
+namespace {
+
+std::unique_ptr<CoverDemo> MakeDemo(std::uint32_t seed = 1)
+{
+    return std::make_unique<CoverDemo>([seed]() mutable { return seed++; });
+}
+
+std::vector<int> CoverOf(const CCoverMedium& md)
+{
+    std::vector<int> rows;
+    for (int i = 1; i <= md.m_nRows; ++i)
+        if (md.m_bInCover[i])
+            rows.push_back(i);
+    return rows;
+}
+
+// The pixel on the left side of row i's cover frame.
+QRgb CoverFramePixel(const QImage& image, const CoverDemoData& data, int row)
+{
+    const QRect box = CoverLayout(data.Rows(), data.Cols()).Box(row, 1);
+    return image.pixel(box.left() - 10, box.center().y());
+}
+
+struct Sizes {
+    std::uint32_t seed;
+    int rows, cols;
+};
+
+class Ludra2RandomData : public ::testing::TestWithParam<Sizes> {};
+
+TEST_P(Ludra2RandomData, EndShowsTheModelsCover)
+{
+    const Sizes& s = GetParam();
+    ludra::DemoWindow window(MakeDemo(s.seed));
+    auto& demo = static_cast<CoverDemo&>(window.Content());
+    window.ApplySize({s.rows, s.cols});
+    const CoverDemoData& data = demo.Data();
+    ASSERT_EQ(data.Rows(), s.rows);
+    ASSERT_EQ(data.Cols(), s.cols);
+
+    CCoverMedium plain;
+    data.LoadInto(plain);
+    ASSERT_TRUE(plain.Run());
+    const std::vector<int> cover = CoverOf(plain);
+
+    ludra::DemoTestDriver drive(window);
+    drive.Press(Qt::Key_End);
+    ASSERT_EQ(drive.Step(), drive.Count() - 1);
+    const CoverState& last = demo.Trace().Steps().back().state;
+    std::vector<int> shown;
+    for (int i = 1; i <= data.Rows(); ++i)
+        if (last.InCover(i))
+            shown.push_back(i);
+    EXPECT_EQ(shown, cover);
+    EXPECT_EQ(last.colPasses, plain.m_nColPasses);
+    EXPECT_EQ(last.rowPasses, plain.m_nRowPasses);
+    EXPECT_EQ(last.steps, plain.m_nSteps);
+
+    // The picture frames exactly the cover rows in green, and the text names them.
+    const QImage end = drive.Render(drive.Step());
+    for (int i = 1; i <= data.Rows(); ++i) {
+        const bool inCover = std::find(cover.begin(), cover.end(), i) != cover.end();
+        EXPECT_EQ(CoverFramePixel(end, data, i) == qRgb(0, 165, 0), inCover) << "row " << i;
+    }
+    QStringList names;
+    for (int r : cover)
+        names << QString::number(r);
+    EXPECT_TRUE(drive.Explanation().contains(QStringLiteral("строки %1.").arg(names.join(QStringLiteral(", ")))))
+        << drive.Explanation().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Ludra2RandomData,
+                         ::testing::Values(Sizes{11, 7, 5}, Sizes{12, 7, 5}, Sizes{13, 1, 1}, Sizes{14, 1, 12},
+                                           Sizes{15, 10, 1}, Sizes{16, 10, 12}, Sizes{17, 4, 9}));
+
+TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
+{
+    ludra::DemoWindow window(MakeDemo());
+    ludra::DemoTestDriver drive(window);
+    const int count = drive.Count();
+    ASSERT_GT(count, 100);
+    // Walk forward recording, then walk back from the end and compare each step.
+    std::vector<QImage> pictures;
+    std::vector<QString> texts;
+    for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(drive.Step(), k);
+        pictures.push_back(drive.Render(k));
+        texts.push_back(drive.Explanation());
+        drive.Press(Qt::Key_Right);
+    }
+    EXPECT_EQ(drive.Step(), count - 1);
+    for (int k = count - 1; k >= 0; --k) {
+        ASSERT_EQ(drive.Step(), k);
+        ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
+        if (k % 17 == 0 || k == count - 1) {
+            ASSERT_EQ(window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                      pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
+                << "step " << k;
+        }
+        drive.Press(Qt::Key_Left);
+    }
+    // Neighbouring steps differ on screen: each step shows a change.
+    for (int k = 1; k < count; k += 29)
+        EXPECT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
+}
+
+TEST(Ludra2, EveryStepIsExplainedWithItsElementAndChoice)
+{
+    const auto demo = MakeDemo();
+    const auto& steps = demo->Trace().Steps();
+    ASSERT_EQ(demo->StepCount(), static_cast<int>(steps.size()));
+    for (int k = 0; k < demo->StepCount(); ++k) {
+        const QString text = demo->Explanation(k);
+        ASSERT_FALSE(text.trimmed().isEmpty()) << "step " << k;
+        const CoverEvent& e = steps[static_cast<std::size_t>(k)].event;
+        if (e.kind == CoverEventKind::ColumnElement || e.kind == CoverEventKind::RowElement) {
+            ASSERT_TRUE(text.contains(QStringLiteral("Элемент (%1, %2)").arg(e.row).arg(e.col))) << "step " << k;
+            ASSERT_TRUE(text.contains(QStringLiteral("= %1.\n\n").arg(e.out))) << "step " << k;
+        }
+        if (k > 0) {
+            ASSERT_NE(text, demo->Explanation(k - 1)) << "step " << k;
+        }
+    }
+}
+
+TEST(Ludra2, StartExampleShowsTiesBetweenColumnsAndRows)
+{
+    const auto demo = MakeDemo();
+    ASSERT_EQ(demo->Data().Rows(), 7);
+    ASSERT_EQ(demo->Data().Cols(), 5);
+    std::vector<int> columns, rows;
+    QStringList ties;
+    for (int k = 0; k < demo->StepCount(); ++k) {
+        const CoverEvent& e = demo->Trace().Steps()[static_cast<std::size_t>(k)].event;
+        if (e.kind == CoverEventKind::ColumnChosen)
+            columns.push_back(e.col);
+        if (e.kind == CoverEventKind::RowChosen)
+            rows.push_back(e.row);
+        if (demo->Explanation(k).contains(QStringLiteral("исчерпаны сразу")))
+            ties << demo->Explanation(k).section('\n', 2, 2);
+    }
+    EXPECT_EQ(columns, (std::vector<int>{4, 5, 3}));
+    EXPECT_EQ(rows, (std::vector<int>{3, 5, 2}));
+    EXPECT_EQ(ties.size(), 4) << ties.join('\n').toStdString();
+}
+
+TEST(Ludra2, ClickingAnElementFlipsItsDigitButNotAColumnsLastOne)
+{
+    ludra::DemoWindow window(MakeDemo());
+    auto& demo = static_cast<CoverDemo&>(window.Content());
+    const CoverLayout layout(7, 5);
+    window.GoToStep(40);
+
+    // Row 7 column 1 holds 0; a click makes it 1 and the run is traced again.
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(7, 1).center());
+    EXPECT_EQ(demo.Data().Digit(7, 1), 1);
+    EXPECT_EQ(demo.Trace().Digit(7, 1), 1);
+    EXPECT_EQ(window.Step(), 40);
+
+    // Column 3 of row 7: turning it to 0 is allowed while rows 2 and 4 hold 1s there.
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(7, 3).center());
+    EXPECT_EQ(demo.Data().Digit(7, 3), 0);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(2, 3).center());
+    EXPECT_EQ(demo.Data().Digit(2, 3), 0);
+    // Row 4 now holds column 3's only 1.
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(4, 3).center());
+    EXPECT_EQ(demo.Data().Digit(4, 3), 1);
+    // Between the boxes nothing changes.
+    const int count = window.StepCount();
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(4, 3).topLeft() - QPoint(6, 6));
+    EXPECT_EQ(window.StepCount(), count);
+}
+
+TEST(Ludra2, NewRandomDataKeepsTheSizeAndEveryColumnCovered)
+{
+    ludra::DemoWindow window(MakeDemo(99));
+    auto& demo = static_cast<CoverDemo&>(window.Content());
+    window.ApplySize({3, 12});
+    for (int round = 0; round < 20; ++round) {
+        window.NewRandomData();
+        ASSERT_EQ(demo.Data().Rows(), 3);
+        ASSERT_EQ(demo.Data().Cols(), 12);
+        for (int j = 1; j <= 12; ++j)
+            ASSERT_GT(demo.Data().Digit(1, j) + demo.Data().Digit(2, j) + demo.Data().Digit(3, j), 0);
+        EXPECT_TRUE(demo.Trace().Covered());
+    }
+    window.ApplySize({50, 0});  // out of range: kept within the bounds
+    EXPECT_EQ(demo.Data().Rows(), CoverDemoData::kMaxRows);
+    EXPECT_EQ(demo.Data().Cols(), 1);
+}
+
+TEST(Ludra2, HelpOpensWithItsSections)
+{
+    ludra::DemoWindow window(MakeDemo());
+    platform::HelpWindow* help = window.ShowHelp();
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char* heading : {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                "Вопросы для проверки"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    help->close();
+}
+
+}  // namespace
