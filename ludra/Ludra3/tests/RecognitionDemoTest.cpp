@@ -1,0 +1,209 @@
+#include "RecognitionDemo.h"
+#include "RecognitionPicture.h"
+
+#include <QImage>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "ludra/DemoCanvas.h"
+#include "ludra/DemoTestDriver.h"
+#include "ludra/DemoWindow.h"
+#include "platform/HelpWindow.h"
+
+namespace {
+
+std::unique_ptr<RecognitionDemo> MakeDemo(std::uint32_t seed = 1)
+{
+    return std::make_unique<RecognitionDemo>([seed]() mutable { return seed++; });
+}
+
+using Places = std::vector<std::pair<int, int>>;  // (row, column)
+
+Places Found(const CRecognitionMedium& md)
+{
+    Places places;
+    for (int k = 0; k < md.GetOccurrenceCount(); ++k)
+        places.emplace_back(md.GetOccurrence(k).y, md.GetOccurrence(k).x);
+    return places;
+}
+
+RecognitionLayout LayoutOf(const RecognitionDemoData& d)
+{
+    return RecognitionLayout(d.FrameRows(), d.FrameCols(), d.EtalonRows(), d.EtalonCols());
+}
+
+struct Sizes {
+    std::uint32_t seed;
+    int frameRows, frameCols, etalonRows, etalonCols;
+};
+
+class Ludra3RandomData : public ::testing::TestWithParam<Sizes> {};
+
+TEST_P(Ludra3RandomData, EndShowsTheModelsOccurrences)
+{
+    const Sizes& s = GetParam();
+    ludra::DemoWindow window(MakeDemo(s.seed));
+    auto& demo = static_cast<RecognitionDemo&>(window.Content());
+    window.ApplySize({s.frameRows, s.frameCols, s.etalonRows, s.etalonCols});
+    const RecognitionDemoData& data = demo.Data();
+    ASSERT_EQ(data.FrameRows(), s.frameRows);
+    ASSERT_EQ(data.EtalonCols(), s.etalonCols);
+
+    const auto plain = std::make_unique<CRecognitionMedium>();
+    data.LoadInto(*plain);
+    ASSERT_GT(plain->FindOccurrences(), 0);
+    const Places expected = Found(*plain);
+
+    ludra::DemoTestDriver drive(window);
+    drive.Press(Qt::Key_End);
+    ASSERT_EQ(drive.Step(), drive.Count() - 1);
+    Places shown;
+    for (const OccurrencePos& o : demo.Trace().Occurrences())
+        shown.emplace_back(o.y, o.x);
+    EXPECT_EQ(shown, expected);
+
+    // The frame marks exactly the occurrences' corners, and the text lists them.
+    const QImage end = drive.Render(drive.Step());
+    const RecognitionLayout layout = LayoutOf(data);
+    for (int i = 1; i <= data.FrameRows(); ++i)
+        for (int j = 1; j <= data.FrameCols(); ++j) {
+            const bool corner = std::find(expected.begin(), expected.end(), std::pair(i, j)) != expected.end();
+            const QPoint inside = layout.FrameCell(i, j).topLeft() + QPoint(4, 4);
+            EXPECT_EQ(end.pixel(inside) == qRgb(200, 240, 200), corner) << i << "," << j;
+        }
+    for (const auto& [row, col] : expected)
+        EXPECT_TRUE(drive.Explanation().contains(QStringLiteral("[%1;%2]").arg(row).arg(col)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Ludra3RandomData,
+                         ::testing::Values(Sizes{21, 6, 8, 3, 3}, Sizes{22, 6, 8, 3, 3}, Sizes{23, 1, 1, 1, 1},
+                                           Sizes{24, 10, 12, 4, 4}, Sizes{25, 4, 12, 1, 4}, Sizes{26, 10, 3, 4, 1},
+                                           Sizes{27, 4, 4, 4, 4}));
+
+TEST(Ludra3, StepsBackAndForwardGiveTheSameStates)
+{
+    ludra::DemoWindow window(MakeDemo());
+    ludra::DemoTestDriver drive(window);
+    const int count = drive.Count();
+    ASSERT_EQ(count, 2 + 8 * (1 + 6 * 3));
+    std::vector<QImage> pictures;
+    std::vector<QString> texts;
+    for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(drive.Step(), k);
+        pictures.push_back(drive.Render(k));
+        texts.push_back(drive.Explanation());
+        drive.Press(Qt::Key_Right);
+    }
+    for (int k = count - 1; k >= 0; --k) {
+        ASSERT_EQ(drive.Step(), k);
+        ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
+        ASSERT_EQ(window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
+            << "step " << k;
+        if (k > 0) {
+            ASSERT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
+        }
+        drive.Press(Qt::Key_Left);
+    }
+}
+
+TEST(Ludra3, EveryStepIsExplainedWithItsElementAndChain)
+{
+    const auto demo = MakeDemo();
+    const auto& steps = demo->Trace().Steps();
+    for (int k = 0; k < demo->StepCount(); ++k) {
+        const QString text = demo->Explanation(k);
+        ASSERT_FALSE(text.trimmed().isEmpty()) << "step " << k;
+        const RecognitionEvent& e = steps[static_cast<std::size_t>(k)].event;
+        if (e.kind == RecognitionEventKind::Element) {
+            ASSERT_TRUE(text.contains(QStringLiteral("Элемент (%1, %2)").arg(e.row).arg(e.etalonRow))) << "step " << k;
+            ASSERT_TRUE(text.contains(QStringLiteral("= %1 ∧ %2 = %3.").arg(e.chainIn).arg(e.match).arg(e.chainOut)))
+                << text.toStdString();
+        }
+        if (k > 0) {
+            ASSERT_NE(text, demo->Explanation(k - 1)) << "step " << k;
+        }
+    }
+}
+
+TEST(Ludra3, StartExampleShowsEdgeOverlapAndABrokenChain)
+{
+    const auto demo = MakeDemo();
+    Places found;
+    for (const OccurrencePos& o : demo->Trace().Occurrences())
+        found.emplace_back(o.y, o.x);
+    EXPECT_EQ(found, (Places{{3, 4}, {4, 8}, {6, 8}}));
+
+    bool broken = false;
+    bool anyCells = false;
+    for (int k = 0; k < demo->StepCount(); ++k) {
+        const RecognitionEvent& e = demo->Trace().Steps()[static_cast<std::size_t>(k)].event;
+        const QString text = demo->Explanation(k);
+        if (e.kind == RecognitionEventKind::Element && e.row == 5 && e.col == 7 && e.etalonRow == 3)
+            broken = text.contains(QStringLiteral("Цепочка обрывается на строке 3"));
+        anyCells = anyCells || text.contains(QStringLiteral("«--» совпадают с любым битом): совпадение = 1"));
+    }
+    EXPECT_TRUE(broken);
+    EXPECT_TRUE(anyCells);
+}
+
+TEST(Ludra3, ClicksEditTheFrameAndTheEtalon)
+{
+    ludra::DemoWindow window(MakeDemo());
+    auto& demo = static_cast<RecognitionDemo&>(window.Content());
+    const RecognitionLayout layout = LayoutOf(demo.Data());
+    auto count = [&] { return demo.Trace().Occurrences().size(); };
+    ASSERT_EQ(count(), 3u);
+
+    // Frame (6, 8) is 1 under an etalon corner 1: flipping it loses the corner occurrence.
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.FrameCell(6, 8).center());
+    EXPECT_EQ(demo.Data().FrameBit(6, 8), 0);
+    EXPECT_EQ(count(), 2u);
+
+    // Etalon cell (1, 2) cycles any -> 0 -> 1 -> any.
+    const QPoint cell = layout.EtalonCell(1, 2).center();
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::Zero);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::One);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::Any);
+    EXPECT_EQ(count(), 2u);
+
+    const int steps = window.StepCount();
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Element(2, 2).center());
+    EXPECT_EQ(window.StepCount(), steps);
+    EXPECT_EQ(count(), 2u);
+}
+
+TEST(Ludra3, SizesKeepTheEtalonInsideTheFrame)
+{
+    ludra::DemoWindow window(MakeDemo());
+    auto& demo = static_cast<RecognitionDemo&>(window.Content());
+    window.ApplySize({2, 3, 4, 4});
+    EXPECT_EQ(demo.Data().EtalonRows(), 2);
+    EXPECT_EQ(demo.Data().EtalonCols(), 3);
+    window.ApplySize({99, 99, 9, 0});
+    EXPECT_EQ(demo.Data().FrameRows(), RecognitionDemoData::kMaxFrameRows);
+    EXPECT_EQ(demo.Data().FrameCols(), RecognitionDemoData::kMaxFrameCols);
+    EXPECT_EQ(demo.Data().EtalonRows(), RecognitionDemoData::kMaxEtalonSide);
+    EXPECT_EQ(demo.Data().EtalonCols(), 1);
+    EXPECT_EQ(window.StepCount(), 2 + 12 * (1 + 10 * 4));
+}
+
+TEST(Ludra3, HelpOpensWithItsSections)
+{
+    ludra::DemoWindow window(MakeDemo());
+    platform::HelpWindow* help = window.ShowHelp();
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char* heading : {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                "Вопросы для проверки"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    help->close();
+}
+
+}  // namespace
