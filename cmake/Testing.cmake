@@ -7,6 +7,9 @@ function(labs_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   labs_target_defaults(${T_NAME})
+  # Apart from the programs: a launcher looks next to its program first, so a test
+  # beside the real demonstration programs would start them instead of its stand-in.
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} labs_qt_test_main GTest::gtest GTest::gmock)
   else()
