@@ -48,7 +48,7 @@ unsigned PackRow(Word* dst, const Byte* src, int n)
 }  // namespace
 
 FastEngine::Impl::Impl(ProcessorState& state)
-    : st(state), pool(new fast::Plane[kPoolSize]), ws(new fast::MatchWorkspace)
+    : st(state), pool(new fast::Plane[kPoolSize]), ws(new fast::MatchWorkspace), bufferWritten(new fast::Plane)
 {
     for (int i = 0; i < fast::kPlaneRows; ++i) {
         fast::ClearRow(pool[kZero].row[i]);
@@ -101,6 +101,8 @@ void FastEngine::Impl::StopTracking()
 {
     tracking = false;
     fresh = false;
+    // The literal operations take over the arrays.
+    bufferWrittenValid = false;
 }
 
 void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
@@ -140,6 +142,9 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
         return;
     }
 
+    // What was last written covers the old frame only.
+    if (!tracking || newRows != rows || newCols != cols)
+        bufferWrittenValid = false;
     rows = newRows;
     cols = newCols;
     for (int f = 0; f < kFieldCount; ++f) {
@@ -189,6 +194,8 @@ void FastEngine::MakeObservable(ProcessorState& st)
 void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
 
 void FastEngine::WriteBack() { WriteBack(StateArrays::All); }
+
+void FastEngine::ArraysChangedElsewhere() { m_impl->bufferWrittenValid = false; }
 
 void FastEngine::WriteBack(StateArrays which)
 {

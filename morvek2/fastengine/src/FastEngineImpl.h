@@ -101,6 +101,11 @@ struct FastEngine::Impl {
     // the arrays may differ.
     unsigned synced[kFieldCount] = {};
     int latchedSynced = -1;  // latched as the arrays show it; -1 unknown
+    // The buffer plane as m_buffer last received it, so that a write-back
+    // after a run touches only the words whose marks changed (most stay 0).
+    // Invalid once other code may have changed the array, or the frame size changed.
+    std::unique_ptr<fast::Plane> bufferWritten;
+    bool bufferWrittenValid = false;
 
     bool tracking = false;
     bool fresh = false;    // nothing has happened since InitMedia

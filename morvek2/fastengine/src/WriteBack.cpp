@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "FastEngineImpl.h"
@@ -210,9 +211,24 @@ void FastEngine::Impl::WriteLinkMedium(const LinkMediumFields& m)
 
 void FastEngine::Impl::WriteBuffer()
 {
-    if (Stale({kBuffer}))
-        for (int i = 0; i < rows; ++i)
-            WriteByteRow(st.m_buffer[i], cols, F(kBuffer).row[i]);
+    if (Stale({kBuffer})) {
+        const Plane& buf = F(kBuffer);
+        Plane& written = *bufferWritten;
+        for (int i = 0; i < rows; ++i) {
+            if (!bufferWrittenValid) {
+                WriteByteRow(st.m_buffer[i], cols, buf.row[i]);
+                fast::CopyRow(written.row[i], buf.row[i]);
+                continue;
+            }
+            for (int w = 0; w * 64 < cols; ++w) {
+                if (buf.row[i][w] == written.row[i][w])
+                    continue;
+                WriteByteRow(st.m_buffer[i] + 64 * w, std::min(64, cols - 64 * w), &buf.row[i][w]);
+                written.row[i][w] = buf.row[i][w];
+            }
+        }
+        bufferWrittenValid = true;
+    }
     WriteBufferMargins();
     MarkSynced({kBuffer});
 }

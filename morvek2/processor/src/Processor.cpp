@@ -18,8 +18,10 @@ const ProcessorState& Processor::Observe(StateArrays arrays)
 
 ProcessorState& Processor::Change()
 {
-    if (!m_stepRun.HasWorker())
+    if (!m_stepRun.HasWorker()) {
         m_engine.WriteBack(StateArrays::All);
+        m_engine.ArraysChangedElsewhere();
+    }
     return *m_state;
 }
 

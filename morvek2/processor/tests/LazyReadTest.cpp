@@ -218,5 +218,20 @@ TEST_F(LazyReads, AReadWritesOnlyTheArraysItAsksFor)
     EXPECT_EQ(Difference(StateArrays::MediumA | StateArrays::MediumB | StateArrays::MediumC), "");
 }
 
+// A loader's InitMedia clears the buffer on the arrays themselves; the same
+// run again must show its marks, though the engine wrote the very same ones
+// before the loader.
+TEST_F(LazyReads, TheSameMarksAfterALoaderAreWrittenAgain)
+{
+    LoadBoth(40, 70, 4, 4, 50, 0, 9);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Parallel();
+        ASSERT_EQ(Difference(StateArrays::Buffer), "");
+        InitMedia(processor.Change(), host);
+        InitMedia(*literal, host);
+    }
+}
+
 }  // namespace
 }  // namespace morvek2::test

@@ -58,6 +58,9 @@ public:
     // The same for the arrays named only; the others keep what they held and
     // are written when asked for.
     void WriteBack(StateArrays which);
+    // Other code is about to change the arrays (after a whole write-back): the
+    // next write-back does not count on them holding what it wrote last.
+    void ArraysChangedElsewhere();
 
     // Buffer marks in row-major order of the used frame, as CollectLocalizations
     // takes them: (column + 1, row + 1); at most max of them. Returns the count.
