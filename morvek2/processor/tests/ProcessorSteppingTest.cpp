@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -63,25 +64,37 @@ private:
     std::deque<std::function<void()>> m_tasks;
 };
 
+// Every element array over the used frame and its margin, field by field.
+std::vector<Byte> Snapshot(const ProcessorState& st)
+{
+    const int rows = std::min(st.m_nFrameRows + 2, kFrameStore);
+    const int cols = std::min(st.m_nFrameCols + 2, kFrameStore);
+    std::vector<Byte> out;
+    auto take = [&](const auto& arr) {
+        for (int i = 0; i < rows; ++i) {
+            const Byte* p = reinterpret_cast<const Byte*>(&arr[i][0]);
+            out.insert(out.end(), p, p + cols * sizeof arr[0][0]);
+        }
+    };
+    take(st.m_buffer);
+    take(st.m_mediumA);
+    take(st.m_trigB);
+    take(st.m_linkB);
+    take(st.m_trigC);
+    take(st.m_linkC);
+    return out;
+}
+
 // The literal state at every checkpoint position of the fifteen steps.
 class Recorder final : public StepGate {
 public:
     explicit Recorder(const ProcessorState& st) : m_st(st) {}
     bool Before(int, int) override
     {
-        auto copy = ProcessorState::Create();
-        for (int i = 0; i < kFrameStore; ++i) {
-            std::copy(std::begin(m_st.m_buffer[i]), std::end(m_st.m_buffer[i]), copy->m_buffer[i]);
-            std::copy(std::begin(m_st.m_mediumA[i]), std::end(m_st.m_mediumA[i]), copy->m_mediumA[i]);
-            std::copy(std::begin(m_st.m_linkB[i]), std::end(m_st.m_linkB[i]), copy->m_linkB[i]);
-            std::copy(std::begin(m_st.m_trigB[i]), std::end(m_st.m_trigB[i]), copy->m_trigB[i]);
-            std::copy(std::begin(m_st.m_linkC[i]), std::end(m_st.m_linkC[i]), copy->m_linkC[i]);
-            std::copy(std::begin(m_st.m_trigC[i]), std::end(m_st.m_trigC[i]), copy->m_trigC[i]);
-        }
-        stops.push_back(std::move(copy));
+        stops.push_back(Snapshot(m_st));
         return true;
     }
-    std::vector<std::unique_ptr<ProcessorState>> stops;
+    std::vector<std::vector<Byte>> stops;
 
 private:
     const ProcessorState& m_st;
@@ -122,7 +135,7 @@ TEST(ProcessorStepping, PausesAndTheEndSeeTheWholeLiteralState)
     for (std::size_t k = 0; k < rec.stops.size(); ++k) {
         SCOPED_TRACE(::testing::Message() << "pause " << k);
         ASSERT_TRUE(ui.PumpUntil([&] { return run.PauseCount() == static_cast<int>(k) + 1; }));
-        ASSERT_EQ(ArrayDifference(*rec.stops[k], processor.State(), StateArrays::All, kRows + 2, kCols + 2), "");
+        ASSERT_TRUE(Snapshot(processor.State()) == rec.stops[k]);
         run.NextStep();
         // The worker runs now: the reads must leave the state to it.
         processor.Observe(StateArrays::All);
