@@ -116,7 +116,8 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             engine.RunSequential(host);
         else
             engine.RunParallel(host);
-        engine.WriteBack();
+        // Only the buffer is printed.
+        engine.WriteBack(StateArrays::Buffer);
     }
 
     for (int i = 0; i < st->m_nFrameRows; ++i)
