@@ -83,7 +83,7 @@ bool CMorvekDoc::OpenAsFrame(const QString& path)
         return false;
     // While a stepping run holds the state the frame stays; so does it wherever
     // "Загрузка матрицы" is grayed.
-    if (m_view.State().m_bEnableLoadFrame != 0 && !m_view.Stepping().HasWorker())
+    if (m_view.Processor().Controls().m_bEnableLoadFrame != 0 && !m_view.Processor().HasWorker())
         LoadChosen(Kind::Frame, path);
     return true;
 }

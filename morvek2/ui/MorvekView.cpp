@@ -71,7 +71,7 @@ bool CMorvekView::WorkerRunning() const
 
 QString CMorvekView::StepStatus() const
 {
-    const std::optional<StepPause> at = m_stepRun.PausedAt();
+    const std::optional<StepPause> at = m_processor.Stepping().PausedAt();
     if (!at)
         return {};
     const QString steps = at->lastStep > at->firstStep

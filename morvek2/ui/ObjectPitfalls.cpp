@@ -34,7 +34,7 @@ std::optional<ObjectShape> Measure(int fileType, const ObjectEntry& entry)
     ObjectShape shape;
     if (fileType == kTextObjects) {
         auto text = std::make_unique<MatrixText>();
-        if (!ReadMatrixFile(CataloguePath(entry), *text))
+        if (ReadMatrixFile(CataloguePath(entry), *text) != FileStatus::Ok)
             return std::nullopt;
         shape.rows = std::min(text->rows, kMatrixFileLimit);
         shape.cols = std::min(text->cols, kMatrixFileLimit);
