@@ -3,49 +3,14 @@
 #include <cstdlib>
 
 #include "FastEngineImpl.h"
+#include "FramePacking.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace morvek2 {
 
 using fast::kWords;
 using fast::Word;
-
-namespace {
-
-// Packs one row of bytes into bits (v != 0); returns the largest byte seen.
-unsigned PackRow(Word* dst, const Byte* src, int n)
-{
-    fast::ClearRow(dst);
-    unsigned maxSeen = 0;
-    int j = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i top = zero;
-    for (; j + 16 <= n; j += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
-        top = _mm_max_epu8(top, v);
-        const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & 0xFFFFU;
-        dst[j >> 6] |= static_cast<Word>(bits) << (j & 63);
-    }
-    alignas(16) Byte lanes[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
-    for (Byte b : lanes)
-        maxSeen = std::max<unsigned>(maxSeen, b);
-#endif
-    for (; j < n; ++j) {
-        maxSeen = std::max<unsigned>(maxSeen, src[j]);
-        if (src[j] != 0)
-            dst[j >> 6] |= Word{1} << (j & 63);
-    }
-    return maxSeen;
-}
-
-}  // namespace
 
 FastEngine::Impl::Impl(ProcessorState& state)
     : st(state), pool(new fast::Plane[kPoolSize]), ws(new fast::MatchWorkspace), bufferWritten(new fast::Plane)
@@ -114,11 +79,17 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
 
     int bitPlane = kZero;
     bool binary = true;
+    long long ones = 0;
     if (sizesOk && withFrame) {
         bitPlane = Acquire();
         fast::Plane& b = P(bitPlane);
-        for (int i = 0; i < newRows; ++i)
-            binary = PackRow(b.row[i], st.m_frame[i], newCols) <= 1 && binary;
+        for (int i = 0; i < newRows; ++i) {
+            binary = fast::PackRow(b.row[i], st.m_frame[i], newCols) <= 1 && binary;
+            // The density only orders the comparisons: every eighth row tells enough.
+            if (i % 8 == 0)
+                for (int w = 0; w < kWords; ++w)
+                    ones += 8 * fast::CountOnes(b.row[i][w]);
+        }
         for (int i = newRows; i < fast::kPlaneRows; ++i)
             fast::ClearRow(b.row[i]);
     }
@@ -147,11 +118,14 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
         bufferWrittenValid = false;
     rows = newRows;
     cols = newCols;
+    // A pending run's planes are dropped with the fields that held them.
+    pendingFields = 0;
     for (int f = 0; f < kFieldCount; ++f) {
         field[f] = kZero;
         synced[f] = 0;
     }
     field[kBit] = bitPlane;
+    sparseFrame = 2 * ones < static_cast<long long>(newRows) * newCols;
     latched = false;
     latchedSynced = -1;
     bufferMarginDirty = false;

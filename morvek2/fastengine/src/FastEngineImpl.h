@@ -61,8 +61,21 @@ struct FastEngine::Impl {
     int Acquire();
     void Commit();  // ends an operation: its fresh planes become ordinary
     fast::Plane& P(int index) { return pool[index]; }
+    // A field whose planes a run left to be worked out is settled when read.
+    const fast::Plane& F(FieldId f)
+    {
+        if ((pendingFields >> f) & 1U)
+            SettleRun();
+        return pool[field[f]];
+    }
     const fast::Plane& F(FieldId f) const { return pool[field[f]]; }
-    void Set(FieldId f, int plane) { field[f] = plane; }
+    // Changing a field first settles a pending run, whose planes the fields hold.
+    void Set(FieldId f, int plane)
+    {
+        if (pendingFields != 0)
+            SettleRun();
+        field[f] = plane;
+    }
 
     bool SizesStillValid() const;
     void Follow(const ProcessorState& state);
@@ -87,6 +100,7 @@ struct FastEngine::Impl {
     void Feed(int phase, const MediumFields& m);
     void SetB();
     void FusedRun();
+    void SettleRun();
     void Sequential();
 
     ProcessorState& st;
@@ -125,6 +139,20 @@ struct FastEngine::Impl {
     // below the frame.
     bool outBottomPending = false;
     PollConstants poll{};
+    // Fewer ones than zeros in the frame: objects compare their ones first.
+    bool sparseFrame = false;
+
+    // The chain planes of the last fused run, worked out the first time a
+    // field of them is read: a run followed by InitMedia, as in the
+    // multi-object loop, never needs them. The object as the run saw it.
+    unsigned pendingFields = 0;
+    struct PendingRun {
+        int d, c;
+        int xI, x2I, ciBI, y2I, ciCI;
+        Byte object[kObjectStore][kObjectStore];
+        Byte mask[kObjectStore][kObjectStore];
+    };
+    std::unique_ptr<PendingRun> pending;
     fast::Word obMargin[fast::kWords] = {};
     void OutBottomRow(int i, fast::Word* dst) const;
     void SettleOutBottom();

@@ -1,6 +1,7 @@
 #include "MatchKernel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace morvek2::fast {
@@ -37,9 +38,8 @@ using Vec = typename VecOf<VB>::type;
 // acc &= AND over the listed elements of (shifted row ^ inv); returns whether
 // any position survives.
 template <int VB>
-MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc,
-                                                          const Word (*__restrict shifted)[kWords],
-                                                          const short* cols, const Word* invs, int n)
+MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc, const Word (*__restrict shifted)[kWords],
+                                   const short* cols, const Word* invs, int n)
 {
     constexpr int kLanes = VB / 8;
     constexpr int kVecs = kWords / kLanes;
@@ -140,6 +140,7 @@ __attribute__((target("avx512f"))) void ShiftAvx512(Word* dst, const Word* src, 
 struct Kernels {
     AccumulateFn accumulate = AccumulatePlain;
     ShiftFn shift = ShiftPlain;
+    int bytes = 16;
     Kernels()
     {
 #if defined(MORVEK2_WIDE_VECTORS)
@@ -147,9 +148,11 @@ struct Kernels {
         if (__builtin_cpu_supports("avx512f")) {
             accumulate = AccumulateAvx512;
             shift = ShiftAvx512;
+            bytes = 64;
         } else if (__builtin_cpu_supports("avx2")) {
             accumulate = AccumulateAvx2;
             shift = ShiftAvx2;
+            bytes = 32;
         }
 #endif
     }
@@ -161,30 +164,143 @@ const Kernels& Pick()
     return kernels;
 }
 
+// Word w of src moved towards higher positions by n bits (0 <= n < 3 * 64);
+// src has three zero words in front of it.
+inline Word ShiftedWord(const Word* src, int w, int n)
+{
+    const Word* from = src - (n >> 6);
+    const int b = n & 63;
+    return (from[w] << b) | ((from[w - 1] >> 1) >> (63 - b));
+}
+
+inline unsigned LiveWords(const Word* acc)
+{
+    unsigned m = 0;
+    for (int w = 0; w < kWords; ++w)
+        m |= static_cast<unsigned>(acc[w] != 0) << w;
+    return m;
+}
+
+// Below this many live words a row goes word by word, each word ending at the
+// element that leaves it without a candidate.
+constexpr int kSparseWords = 4;
+inline bool MoreThanSparse(unsigned live)
+{
+    for (int k = 0; k < kSparseWords; ++k)
+        live &= live - 1;
+    return live != 0;
+}
+
+// Elements compared over the whole row before the first look at which words
+// live (on random frames most words have died by then), and between later looks.
+constexpr int kFirstChunk = 8;
+constexpr int kChunk = 4;
+
+// One frame row, already padded, and the shifted copies of it made so far.
+struct FrameRow {
+    const Word* src;
+    int base;  // nc - 1: element column k is src moved by base - k
+    MatchWorkspace& ws;
+    const Kernels& kernels;
+    // First looks at a slot's words in this row, and those that found a word dead.
+    int looks = 0;
+    int deaths = 0;
+
+    const Word (*Shifted(const short* cols, int n))[kWords]
+    {
+        for (int e = 0; e < n; ++e) {
+            const int k = cols[e];
+            if (ws.stamp[k] != ws.clock) {
+                kernels.shift(ws.shifted[k], src, base - k);
+                ws.stamp[k] = ws.clock;
+            }
+        }
+        return ws.shifted;
+    }
+};
+
+// acc &= the match of n elements against the row; returns a superset of the
+// words still live. A first chunk over the whole row, then the rest at once
+// if no word died in it, else small chunks until few words are left, which go
+// word by word, each ending at the element that leaves it without a candidate.
+unsigned Narrow(FrameRow& row, Word* acc, unsigned live, const short* cols, const Word* invs, int n)
+{
+    int e = 0;
+    int chunk = kFirstChunk;
+    while (e < n && MoreThanSparse(live)) {
+        const int m = std::min(n - e, chunk);
+        const bool any = row.kernels.accumulate(acc, row.Shifted(cols + e, m), cols + e, invs + e, m);
+        const bool first = e == 0;
+        e += m;
+        if (first)
+            ++row.looks;
+        if (!any) {
+            row.deaths += first ? 1 : 0;
+            return 0;
+        }
+        if (e == n)
+            return live;
+        const unsigned now = LiveWords(acc);
+        if (first && now != live)
+            ++row.deaths;
+        chunk = now == live ? n - e : kChunk;
+        live = now;
+    }
+    if (e == n)
+        return live;
+    for (unsigned left = live; left != 0; left &= left - 1) {
+        const int w = std::countr_zero(left);
+        Word a = acc[w];
+        for (int t = e; t < n && a != 0; ++t)
+            a &= ShiftedWord(row.src, w, row.base - cols[t]) ^ invs[t];
+        acc[w] = a;
+        if (a == 0)
+            live &= ~(1U << w);
+    }
+    return live;
+}
+
+// The whole row at once, while few slots lose words early: a blank frame,
+// where every position stays a candidate, pays nothing for the looks.
+unsigned NarrowDense(FrameRow& row, Word* acc, unsigned live, const short* cols, const Word* invs, int n)
+{
+    ++row.looks;
+    if (row.kernels.accumulate(acc, row.Shifted(cols, n), cols, invs, n))
+        return live;
+    ++row.deaths;
+    return 0;
+}
+
 }  // namespace
 
-void MatchBlock(const Plane& frame, int rows, int cols, const ProcessorState& st, int r0, int nr, int nc,
-                Plane& out, Plane* partial, MatchWorkspace& ws)
+int KernelVectorBytes() { return Pick().bytes; }
+
+void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
+                MatchWorkspace& ws, bool onesFirst)
 {
     const int lastOut = std::min(rows + 1, kPlaneRows - 1);
     for (int i = 0; i <= lastOut; ++i)
         ClearRow(out.row[i]);
-    if (partial != nullptr)
-        for (int i = 0; i <= lastOut; ++i)
-            ClearRow(partial->row[i]);
-    if (nr <= 0 || nc <= 0 || rows <= 0 || cols <= 0)
+    if (nr <= 0 || nc <= 0 || rows <= 0 || cols <= 0 || nr > rows)
         return;
-    if (partial != nullptr && nr < 4)
-        partial = nullptr;
 
     for (int r = 0; r < nr; ++r) {
         int n = 0;
-        for (int k = 0; k < nc; ++k) {
-            if (st.m_mask[r0 + r][k] != 0)
-                continue;
-            ws.elemCol[r][n] = static_cast<short>(k);
-            ws.elemInv[r][n] = st.m_object[r0 + r][k] != 0 ? 0 : ~Word{0};
-            ++n;
+        for (int pass = 0; pass < 2; ++pass) {
+            // With onesFirst: the ones in the first pass, the zeros in the second;
+            // otherwise every element in the first.
+            for (int k = 0; k < nc; ++k) {
+                if (obj.mask[r0 + r][k] != 0)
+                    continue;
+                const bool one = obj.object[r0 + r][k] != 0;
+                if (onesFirst && one != (pass == 0))
+                    continue;
+                if (!onesFirst && pass == 1)
+                    continue;
+                ws.elemCol[r][n] = static_cast<short>(k);
+                ws.elemInv[r][n] = one ? 0 : ~Word{0};
+                ++n;
+            }
         }
         ws.elemCount[r] = n;
     }
@@ -215,74 +331,93 @@ void MatchBlock(const Plane& frame, int rows, int cols, const ProcessorState& st
     const Kernels& kernels = Pick();
     Word valid[kWords];
     RangeMask(valid, nc - 1, cols);
-    const bool anyValid = !RowZero(valid);
-    // Rows that must be followed: the frame's, and two more for the partial match.
-    const int lastTracked = partial != nullptr ? rows + 1 : rows - 1;
+    const unsigned validLive = LiveWords(valid);
 
     for (int k = 0; k < nc; ++k)
         ws.stamp[k] = 0;
     ws.clock = 0;
 
+    // Output row i gathers object row r from frame row i - nr + 1 + r; its
+    // accumulator is slot i % nr from frame row i - nr + 1 to frame row i.
+    // Only the output rows with a candidate left are visited. Rows go word by
+    // word while words die early (random frames), and whole while they do not
+    // (blank ones), switching as the frame changes.
+    int shared[kObjectStore];
+    int sharedCount = 0;
+    for (int c = 0; c < reps; ++c) {
+        for (int m = 0; m < ws.classSize[c]; ++m)
+            ws.rowShared[ws.classMembers[c][m]] = ws.classSize[c] > 1;
+        if (ws.classSize[c] > 1)
+            shared[sharedCount++] = c;
+    }
+    int pending[kObjectStore];
+    int pendingCount = 0;
+    bool dense = false;
     for (int y = 0; y < rows; ++y) {
         ++ws.clock;
         Word padded[kWords + 3] = {};
         CopyRow(padded + 3, frame.row[y]);
-        const Word* src = padded + 3;
+        FrameRow row{padded + 3, nc - 1, ws, kernels};
+        auto narrow = dense ? NarrowDense : Narrow;
         const int fresh = y + nr - 1;
-        if (fresh <= lastTracked) {
+        if (fresh < rows) {
             CopyRow(ws.acc[fresh % nr], valid);
-            ws.alive[fresh % nr] = anyValid;
+            ws.live[fresh % nr] = validLive;
+            if (validLive != 0)
+                pending[pendingCount++] = fresh;
         }
-        // The output rows that object row r, met in this frame row, still
-        // has to be checked against.
-        auto consumer = [&](int r) {
-            const int i = y + nr - 1 - r;
-            if (i < nr - 1 || i > lastTracked || (i >= rows && (partial == nullptr || r >= nr - 2)))
-                return -1;
-            return ws.alive[i % nr] ? i % nr : -1;
-        };
-        for (int c = 0; c < reps; ++c) {
+        for (int p = 0; p < pendingCount; ++p) {
+            const int i = pending[p];
+            const int r = y + nr - 1 - i;
+            const int n = ws.elemCount[r];
+            if (n == 0 || ws.rowShared[r])
+                continue;
+            const int slot = i % nr;
+            ws.live[slot] = narrow(row, ws.acc[slot], ws.live[slot], ws.elemCol[r], ws.elemInv[r], n);
+        }
+        for (int g = 0; g < sharedCount; ++g) {
+            const int c = shared[g];
             const int r = ws.classRep[c];
             const int n = ws.elemCount[r];
             if (n == 0 || r > y)
                 continue;
             int slots[kObjectStore];
             int count = 0;
+            unsigned anyLive = 0;
             for (int m = 0; m < ws.classSize[c]; ++m) {
-                const int slot = consumer(ws.classMembers[c][m]);
-                if (slot >= 0)
-                    slots[count++] = slot;
+                const int i = y + nr - 1 - ws.classMembers[c][m];
+                if (i < nr - 1 || i >= rows || ws.live[i % nr] == 0)
+                    continue;
+                slots[count++] = i % nr;
+                anyLive |= ws.live[i % nr];
             }
             if (count == 0)
                 continue;
-            for (int e = 0; e < n; ++e) {
-                const int k = ws.elemCol[r][e];
-                if (ws.stamp[k] != ws.clock) {
-                    kernels.shift(ws.shifted[k], src, nc - 1 - k);
-                    ws.stamp[k] = ws.clock;
-                }
-            }
-            if (count == 1) {
-                ws.alive[slots[0]] = kernels.accumulate(ws.acc[slots[0]], ws.shifted, ws.elemCol[r], ws.elemInv[r], n);
-                continue;
-            }
             Word match[kWords];
-            for (Word& w : match)
-                w = ~Word{0};
-            kernels.accumulate(match, ws.shifted, ws.elemCol[r], ws.elemInv[r], n);
+            for (int w = 0; w < kWords; ++w)
+                match[w] = ((anyLive >> w) & 1U) != 0 ? ~Word{0} : 0;
+            const unsigned matchLive = narrow(row, match, anyLive, ws.elemCol[r], ws.elemInv[r], n);
             for (int m = 0; m < count; ++m) {
+                Word* acc = ws.acc[slots[m]];
                 Word any = 0;
                 for (int w = 0; w < kWords; ++w) {
-                    ws.acc[slots[m]][w] &= match[w];
-                    any |= ws.acc[slots[m]][w];
+                    acc[w] &= match[w];
+                    any |= acc[w];
                 }
-                ws.alive[slots[m]] = any != 0;
+                ws.live[slots[m]] = any == 0 ? 0 : ws.live[slots[m]] & matchLive;
             }
         }
-        if (partial != nullptr && y >= nr - 3)
-            CopyRow(partial->row[y], ws.acc[(y + 2) % nr]);
         if (y >= nr - 1)
             CopyRow(out.row[y], ws.acc[y % nr]);
+        // Output row y is complete; the others stay while they have candidates.
+        int kept = 0;
+        for (int p = 0; p < pendingCount; ++p)
+            if (pending[p] > y && ws.live[pending[p] % nr] != 0)
+                pending[kept++] = pending[p];
+        pendingCount = kept;
+        // Few slots losing words early: whole rows cost less than the looks.
+        if (row.looks > 0)
+            dense = 4 * row.deaths < row.looks;
     }
 }
 

@@ -6,7 +6,8 @@ namespace morvek2::fast {
 // Scratch space of the block match, allocated once with the engine.
 struct MatchWorkspace {
     Word acc[kObjectStore][kWords];
-    bool alive[kObjectStore];
+    // Bit w set while word w of acc may still hold a candidate.
+    unsigned live[kObjectStore];
     Word shifted[kObjectStore][kWords];
     unsigned stamp[kObjectStore];
     unsigned clock;
@@ -18,15 +19,26 @@ struct MatchWorkspace {
     int classRep[kObjectStore];
     int classSize[kObjectStore];
     short classMembers[kObjectStore][kObjectStore];
+    bool rowShared[kObjectStore];  // the row's class has other members
+};
+
+// The object and mask elements a match compares (rows and columns from 0).
+struct BlockSource {
+    const Byte (*object)[kObjectStore];
+    const Byte (*mask)[kObjectStore];
 };
 
 // Match of a block of the object (rows r0 .. r0 + nr - 1, columns 0 .. nc - 1,
 // elements with mask 0 compared as v != 0 against x != 0) with the frame:
 // out(i, j) = 1 when the block with its bottom-right element at (i, j) lies in
 // the rows x cols frame and every compared element agrees. Rows rows and
-// rows + 1 of out are cleared. When partial is given (nr >= 4), partial(i, j)
-// is the same match of the block's first nr - 2 rows.
-void MatchBlock(const Plane& frame, int rows, int cols, const ProcessorState& st, int r0, int nr, int nc,
-                Plane& out, Plane* partial, MatchWorkspace& ws);
+// rows + 1 of out are cleared. With onesFirst the object's ones are compared
+// before its zeros in each row, which ends words sooner on sparse frames; the
+// result does not depend on it.
+void MatchBlock(const Plane& frame, int rows, int cols, BlockSource src, int r0, int nr, int nc, Plane& out,
+                MatchWorkspace& ws, bool onesFirst);
+
+// Which of the vector widths the kernel runs on this processor: 16, 32 or 64 bytes.
+int KernelVectorBytes();
 
 }  // namespace morvek2::fast

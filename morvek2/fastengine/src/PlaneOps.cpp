@@ -223,6 +223,7 @@ void FastEngine::Impl::Feed(int phase, const MediumFields& m)
 //   (its first 2d rows and 2c columns); links of C from the first 2d - 2 rows;
 //   trigger values and q1 of B = X, the match of the last row pair; links of B
 //   from its first 2c - 2 columns; medium A holds the last poll.
+// Only Y is worked out here; the planes of X and the links wait for SettleRun.
 void FastEngine::Impl::FusedRun()
 {
     const int d = std::max(st.m_nObjRows / 2, 1);
@@ -233,63 +234,31 @@ void FastEngine::Impl::FusedRun()
     morvek2::TakeWindow(st, c - 1, d - 1);
     Poll();
     const int lastPoll = field[kBuffer];
-    const Plane& bit = F(kBit);
 
     const int yI = Acquire();
+    fast::MatchBlock(F(kBit), rows, cols, {st.m_object, st.m_mask}, 0, nr, nc, P(yI), *ws, sparseFrame);
+    const int xI = d >= 2 ? Acquire() : yI;
+    const int x2I = c >= 2 ? Acquire() : kZero;
+    const int ciBI = c >= 2 ? Acquire() : kZero;
     const int y2I = d >= 2 ? Acquire() : kZero;
-    fast::MatchBlock(bit, rows, cols, st, 0, nr, nc, P(yI), d >= 2 ? &P(y2I) : nullptr, *ws);
-    int xI = yI;
-    if (d >= 2) {
-        xI = Acquire();
-        fast::MatchBlock(bit, rows, cols, st, nr - 2, 2, nc, P(xI), nullptr, *ws);
-    }
+    const int ciCI = d >= 2 ? Acquire() : kZero;
 
     Set(kTrigHoldsB, kOnes);
     Set(kTrigValueB, xI);
     Set(kQ1B, xI);
     Set(kQ2B, kZero);
-    if (c >= 2) {
-        const int x2I = Acquire();
-        const int ciI = Acquire();
-        fast::MatchBlock(bit, rows, cols, st, nr - 2, 2, nc - 2, P(x2I), nullptr, *ws);
-        for (int i = 0; i < rows; ++i)
-            fast::ShiftUp(P(ciI).row[i], P(x2I).row[i], 2);
-        Word inside[kWords];
-        fast::RangeMask(inside, 0, cols);
-        for (int i = 0; i < rows; ++i)
-            for (int w = 0; w < kWords; ++w)
-                P(ciI).row[i][w] &= inside[w];
-        Set(kChainInB, ciI);
-        Set(kChainOutB, x2I);
-        Set(kLinkResultB, xI);
-        Set(kResultA, xI);
-    } else {
-        Set(kChainInB, kZero);
-        Set(kChainOutB, kZero);
-        Set(kLinkResultB, kZero);
-        Set(kResultA, lastPoll);
-    }
+    Set(kChainInB, ciBI);
+    Set(kChainOutB, x2I);
+    Set(kLinkResultB, c >= 2 ? xI : kZero);
+    Set(kResultA, c >= 2 ? xI : lastPoll);
 
     Set(kTrigHoldsC, kOnes);
     Set(kTrigValueC, yI);
     Set(kQ1C, yI);
     Set(kQ2C, kZero);
-    if (d >= 2) {
-        const int ciI = Acquire();
-        for (int i = 0; i < rows; ++i) {
-            if (i >= 2)
-                fast::CopyRow(P(ciI).row[i], P(y2I).row[i - 2]);
-            else
-                fast::ClearRow(P(ciI).row[i]);
-        }
-        Set(kChainInC, ciI);
-        Set(kChainOutC, y2I);
-        Set(kLinkResultC, yI);
-    } else {
-        Set(kChainInC, kZero);
-        Set(kChainOutC, kZero);
-        Set(kLinkResultC, kZero);
-    }
+    Set(kChainInC, ciCI);
+    Set(kChainOutC, y2I);
+    Set(kLinkResultC, d >= 2 ? yI : kZero);
 
     // The buffer: the whole match inside the frame, the last poll's flags in
     // the row below it.
@@ -299,6 +268,62 @@ void FastEngine::Impl::FusedRun()
     resultEdgesZero = true;
     Commit();
     fresh = false;
+
+    if (d < 2 && c < 2)
+        return;
+    if (!pending)
+        pending = std::make_unique<PendingRun>();
+    PendingRun& p = *pending;
+    p.d = d;
+    p.c = c;
+    p.xI = xI;
+    p.x2I = x2I;
+    p.ciBI = ciBI;
+    p.y2I = y2I;
+    p.ciCI = ciCI;
+    for (int r = 0; r < nr; ++r) {
+        std::copy(st.m_object[r], st.m_object[r] + nc, p.object[r]);
+        std::copy(st.m_mask[r], st.m_mask[r] + nc, p.mask[r]);
+    }
+    auto bit = [](FieldId f) { return 1U << f; };
+    if (d >= 2)
+        pendingFields |= bit(kTrigValueB) | bit(kQ1B) | bit(kChainInC) | bit(kChainOutC);
+    if (c >= 2)
+        pendingFields |= bit(kChainInB) | bit(kChainOutB);
+    if (d >= 2 && c >= 2)
+        pendingFields |= bit(kLinkResultB) | bit(kResultA);
+}
+
+void FastEngine::Impl::SettleRun()
+{
+    if (pendingFields == 0)
+        return;
+    pendingFields = 0;
+    const PendingRun& p = *pending;
+    const int nr = 2 * p.d;
+    const int nc = 2 * p.c;
+    const fast::BlockSource obj{p.object, p.mask};
+    const Plane& bit = pool[field[kBit]];
+    Word inside[kWords];
+    fast::RangeMask(inside, 0, cols);
+    if (p.d >= 2) {
+        fast::MatchBlock(bit, rows, cols, obj, nr - 2, 2, nc, P(p.xI), *ws, sparseFrame);
+        fast::MatchBlock(bit, rows, cols, obj, 0, nr - 2, nc, P(p.y2I), *ws, sparseFrame);
+        for (int i = 0; i < rows; ++i) {
+            if (i >= 2)
+                fast::CopyRow(P(p.ciCI).row[i], P(p.y2I).row[i - 2]);
+            else
+                fast::ClearRow(P(p.ciCI).row[i]);
+        }
+    }
+    if (p.c >= 2) {
+        fast::MatchBlock(bit, rows, cols, obj, nr - 2, 2, nc - 2, P(p.x2I), *ws, sparseFrame);
+        for (int i = 0; i < rows; ++i) {
+            fast::ShiftUp(P(p.ciBI).row[i], P(p.x2I).row[i], 2);
+            for (int w = 0; w < kWords; ++w)
+                P(p.ciBI).row[i][w] &= inside[w];
+        }
+    }
 }
 
 void FastEngine::Impl::OutBottomRow(int i, Word* dst) const
@@ -340,7 +365,7 @@ void FastEngine::Impl::Sequential()
             if (st.m_mask[r][k] == 0 && st.m_object[r][k] > 1)
                 return;
     const int mI = Acquire();
-    fast::MatchBlock(F(kBit), rows, cols, st, 0, R, C, P(mI), nullptr, *ws);
+    fast::MatchBlock(F(kBit), rows, cols, {st.m_object, st.m_mask}, 0, R, C, P(mI), *ws, sparseFrame);
     if (field[kBuffer] != kZero) {
         const Plane& old = F(kBuffer);
         for (int i = 0; i < rows + 2 && i < fast::kPlaneRows; ++i)

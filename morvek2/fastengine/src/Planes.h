@@ -74,6 +74,16 @@ inline void ShiftDown(Word* dst, const Word* src, int n)
     dst[kWords - 1] = src[kWords - 1] >> n;
 }
 
+// Set bits; written out because the baseline instruction set has no popcount
+// and the library's fallback is a call per word.
+inline int CountOnes(Word x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 inline bool RowZero(const Word* r)
 {
     Word acc = 0;

@@ -78,6 +78,8 @@ TEST_F(FastVsLiteral, ParallelAndSequentialOverSizesAndDensities)
         {16, 20, 6, 4, 100, 50, 0},  {30, 40, 6, 6, 50, 100, 0},  {25, 70, 8, 10, 50, 25, 3},
         {40, 66, 10, 20, 50, 25, 3}, {45, 130, 20, 20, 50, 25, 3}, {33, 65, 2, 8, 30, 10, 2},
         {41, 129, 8, 2, 70, 90, 2},  {60, 200, 20, 20, 0, 0, 0},  {64, 64, 12, 14, 50, 50, 2},
+        // Sparse frames: objects compare their ones first.
+        {90, 300, 20, 20, 5, 30, 3}, {70, 260, 16, 40, 10, 0, 2}, {50, 190, 6, 6, 5, 0, 0},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
@@ -419,6 +421,96 @@ TEST_F(FastVsLiteral, UnloadedFrameAndClearMedia)
     s_engine->ClearMedia(s_host);
     RunParallel(*s_literal, s_host);
     s_engine->RunParallel(s_host);
+    s_engine->WriteBack();
+    ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+}
+
+// Copies of the object that differ from it in one element only: the first,
+// the last or one in the middle of what a word compares, so a kernel that
+// stops a word one element early or late marks them.
+TEST_F(FastVsLiteral, NearMissesDifferInOneElement)
+{
+    for (int density : {50, 5}) {
+        const Case c{70, 300, 12, 20, density, 0, 0};
+        SCOPED_TRACE(::testing::Message() << c);
+        Load(c, 1400 + density);
+        const int spots[][2] = {{0, 0}, {11, 19}, {5, 7}, {11, 0}, {0, 19}};
+        for (int p = 0; p < 6; ++p) {
+            const int top = 4 + 9 * p, left = 10 + 47 * p;
+            for (ProcessorState* st : {s_literal, s_fast}) {
+                for (int r = 0; r < c.R; ++r)
+                    for (int k = 0; k < c.C; ++k)
+                        st->m_frame[top + r][left + k] = st->m_object[r][k];
+                if (p < 5)
+                    st->m_frame[top + spots[p][0]][left + spots[p][1]] ^= 1;
+            }
+        }
+        Parallel();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+        EXPECT_EQ(s_fast->m_buffer[4 + 45 + 11][10 + 235 + 19], 1);
+        Sequential();
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
+    }
+}
+
+// A fused run leaves its chain planes to be worked out when read: each step
+// right after it, with no write-back in between, must see them.
+TEST_F(FastVsLiteral, StepsRightAfterARunSeeItsWholeState)
+{
+    for (int op = 0; op < 6; ++op) {
+        for (const auto& [R, C] : {std::pair{6, 8}, std::pair{2, 6}, std::pair{6, 2}}) {
+            const Case c{30, 140, R, C, 40, 20, 2};
+            SCOPED_TRACE(::testing::Message() << c << " op " << op);
+            Load(c, 1500 + op);
+            InitMedia(*s_literal, s_host);
+            RunParallel(*s_literal, s_host);
+            s_engine->InitMedia(s_host);
+            s_engine->RunParallel(s_host);
+            switch (op) {
+            case 0:
+            case 1:
+                FeedRowMedium(*s_literal, op);
+                s_engine->FeedRowMedium(*s_fast, op);
+                break;
+            case 2:
+            case 3:
+                FeedColumnMedium(*s_literal, op - 2);
+                s_engine->FeedColumnMedium(*s_fast, op - 2);
+                break;
+            case 4:
+                TakeWindow(*s_literal, 1, 0);
+                s_engine->TakeWindow(*s_fast, 1, 0);
+                PollFrame(*s_literal, s_host);
+                s_engine->PollFrame(*s_fast, s_host);
+                break;
+            default:
+                SetMediumB(*s_literal);
+                s_engine->SetMediumB(*s_fast);
+                FeedColumnMedium(*s_literal, 1);
+                s_engine->FeedColumnMedium(*s_fast, 1);
+                break;
+            }
+            s_engine->WriteBack();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+        }
+    }
+}
+
+// The object and mask may be replaced after a run and before anything looks
+// at the state: what is written back is still the run's.
+TEST_F(FastVsLiteral, ObjectReplacedBeforeTheWriteBack)
+{
+    Load({40, 100, 8, 8, 50, 25, 3}, 1600);
+    InitMedia(*s_literal, s_host);
+    RunParallel(*s_literal, s_host);
+    s_engine->InitMedia(s_host);
+    s_engine->RunParallel(s_host);
+    for (ProcessorState* st : {s_literal, s_fast})
+        for (int r = 0; r < 8; ++r)
+            for (int k = 0; k < 8; ++k) {
+                st->m_object[r][k] ^= 1;
+                st->m_mask[r][k] = 0;
+            }
     s_engine->WriteBack();
     ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
 }
