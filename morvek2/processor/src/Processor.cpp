@@ -3,8 +3,12 @@
 namespace morvek2 {
 
 Processor::Processor(StepHost& host)
-    : m_state(ProcessorState::Create()), m_engine(*m_state), m_stepRun(*m_state, host, m_engine)
+    : m_state(ProcessorState::CreateWithoutMedia()), m_engine(*m_state), m_stepRun(*m_state, host, m_engine)
 {
+    // The engine stands in for the start-up InitMedia: the arrays get its
+    // result when someone first reads them, and untouched they cost nothing.
+    NullHost quiet;
+    m_engine.InitMedia(quiet);
 }
 
 Processor::~Processor() { m_stepRun.Stop(); }

@@ -16,8 +16,10 @@ using UiRecordingHost = RecordingHost;
 struct ContextFixture {
     NullStepHost stepHost;
     Processor processor{stepHost};
-    // For setting cases up; arrays a run wrote are read through processor.
-    ProcessorState* state = &processor.Controls();
+    // For setting cases up, arrays included: through Change, as the engine
+    // follows the state from the start; arrays a run wrote are read through
+    // processor.
+    ProcessorState* state = &processor.Change();
     ObjectCatalogue catalogue;
     ViewCanvases canvases{QSize(1280, 1024)};
     UiRecordingHost host;

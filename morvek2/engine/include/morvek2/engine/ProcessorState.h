@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -68,10 +69,19 @@ class StepRun;
 
 // The whole identifier processor: input matrices, media A, B, C, the buffer,
 // sizes and the command flags. About 25 MB, so it exists only on the heap:
-// create it with Create(); it is never copied or resized.
+// create it with Create(); it is never copied or resized. The large arrays
+// come as zeroed pages from the allocator, so what nothing has touched costs
+// no memory.
 class ProcessorState {
 public:
+    // The state after the start-up InitMedia.
     static std::unique_ptr<ProcessorState> Create();
+    // The same before it: every array zero, trigger states too. For an owner
+    // that runs an engine's InitMedia before anything looks at the arrays.
+    static std::unique_ptr<ProcessorState> CreateWithoutMedia();
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
 
     ProcessorState(const ProcessorState&) = delete;
     ProcessorState& operator=(const ProcessorState&) = delete;
@@ -115,7 +125,8 @@ public:
     Byte m_bMaskLoaded = 1;
     Byte m_bFrameLoaded = 1;
 
-    Byte m_frame[kFrameStore][kFrameStore] = {};
+    // The large arrays have no initializer: the allocator's pages are zero.
+    Byte m_frame[kFrameStore][kFrameStore];
     Byte m_object[kObjectStore][kObjectStore] = {};
     Byte m_mask[kObjectStore][kObjectStore] = {};
     Byte m_winObject[2][2] = {};
@@ -126,15 +137,15 @@ public:
     int m_nObjCols = 0;
     int m_nMaskRows = 0;
     int m_nMaskCols = 0;
-    Byte m_buffer[kFrameStore][kFrameStore] = {};
-    AElement m_mediumA[kFrameStore][kFrameStore] = {};
-    LinkElement m_linkB[kFrameStore][kFrameStore] = {};
-    TriggerElement m_trigB[kFrameStore][kFrameStore] = {};
-    LinkElement m_linkC[kFrameStore][kFrameStore] = {};
-    TriggerElement m_trigC[kFrameStore][kFrameStore] = {};
+    Byte m_buffer[kFrameStore][kFrameStore];
+    AElement m_mediumA[kFrameStore][kFrameStore];
+    LinkElement m_linkB[kFrameStore][kFrameStore];
+    TriggerElement m_trigB[kFrameStore][kFrameStore];
+    LinkElement m_linkC[kFrameStore][kFrameStore];
+    TriggerElement m_trigC[kFrameStore][kFrameStore];
 
 private:
-    ProcessorState();
+    explicit ProcessorState(bool withMedia);
 };
 
 }  // namespace morvek2
