@@ -34,13 +34,13 @@ const char* FindByte(const char* begin, const char* end, char byte)
     return at != nullptr ? static_cast<const char*>(at) : end;
 }
 
-// One stored row: elements up to column 127 go into the buffer, the rest are
-// counted. Returns the row's element count.
-size_t StoreRow(const char* begin, const char* end, Byte (&row)[kMatrixFileLimit])
+// One stored row: elements up to column limit - 1 go into the buffer, the
+// rest are counted. Returns the row's element count.
+size_t StoreRow(const char* begin, const char* end, Byte* row, size_t limit)
 {
     size_t col = 0;
     const char* p = begin;
-    for (; p != end && col < kMatrixFileLimit; ++p)
+    for (; p != end && col < limit; ++p)
         if (IsElement(*p))
             row[col++] = *p == '1' ? 1 : 0;
     return col + CountElements(p, end);
@@ -66,35 +66,43 @@ size_t LastLineElements(const char* begin, const char* end)
 
 // Rows are line feeds; columns are the elements of the last line that has
 // any, the line not ended by a line feed included; Ctrl+Z ends the text.
-void ParseMatrixText(std::string_view bytes, MatrixText& out)
+MatrixSize ParseMatrixText(std::string_view bytes, Byte* cells, std::size_t stride, int limit)
 {
-    std::memset(out.cells, 0, sizeof out.cells);
-    out.rows = 0;
-    out.cols = 0;
+    MatrixSize size{0, 0};
+    const auto rowLimit = static_cast<size_t>(std::max(limit, 0));
     const char* p = bytes.data();
     const char* const end = FindByte(p, p + bytes.size(), kEndOfText);
 
     size_t cols = 0;
     int row = 0;
-    for (; p != end && row < kMatrixFileLimit; ++row) {
+    for (; p != end && static_cast<size_t>(row) < rowLimit; ++row) {
         const char* lineEnd = FindByte(p, end, '\n');
-        if (const size_t n = StoreRow(p, lineEnd, out.cells[row]); n > 0)
+        if (const size_t n = StoreRow(p, lineEnd, cells + static_cast<size_t>(row) * stride, rowLimit); n > 0)
             cols = n;
         if (lineEnd == end) {
             p = end;
             break;
         }
         p = lineEnd + 1;
-        ++out.rows;
+        ++size.rows;
     }
     if (p != end) {
         // Past the buffer only the counts are wanted.
         const size_t more = static_cast<size_t>(std::count(p, end, '\n'));
-        out.rows = Saturated(static_cast<size_t>(out.rows) + more);
+        size.rows = Saturated(static_cast<size_t>(size.rows) + more);
         if (const size_t n = LastLineElements(p, end); n > 0)
             cols = n;
     }
-    out.cols = Saturated(cols);
+    size.cols = Saturated(cols);
+    return size;
+}
+
+void ParseMatrixText(std::string_view bytes, MatrixText& out)
+{
+    std::memset(out.cells, 0, sizeof out.cells);
+    const MatrixSize size = ParseMatrixText(bytes, &out.cells[0][0], kMatrixFileLimit, kMatrixFileLimit);
+    out.rows = size.rows;
+    out.cols = size.cols;
 }
 
 FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,10 @@ inline constexpr std::uint64_t kMaxMatrixFileBytes = 256ull * 1024 * 1024;
 
 // The tokenizer shared by every reader.
 void ParseMatrixText(std::string_view bytes, MatrixText& out);
+// The same tokenizer into a buffer of limit x limit elements, row r at
+// cells + r * stride; the cells no element reaches are left as they were.
+// The size counts what lies past the buffer too.
+MatrixSize ParseMatrixText(std::string_view bytes, Byte* cells, std::size_t stride, int limit);
 // Anything but Ok leaves out as an empty 0 x 0 matrix. Returns at once for
 // whatever is not a regular file (devices, FIFOs, folders).
 FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out);
