@@ -1,13 +1,19 @@
 #include "CoverPicture.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
 
 #include "tovel2/CoverTrace.h"
+#include "ludra/DemoDrawing.h"
 
 namespace {
+
+using namespace ludra::palette;
+using ludra::DemoFont;
+using ludra::DemoText;
+using ludra::SignalColour;
+using ludra::SignalLine;
 
 constexpr int kLeft = 170;
 constexpr int kTop = 160;
@@ -20,52 +26,15 @@ constexpr int kBoxH = 40;
 constexpr int kRightPane = 210;
 constexpr int kBottomPane = 130;
 
-const QColor kSignalOne(215, 0, 0);
-const QColor kSignalZero(0, 80, 210);
-const QColor kNotReached(200, 200, 200);
-const QColor kFired(255, 222, 100);
-const QColor kFiredBorder(235, 130, 0);
 const QColor kChosen(210, 228, 255);
 const QColor kCover(0, 165, 0);
-const QColor kText(30, 30, 30);
-const QColor kDim(150, 150, 150);
-
-QFont Font(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QColor SignalColour(int value)
-{
-    return value < 0 ? kNotReached : value == 1 ? kSignalOne : kSignalZero;
-}
-
-void Line(QPainter& p, QPoint a, QPoint b, int value)
-{
-    QPen pen(SignalColour(value), value < 0 ? 2 : 4);
-    if (value < 0)
-        pen.setStyle(Qt::DashLine);
-    p.setPen(pen);
-    p.drawLine(a, b);
-}
-
-void Label(QPainter& p, const QRect& r, const QString& text, const QColor& colour, const QFont& font,
-           int flags = Qt::AlignCenter)
-{
-    p.setPen(colour);
-    p.setFont(font);
-    p.drawText(r, flags, text);
-}
 
 // The value of a signal line, beside it, in the line's colour; nothing while not reached.
 void SignalValue(QPainter& p, QPoint at, int value)
 {
     if (value < 0)
         return;
-    Label(p, QRect(at, QSize(18, 18)), QString::number(value), SignalColour(value), Font(15, true));
+    DemoText(p, QRect(at, QSize(18, 18)), QString::number(value), SignalColour(value), DemoFont(15, true));
 }
 
 bool IsColumnPhase(CoverEventKind k)
@@ -194,10 +163,7 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
     const int right = kLeft + m * kPitchX;
     const int bottom = kTop + n * kPitchY;
 
-    Label(p, QRect(16, 8, size.width() - 32, 34), Caption(step), kText, Font(22, true),
-          Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(16, 42, size.width() - 32, 26), Summary(step, trace), kFiredBorder.darker(130), Font(18, true),
-          Qt::AlignLeft | Qt::AlignVCenter);
+    ludra::DemoHeading(p, size.width(), Caption(step), Summary(step, trace));
 
     // The chosen column and row lie on a light band.
     if (s.chosenColumn > 0)
@@ -208,38 +174,38 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
                    kChosen);
 
     // Column heads: the number, the mask element and the boundary signal xi0.
-    const QFont small = Font(14);
-    Label(p, QRect(10, kTop - 88, kLeft - 20, 22), QStringLiteral("столбец"), kDim, small, Qt::AlignRight);
-    Label(p, QRect(10, kTop - 64, kLeft - 20, 26), QStringLiteral("||MX||"), kText, Font(16, true), Qt::AlignRight);
-    Label(p, QRect(10, kTop - 38, kLeft - 20, 20), QStringLiteral("ξ0 = %1").arg(trace.Xi0()), kText, Font(16, true),
+    const QFont small = DemoFont(14);
+    DemoText(p, QRect(10, kTop - 88, kLeft - 20, 22), QStringLiteral("столбец"), kDim, small, Qt::AlignRight);
+    DemoText(p, QRect(10, kTop - 64, kLeft - 20, 26), QStringLiteral("||MX||"), kText, DemoFont(16, true), Qt::AlignRight);
+    DemoText(p, QRect(10, kTop - 38, kLeft - 20, 20), QStringLiteral("ξ0 = %1").arg(trace.Xi0()), kText, DemoFont(16, true),
           Qt::AlignRight);
     for (int j = 1; j <= m; ++j) {
         const int cx = kLeft + (j - 1) * kPitchX + kBoxX + kBoxW / 2;
         const bool uncovered = s.Mask(j) == 1;
-        Label(p, QRect(cx - 20, kTop - 88, 40, 22), QString::number(j), uncovered ? kText : kDim, Font(16, true));
+        DemoText(p, QRect(cx - 20, kTop - 88, 40, 22), QString::number(j), uncovered ? kText : kDim, DemoFont(16, true));
         const QRect maskBox(cx - 16, kTop - 64, 32, 26);
         p.setPen(QPen(kText, 1));
         p.setBrush(uncovered ? QColor(255, 244, 205) : QColor(225, 225, 225));
         p.drawRect(maskBox);
-        Label(p, maskBox, QString::number(s.Mask(j)), uncovered ? kText : kDim, Font(17, true));
+        DemoText(p, maskBox, QString::number(s.Mask(j)), uncovered ? kText : kDim, DemoFont(17, true));
         const int entered = columnPhase ? s.Xi(1, j) : -1;
-        Line(p, {cx, kTop - 36}, {cx, kTop + kBoxY}, entered < 0 ? -1 : trace.Xi0());
+        SignalLine(p, {cx, kTop - 36}, {cx, kTop + kBoxY}, entered < 0 ? -1 : trace.Xi0());
     }
 
     // Row heads: the number, C(i) and the boundary signal phi0.
-    Label(p, QRect(4, kTop - 16, 60, 20), QStringLiteral("строка"), kDim, small);
-    Label(p, QRect(64, kTop - 16, 40, 20), QStringLiteral("C"), kText, Font(16, true));
-    Label(p, QRect(104, kTop - 16, 66, 20), QStringLiteral("φ0 = %1").arg(trace.Phi0()), kText, Font(15, true));
+    DemoText(p, QRect(4, kTop - 16, 60, 20), QStringLiteral("строка"), kDim, small);
+    DemoText(p, QRect(64, kTop - 16, 40, 20), QStringLiteral("C"), kText, DemoFont(16, true));
+    DemoText(p, QRect(104, kTop - 16, 66, 20), QStringLiteral("φ0 = %1").arg(trace.Phi0()), kText, DemoFont(15, true));
     for (int i = 1; i <= n; ++i) {
         const int cy = kTop + (i - 1) * kPitchY + kBoxY + kBoxH / 2;
-        Label(p, QRect(4, cy - 12, 60, 24), QString::number(i), kText, Font(16, true));
+        DemoText(p, QRect(4, cy - 12, 60, 24), QString::number(i), kText, DemoFont(16, true));
         const QRect cBox(68, cy - 13, 32, 26);
         p.setPen(QPen(kText, 1));
         p.setBrush(s.ChosenCol(i) == 1 ? QColor(255, 244, 205) : Qt::white);
         p.drawRect(cBox);
-        Label(p, cBox, QString::number(s.ChosenCol(i)), kText, Font(17, true));
+        DemoText(p, cBox, QString::number(s.ChosenCol(i)), kText, DemoFont(17, true));
         const int entered = rowPhase ? s.Phi(i, 1) : -1;
-        Line(p, {112, cy}, {kLeft + kBoxX, cy}, entered < 0 ? -1 : trace.Phi0());
+        SignalLine(p, {112, cy}, {kLeft + kBoxX, cy}, entered < 0 ? -1 : trace.Phi0());
     }
 
     // Signal lines between the elements and out of the medium.
@@ -250,11 +216,11 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
             const int cy = box.center().y();
             const int xi = columnPhase ? s.Xi(i, j) : -1;
             const int yEnd = i < n ? box.bottom() + kPitchY - kBoxH + 1 : bottom + 16;
-            Line(p, {cx, box.bottom() + 1}, {cx, yEnd}, xi);
+            SignalLine(p, {cx, box.bottom() + 1}, {cx, yEnd}, xi);
             SignalValue(p, {cx + 5, box.bottom() + 6}, xi);
             const int phi = rowPhase ? s.Phi(i, j) : -1;
             const int xEnd = j < m ? box.right() + kPitchX - kBoxW + 1 : right + 16;
-            Line(p, {box.right() + 1, cy}, {xEnd, cy}, phi);
+            SignalLine(p, {box.right() + 1, cy}, {xEnd, cy}, phi);
             SignalValue(p, {box.right() + 6, cy - 22}, phi);
         }
 
@@ -267,14 +233,14 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
             p.setPen(fired ? QPen(kFiredBorder, 4) : QPen(kText, 1.5));
             p.setBrush(fired ? kFired : QColor(Qt::white));
             p.drawRoundedRect(box, 5, 5);
-            Label(p, QRect(box.left() + 2, box.top(), 30, box.height()), QString::number(trace.Digit(i, j)), kText,
-                  Font(28, true));
+            DemoText(p, QRect(box.left() + 2, box.top(), 30, box.height()), QString::number(trace.Digit(i, j)), kText,
+                  DemoFont(28, true));
             const int t = s.ColTrig(i, j);
             const int u = s.RowTrig(i, j);
-            Label(p, QRect(box.left() + 30, box.top() + 3, 26, 18), QStringLiteral("T%1").arg(t),
-                  t == 1 ? QColor(170, 0, 0) : kDim, Font(13, t == 1));
-            Label(p, QRect(box.left() + 30, box.bottom() - 20, 26, 18), QStringLiteral("U%1").arg(u),
-                  u == 1 ? QColor(170, 0, 0) : kDim, Font(13, u == 1));
+            DemoText(p, QRect(box.left() + 30, box.top() + 3, 26, 18), QStringLiteral("T%1").arg(t),
+                  t == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, t == 1));
+            DemoText(p, QRect(box.left() + 30, box.bottom() - 20, 26, 18), QStringLiteral("U%1").arg(u),
+                  u == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, u == 1));
         }
 
     // Where each signal left the medium in the pass under way.
@@ -283,22 +249,22 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
             continue;
         const int cx = kLeft + (j - 1) * kPitchX + kBoxX + kBoxW / 2;
         const bool exhausted = s.FirstRow(j) == n + 1;
-        Label(p, QRect(cx - 44, bottom + 20, 88, 22), exhausted ? QStringLiteral("исчерпан") : QStringLiteral("нет"),
-              exhausted ? kSignalOne : kDim, Font(15, exhausted));
+        DemoText(p, QRect(cx - 44, bottom + 20, 88, 22), exhausted ? QStringLiteral("исчерпан") : QStringLiteral("нет"),
+              exhausted ? kSignalOne : kDim, DemoFont(15, exhausted));
     }
     for (int i = 1; i <= n; ++i) {
         const int cy = kTop + (i - 1) * kPitchY + kBoxY + kBoxH / 2;
         if (rowPhase && s.Phi(i, m) >= 0) {
             const bool exhausted = s.FirstCol(i) == m + 1;
-            Label(p, QRect(right + 22, cy - 24, 100, 20),
+            DemoText(p, QRect(right + 22, cy - 24, 100, 20),
                   exhausted ? QStringLiteral("исчерпана") : QStringLiteral("нет"), exhausted ? kSignalOne : kDim,
-                  Font(15, exhausted));
+                  DemoFont(15, exhausted));
         }
         if (s.InCover(i) == 1) {
             p.setPen(QPen(kCover, 4));
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(kLeft + 4, kTop + (i - 1) * kPitchY + 6, right - kLeft - 4, kPitchY - 12));
-            Label(p, QRect(right + 22, cy, 160, 22), QStringLiteral("в покрытии"), kCover, Font(16, true),
+            DemoText(p, QRect(right + 22, cy, 160, 22), QStringLiteral("в покрытии"), kCover, DemoFont(16, true),
                   Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
@@ -314,21 +280,21 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
                         {kNotReached, QStringLiteral("сигнал ещё не дошёл")}};
     int lx = 16;
     for (const Key& k : keys) {
-        Line(p, {lx, ly + 10}, {lx + 36, ly + 10}, k.colour == kNotReached ? -1 : k.colour == kSignalOne ? 1 : 0);
-        Label(p, QRect(lx + 44, ly, 200, 22), k.text, kText, Font(15), Qt::AlignLeft | Qt::AlignVCenter);
+        SignalLine(p, {lx, ly + 10}, {lx + 36, ly + 10}, k.colour == kNotReached ? -1 : k.colour == kSignalOne ? 1 : 0);
+        DemoText(p, QRect(lx + 44, ly, 200, 22), k.text, kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
         lx += 230;
     }
     p.setPen(QPen(kFiredBorder, 3));
     p.setBrush(kFired);
     p.drawRect(QRect(16, ly + 30, 30, 20));
-    Label(p, QRect(56, ly + 28, 300, 24), QStringLiteral("элемент, сработавший на этом шаге"), kText, Font(15),
+    DemoText(p, QRect(56, ly + 28, 300, 24), QStringLiteral("элемент, сработавший на этом шаге"), kText, DemoFont(15),
           Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(QRect(380, ly + 30, 30, 20), kChosen);
-    Label(p, QRect(420, ly + 28, 260, 24), QStringLiteral("выбранный столбец или строка"), kText, Font(15),
+    DemoText(p, QRect(420, ly + 28, 260, 24), QStringLiteral("выбранный столбец или строка"), kText, DemoFont(15),
           Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(kCover, 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(16, ly + 60, 30, 20));
-    Label(p, QRect(56, ly + 58, 420, 24), QStringLiteral("строка в покрытии;  T, U — триггеры фаз столбца и строки"),
-          kText, Font(15), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(56, ly + 58, 420, 24), QStringLiteral("строка в покрытии;  T, U — триггеры фаз столбца и строки"),
+          kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }

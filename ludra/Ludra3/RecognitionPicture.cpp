@@ -1,6 +1,5 @@
 #include "RecognitionPicture.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
@@ -8,8 +7,15 @@
 
 #include "RecognitionDemoData.h"
 #include "tovel3/RecognitionTrace.h"
+#include "ludra/DemoDrawing.h"
 
 namespace {
+
+using namespace ludra::palette;
+using ludra::DemoFont;
+using ludra::DemoText;
+using ludra::SignalColour;
+using ludra::SignalLine;
 
 constexpr int kCell = 30;
 constexpr int kPitch = 32;
@@ -24,43 +30,9 @@ constexpr int kElemPitchY = 58;
 constexpr int kMediumTop = kTop + 44;
 constexpr int kLegend = 122;
 
-const QColor kSignalOne(215, 0, 0);
-const QColor kSignalZero(0, 80, 210);
-const QColor kNotReached(200, 200, 200);
-const QColor kFired(255, 222, 100);
-const QColor kFiredBorder(235, 130, 0);
 const QColor kWindow(255, 246, 200);
 const QColor kMark(0, 165, 0);
 const QColor kMarkFill(200, 240, 200);
-const QColor kText(30, 30, 30);
-const QColor kDim(150, 150, 150);
-
-QFont Font(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QColor SignalColour(int value) { return value < 0 ? kNotReached : value == 1 ? kSignalOne : kSignalZero; }
-
-void Line(QPainter& p, QPoint a, QPoint b, int value)
-{
-    QPen pen(SignalColour(value), value < 0 ? 2 : 4);
-    if (value < 0)
-        pen.setStyle(Qt::DashLine);
-    p.setPen(pen);
-    p.drawLine(a, b);
-}
-
-void Label(QPainter& p, const QRect& r, const QString& text, const QColor& colour, const QFont& font,
-           int flags = Qt::AlignCenter)
-{
-    p.setPen(colour);
-    p.setFont(font);
-    p.drawText(r, flags, text);
-}
 
 void Box(QPainter& p, const QRect& r, const QColor& fill, const QPen& pen)
 {
@@ -212,16 +184,13 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
     const bool fired = e.kind == RecognitionEventKind::Element;
     const int j = s.column;
 
-    Label(p, QRect(16, 8, size.width() - 32, 34), Caption(step), kText, Font(22, true),
-          Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(16, 42, size.width() - 32, 26), Summary(trace, step), kFiredBorder.darker(130), Font(18, true),
-          Qt::AlignLeft | Qt::AlignVCenter);
+    ludra::DemoHeading(p, size.width(), Caption(step), Summary(trace, step));
 
     // The etalon, as the elements hold it.
-    Label(p, QRect(kLeft - 30, kTop - 30, 300, 22), QStringLiteral("Эталон %1 × %2").arg(n).arg(m), kText,
-          Font(17, true), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(kLeft - 30, kTop - 30, 300, 22), QStringLiteral("Эталон %1 × %2").arg(n).arg(m), kText,
+          DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
     for (int t = 1; t <= n; ++t) {
-        Label(p, QRect(kLeft - 30, layout.EtalonCell(t, 1).top(), 24, kCell), QString::number(t), kDim, Font(14));
+        DemoText(p, QRect(kLeft - 30, layout.EtalonCell(t, 1).top(), 24, kCell), QString::number(t), kDim, DemoFont(14));
         for (int k = 1; k <= m; ++k) {
             const QRect r = layout.EtalonCell(t, k);
             const bool row = fired && e.etalonRow == t;
@@ -229,24 +198,24 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             Box(p, r, row ? kFired : QColor(Qt::white),
                 bad ? QPen(kSignalOne, 3) : row ? QPen(kFiredBorder, 2) : QPen(kText, 1));
             const EtalonState v = data.Etalon(t, k);
-            Label(p, r, CellText(v), v == EtalonState::Any ? QColor(120, 60, 160) : kText, Font(17, true));
+            DemoText(p, r, CellText(v), v == EtalonState::Any ? QColor(120, 60, 160) : kText, DemoFont(17, true));
         }
     }
 
     // The frame with the window that is inside the medium now and the marks so far.
     const QRect f11 = layout.FrameCell(1, 1);
-    Label(p, QRect(kLeft - 30, f11.top() - 54, 300, 22), QStringLiteral("Кадр %1 × %2").arg(R).arg(C), kText,
-          Font(17, true), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(kLeft - 30, f11.top() - 54, 300, 22), QStringLiteral("Кадр %1 × %2").arg(R).arg(C), kText,
+          DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
     const int first = std::max(1, j - m + 1);
     if (j > 0)
         p.fillRect(QRect(layout.FrameCell(1, first).topLeft() - QPoint(2, 2), layout.FrameCell(R, j).bottomRight() +
                                                                                    QPoint(3, 3)),
                    kWindow);
     for (int c = 1; c <= C; ++c)
-        Label(p, QRect(layout.FrameCell(1, c).left(), f11.top() - 26, kCell, 22), QString::number(c),
-              c == j ? kText : kDim, Font(14, c == j));
+        DemoText(p, QRect(layout.FrameCell(1, c).left(), f11.top() - 26, kCell, 22), QString::number(c),
+              c == j ? kText : kDim, DemoFont(14, c == j));
     for (int i = 1; i <= R; ++i) {
-        Label(p, QRect(kLeft - 30, layout.FrameCell(i, 1).top(), 24, kCell), QString::number(i), kDim, Font(14));
+        DemoText(p, QRect(kLeft - 30, layout.FrameCell(i, 1).top(), 24, kCell), QString::number(i), kDim, DemoFont(14));
         for (int c = 1; c <= C; ++c) {
             const QRect r = layout.FrameCell(i, c);
             const bool inWindow = j > 0 && c >= first && c <= j;
@@ -255,7 +224,7 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             QColor fill = s.Result(i, c) == 1 ? kMarkFill : inWindow ? kWindow : QColor(Qt::white);
             Box(p, r, compared ? kFired : fill,
                 bad ? QPen(kSignalOne, 3) : compared ? QPen(kFiredBorder, 2) : QPen(kText, 1));
-            Label(p, r, QString::number(data.FrameBit(i, c)), kText, Font(17, true));
+            DemoText(p, r, QString::number(data.FrameBit(i, c)), kText, DemoFont(17, true));
         }
     }
     for (int i = 1; i <= R; ++i)
@@ -269,17 +238,17 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
 
     // The medium: a header with the etalon row each column of elements holds.
     const QRect e11 = layout.Element(1, 1);
-    Label(p, QRect(layout.WindowCell(1, 1).left(), kTop - 30, 160, 22), QStringLiteral("окно"), kText, Font(16, true),
+    DemoText(p, QRect(layout.WindowCell(1, 1).left(), kTop - 30, 160, 22), QStringLiteral("окно"), kText, DemoFont(16, true),
           Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(e11.left(), kTop - 30, 400, 22), QStringLiteral("элементы сравнения (строка эталона)"), kText,
-          Font(16, true), Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(layout.Mark(1).left() - 14, kTop - 30, 80, 22), QStringLiteral("метка"), kText, Font(16, true));
+    DemoText(p, QRect(e11.left(), kTop - 30, 400, 22), QStringLiteral("элементы сравнения (строка эталона)"), kText,
+          DemoFont(16, true), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(layout.Mark(1).left() - 14, kTop - 30, 80, 22), QStringLiteral("метка"), kText, DemoFont(16, true));
     for (int t = 1; t <= n; ++t)
         for (int k = 1; k <= m; ++k) {
             const QRect r = layout.EtalonHeaderCell(t, k);
             const EtalonState v = data.Etalon(t, k);
             Box(p, r, QColor(245, 245, 245), QPen(kDim, 1));
-            Label(p, r, CellText(v), v == EtalonState::Any ? QColor(120, 60, 160) : kText, Font(13, true));
+            DemoText(p, r, CellText(v), v == EtalonState::Any ? QColor(120, 60, 160) : kText, DemoFont(13, true));
         }
 
     for (int i = 1; i <= R; ++i) {
@@ -294,10 +263,10 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             if (filling && !bad)
                 pen.setStyle(Qt::DashLine);
             Box(p, r, compared ? kFired : QColor(Qt::white), pen);
-            Label(p, r, QString::number(s.Window(i, k)), filling ? kDim : kText, Font(15, true));
+            DemoText(p, r, QString::number(s.Window(i, k)), filling ? kDim : kText, DemoFont(15, true));
         }
-        Label(p, QRect(layout.WindowCell(i, 1).left() - 34, layout.WindowCell(i, 1).top(), 30, kRegCell),
-              QString::number(i), kDim, Font(14));
+        DemoText(p, QRect(layout.WindowCell(i, 1).left() - 34, layout.WindowCell(i, 1).top(), 30, kRegCell),
+              QString::number(i), kDim, DemoFont(14));
 
         for (int t = 1; t <= n; ++t) {
             const QRect box = layout.Element(i, t);
@@ -306,37 +275,37 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             int in = -1;
             if (j > 0)
                 in = t == 1 ? 1 : i == 1 ? 0 : s.ChainOut(i - 1, t - 1);
-            Line(p, box.topLeft() - QPoint(30, 20), box.topLeft(), in);
+            SignalLine(p, box.topLeft() - QPoint(30, 20), box.topLeft(), in);
             if (t == 1 || i == 1)
-                Label(p, QRect(box.left() - 46, box.top() - 30, 20, 18), in < 0 ? QString() : QString::number(in),
-                      SignalColour(in), Font(14, true));
+                DemoText(p, QRect(box.left() - 46, box.top() - 30, 20, 18), in < 0 ? QString() : QString::number(in),
+                      SignalColour(in), DemoFont(14, true));
             const int out = s.ChainOut(i, t);
             if (i == R && t < n)
-                Line(p, box.bottomRight() + QPoint(1, 1), box.bottomRight() + QPoint(24, 16), out);
+                SignalLine(p, box.bottomRight() + QPoint(1, 1), box.bottomRight() + QPoint(24, 16), out);
         }
         for (int t = 1; t <= n; ++t) {
             const QRect box = layout.Element(i, t);
             const bool now = fired && e.row == i && e.etalonRow == t;
             Box(p, box, now ? kFired : QColor(Qt::white), now ? QPen(kFiredBorder, 4) : QPen(kText, 1.5));
-            Label(p, QRect(box.left() + 4, box.top() + 1, 40, 14), QStringLiteral("%1,%2").arg(i).arg(t), kDim,
-                  Font(11));
+            DemoText(p, QRect(box.left() + 4, box.top() + 1, 40, 14), QStringLiteral("%1,%2").arg(i).arg(t), kDim,
+                  DemoFont(11));
             const int match = s.Match(i, t);
             const QString word = match < 0 ? QStringLiteral("—") : match == 1 ? QStringLiteral("=") : QStringLiteral("≠");
-            Label(p, QRect(box.left(), box.top() + 8, box.width(), box.height() - 8), word,
-                  match < 0 ? kDim : match == 1 ? kMark : kSignalOne, Font(22, true));
+            DemoText(p, QRect(box.left(), box.top() + 8, box.width(), box.height() - 8), word,
+                  match < 0 ? kDim : match == 1 ? kMark : kSignalOne, DemoFont(22, true));
             const int out = s.ChainOut(i, t);
             if (out >= 0)
-                Label(p, QRect(box.right() + 4, box.bottom() - 2, 18, 18), QString::number(out), SignalColour(out),
-                      Font(14, true));
+                DemoText(p, QRect(box.right() + 4, box.bottom() - 2, 18, 18), QString::number(out), SignalColour(out),
+                      DemoFont(14, true));
         }
         // The last element's output sets the mark where the whole etalon fits.
         const QRect last = layout.Element(i, n);
         const QRect mark = layout.Mark(i);
-        Line(p, {last.right() + 1, mark.center().y()}, {mark.left(), mark.center().y()}, s.ChainOut(i, n));
+        SignalLine(p, {last.right() + 1, mark.center().y()}, {mark.left(), mark.center().y()}, s.ChainOut(i, n));
         const bool marked = j > 0 && s.Result(i, j) == 1;
         Box(p, mark, marked ? kMarkFill : QColor(Qt::white), marked ? QPen(kMark, 3) : QPen(kText, 1));
         if (marked)
-            Label(p, mark, QStringLiteral("1"), kMark, Font(16, true));
+            DemoText(p, mark, QStringLiteral("1"), kMark, DemoFont(16, true));
     }
 
     // Legend.
@@ -350,20 +319,20 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
                         {-1, QStringLiteral("ещё не дошёл")}};
     int lx = 16;
     for (const Key& k : keys) {
-        Line(p, {lx, ly + 10}, {lx + 36, ly + 10}, k.value);
-        Label(p, QRect(lx + 44, ly, 200, 22), k.text, kText, Font(15), Qt::AlignLeft | Qt::AlignVCenter);
+        SignalLine(p, {lx, ly + 10}, {lx + 36, ly + 10}, k.value);
+        DemoText(p, QRect(lx + 44, ly, 200, 22), k.text, kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
         lx += 230;
     }
     Box(p, QRect(16, ly + 30, 30, 20), kFired, QPen(kFiredBorder, 3));
-    Label(p, QRect(56, ly + 28, 330, 24), QStringLiteral("сработавший элемент и то, что он сравнивает"), kText,
-          Font(15), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(56, ly + 28, 330, 24), QStringLiteral("сработавший элемент и то, что он сравнивает"), kText,
+          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(QRect(410, ly + 30, 30, 20), kWindow);
-    Label(p, QRect(450, ly + 28, 260, 24), QStringLiteral("окно в кадре"), kText, Font(15),
+    DemoText(p, QRect(450, ly + 28, 260, 24), QStringLiteral("окно в кадре"), kText, DemoFont(15),
           Qt::AlignLeft | Qt::AlignVCenter);
     Box(p, QRect(16, ly + 60, 30, 20), kMarkFill, QPen(kMark, 3));
-    Label(p, QRect(56, ly + 58, 600, 24), QStringLiteral("вхождение, метка в его правом нижнем углу"), kText,
-          Font(15), Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(16, ly + 86, 700, 24),
+    DemoText(p, QRect(56, ly + 58, 600, 24), QStringLiteral("вхождение, метка в его правом нижнем углу"), kText,
+          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(16, ly + 86, 700, 24),
           QStringLiteral("«--» — любое значение;  = / ≠ — строка окна совпала / не совпала со строкой эталона"), kText,
-          Font(15), Qt::AlignLeft | Qt::AlignVCenter);
+          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
