@@ -1,5 +1,7 @@
 #include "tovel2/CoverMedium.h"
 
+#include "CoverFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-struct Settings {
-    int mask, phi0, xi0, y;
-};
-constexpr Settings kCorrect{1, 0, 0, 0};
-
-void Load(CCoverMedium& medium, const std::vector<std::string>& rows, Settings s)
-{
-    medium.SetSize(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j)
-            medium.SetDigit(static_cast<int>(i) + 1, static_cast<int>(j) + 1, rows[i][j] - '0');
-    medium.SetSettings(s.mask, s.phi0, s.xi0, s.y);
-}
 
 std::set<int> Cover(const CCoverMedium& medium)
 {
