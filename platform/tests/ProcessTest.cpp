@@ -40,7 +40,10 @@ TEST(FindProgram, ProgramFolderFirstThenSearchPathNeverTheCurrentFolder)
     MakeFile(cwd.filePath("planted.exe"), true);
     const QString oldCwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cwd.path()));
-    const QString searchPath = QStringLiteral(":.:relative:%1::%2").arg(path1.path(), path2.path());
+    // Split at the platform's own list separator, empty and relative entries among them.
+    const QString searchPath =
+        QStringList{QString(), QStringLiteral("."), QStringLiteral("relative"), path1.path(), QString(), path2.path()}
+            .join(QDir::listSeparator());
 
     const struct {
         const char* name;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
+#include <memory>
 
 namespace platform {
 
@@ -10,24 +10,29 @@ namespace platform {
 // relative entry of the search path is skipped, so a program planted in the working
 // folder is not started. A name ending in ".exe" is also tried without it in each folder.
 // A name with a folder in it is used only when it is absolute. Empty when not found.
+// The search path is split at the platform's list separator (":" here, ";" on Windows).
 QString FindProgram(const QString& name, const QString& programDir, const QString& searchPath);
 QString FindProgram(const QString& name);  // this program's folder and $PATH
 
+class ProcessBackend;
+
 // A started program: no arguments, this program's environment and current folder, no
-// inherited descriptors beyond the standard three. It is not waited for.
+// inherited descriptors beyond the standard three. It is not waited for. What the
+// operating system does for it is a ProcessBackend (POSIX here).
 class Process {
 public:
     static constexpr int kStillActive = 259;  // the exit code of a process still running
 
-    Process() = default;
+    Process();
     ~Process();  // leaves a running program running
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
     // Starts the program (found by FindProgram); false when it cannot be started.
     bool Start(const QString& name);
-    bool Started() const { return m_pid > 0; }
-    pid_t Pid() const { return m_pid; }
+    bool Started() const { return Pid() > 0; }
+    // The system's process id, 0 when nothing was started.
+    long long Pid() const;
     bool IsRunning();
     // kStillActive while running; the exit status once ended (128 + signal when killed);
     // -1 when nothing was started.
@@ -37,8 +42,10 @@ public:
 
 private:
     void Poll();
+    // Keeps a running program polled, so that it is reaped when it ends.
+    void Forget();
 
-    pid_t m_pid = 0;
+    std::unique_ptr<ProcessBackend> m_backend;
     bool m_bEnded = false;
     int m_exitCode = -1;
 };
