@@ -160,13 +160,17 @@ TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
 {
     const Outcome help = Find({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("morvek2-find [--sequential] [--literal] FRAME OBJECT [MASK]"), std::string::npos);
+    EXPECT_NE(help.out.find("morvek2-find [--sequential] [--literal] [--json] FRAME OBJECT [MASK]"), std::string::npos);
+    EXPECT_NE(help.out.find("morvek2-find --catalogue LIST [--objects N] [--sequential] [--json] FRAME"),
+              std::string::npos);
     const Outcome version = Find({"scene.bit", "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("morvek2-find [0-9]+\\.[0-9]+(\\.[0-9]+)*\n")))
         << version.out;
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"scene.bit"}, {"--fast", "scene.bit", "diagonal.obj"}, {"a.bit", "b.obj", "c.msk", "d"}}) {
+             {}, {"scene.bit"}, {"--fast", "scene.bit", "diagonal.obj"}, {"a.bit", "b.obj", "c.msk", "d"},
+             {"--catalogue"}, {"--catalogue", "l.lst"}, {"--catalogue", "l.lst", "a.bit", "b.obj"},
+             {"--catalogue", "l.lst", "--literal", "a.bit"}, {"--objects", "2", "a.bit", "b.obj"}}) {
         const Outcome r = Find(args);
         EXPECT_EQ(r.status, 3);
         EXPECT_NE(r.err.find("Usage:"), std::string::npos);
