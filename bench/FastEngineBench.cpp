@@ -128,20 +128,6 @@ void FastWriteBack(benchmark::State& state, int side)
     }
 }
 
-// "Показать результат" after a parallel run: it reads the buffer only.
-void FastShowResult(benchmark::State& state, int side)
-{
-    ProcessorState& st = Shared();
-    FastEngine& engine = SharedEngine();
-    LoadRandom(st, side, 7);
-    for (auto _ : state) {
-        engine.InitMedia(g_host);
-        engine.RunParallel(g_host);
-        engine.WriteBack(StateArrays::Buffer);
-    }
-    engine.WriteBack();
-}
-
 void LiteralSequential(benchmark::State& state, int side)
 {
     ProcessorState& st = Shared();
@@ -254,7 +240,6 @@ const bool g_registered = [] {
     ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/2", FastParallel, 2));
     ms(benchmark::RegisterBenchmark("BM_RunParallel/fast/128", FastParallel, 128));
     ms(benchmark::RegisterBenchmark("BM_WriteBack/fast/20", FastWriteBack, 20));
-    ms(benchmark::RegisterBenchmark("BM_ShowResult/fast/20", FastShowResult, 20));
     ms(benchmark::RegisterBenchmark("BM_RunSequential/literal/20", LiteralSequential, 20));
     ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20", FastSequential, 20, 0));
     ms(benchmark::RegisterBenchmark("BM_RunSequential/fast/20/blank", FastSequential, 20, 1));
