@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "FileFolders.h"
 #include "MorvekResources.h"
 #include "MorvekView.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -27,21 +28,29 @@ void CMorvekDoc::Load(Kind kind)
 {
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Открыть");
+    FileKind folderKind = FileKind::Frame;
     switch (kind) {
     case Kind::Frame:
         request.filter = QStringLiteral("Файлы матриц (*.bit);;Все файлы (*)");
+        request.initialName = QStringLiteral("*.bit");
         break;
     case Kind::Object:
         request.filter = QStringLiteral("Файлы матриц-объектов (*.obj);;Все файлы (*)");
+        request.initialName = QStringLiteral("*.obj");
+        folderKind = FileKind::Object;
         break;
     case Kind::Mask:
         request.filter = QStringLiteral("Файлы масок матриц-объектов (*.msk);;Все файлы (*)");
+        request.initialName = QStringLiteral("*.msk");
+        folderKind = FileKind::Mask;
         break;
     }
     // The dialog leaves the current folder alone: catalogue paths are relative to it.
+    request.folder = StartFolder(folderKind);
     const std::optional<QString> chosen = platform::Modal::OpenFile(request);
     if (!chosen || chosen->isEmpty())
         return;
+    RememberFolder(folderKind, QFileInfo(*chosen).absolutePath());
     LoadChosen(kind, *chosen);
 }
 
@@ -73,8 +82,11 @@ void CMorvekDoc::OnFileOpen()
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Открыть");
     request.filter = QStringLiteral("Файлы двоичных матриц (*.bit);;Все файлы (*)");
-    if (const std::optional<QString> chosen = platform::Modal::OpenFile(request); chosen && !chosen->isEmpty())
+    request.folder = StartFolder(FileKind::Document);
+    if (const std::optional<QString> chosen = platform::Modal::OpenFile(request); chosen && !chosen->isEmpty()) {
+        RememberFolder(FileKind::Document, QFileInfo(*chosen).absolutePath());
         OpenAsFrame(*chosen);
+    }
 }
 
 bool CMorvekDoc::OpenAsFrame(const QString& path)

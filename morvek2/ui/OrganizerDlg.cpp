@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "FileFolders.h"
 #include "OrganizerTemplate.h"
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -341,9 +342,13 @@ void COrganizerDlg::OnTypeChosen(int fileType)
 void COrganizerDlg::OnNewKnown()
 {
     platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
     request.filter = QtFileFilter(m_nFileType == kTextObjects ? kTextFilter : kBitmapFilter);
+    const FileKind kind = m_nFileType == kTextObjects ? FileKind::TextObjects : FileKind::BitmapObjects;
+    request.folder = StartFolder(kind);
     const std::optional<platform::OpenFilesAnswer> answer = platform::Modal::OpenFiles(request);
     if (answer) {
+        RememberFolder(kind, answer->folder);
         const QSignalBlocker blocker(KnownList());
         for (const QString& file : answer->files) {
             if (file.isEmpty() || AnyFileStartsWith(m_known, file))

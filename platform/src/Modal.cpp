@@ -152,7 +152,13 @@ int QtModalDriver::MessageBox(const MessageBoxRequest& request)
 
 std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
 {
-    const QString path = QFileDialog::getOpenFileName(ModalParent(), request.caption, request.folder, request.filter);
+    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -90,18 +91,23 @@ TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const FileDialogRequest request{QStringLiteral("Загрузка матрицы"), QStringLiteral("Матрицы (*.bit)"), dir.path()};
+    const FileDialogRequest request{QStringLiteral("Загрузка матрицы"), QStringLiteral("Матрицы (*.bit)"), dir.path(),
+                                    QStringLiteral("*.bit")};
 
     QString caption;
+    QString name;
     WhenModal([&](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);
         caption = fd->windowTitle();
+        if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name = edit->text();
         fd->selectFile(path);
         static_cast<QDialog*>(fd)->accept();  // as the Open button does
     });
     EXPECT_EQ(Modal::OpenFile(request), std::optional<QString>(path));
     EXPECT_EQ(caption, QStringLiteral("Загрузка матрицы"));
+    EXPECT_EQ(name, QStringLiteral("*.bit"));
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(Modal::OpenFile(request), std::nullopt);
@@ -114,7 +120,7 @@ TEST(Modal, RealOpenFilesDialogGivesTheFolderAndThePickedNamesOrNothing)
         QFile f(dir.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const FileDialogRequest request{QStringLiteral("Объекты"), QStringLiteral("Объекты (*.obj)"), dir.path()};
+    const FileDialogRequest request{QStringLiteral("Объекты"), QStringLiteral("Объекты (*.obj)"), dir.path(), {}};
     bool multiple = false;
     WhenModal([&](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
@@ -140,12 +146,12 @@ TEST(ScriptedModal, AnswersSeveralFilesAndRecordsEveryFileRequest)
     ScriptedModal modal;
     modal.AnswerOpenFiles(OpenFilesAnswer{QStringLiteral("/data"), {QStringLiteral("a.obj"), QStringLiteral("b.obj")}});
     modal.AnswerOpenFile(QStringLiteral("/tmp/c.bit"));
-    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles({QStringLiteral("Много"), QStringLiteral("O (*.obj)"), {}});
+    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles({QStringLiteral("Много"), QStringLiteral("O (*.obj)"), {}, {}});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->folder, QStringLiteral("/data"));
     EXPECT_EQ(answer->files, (QStringList{QStringLiteral("a.obj"), QStringLiteral("b.obj")}));
     EXPECT_FALSE(Modal::OpenFiles({}).has_value());  // nothing queued: cancelled
-    EXPECT_TRUE(Modal::OpenFile({QStringLiteral("Один"), {}, {}}).has_value());
+    EXPECT_TRUE(Modal::OpenFile({QStringLiteral("Один"), {}, {}, {}}).has_value());
     EXPECT_EQ(modal.Log(), (QStringList{"open files", "open files", "open file"}));
     ASSERT_EQ(modal.FileRequests().size(), 3u);
     EXPECT_EQ(modal.FileRequests()[0].filter, QStringLiteral("O (*.obj)"));

@@ -24,6 +24,7 @@ struct FileDialogRequest {
     QString caption;
     QString filter;  // Qt form: "Matrices (*.bit);;All files (*)"
     QString folder;
+    QString initialName;  // what the name field shows at first ("*.bit")
 };
 
 // What an open dialog that allows several files answers: their folder and their

@@ -1,0 +1,104 @@
+// Where the open dialogs of morvek2 and of the organizer start, and what they remember.
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "FileFolders.h"
+#include "MorvekAppFixture.h"
+#include "OrganizerDlg.h"
+#include "OrganizerFiles.h"
+#include "OrganizerTemplate.h"
+#include "ContextFixture.h"
+#include "platform/Ids.h"
+
+using namespace morvek2;
+using namespace morvek2::test;
+using namespace platform;
+
+namespace {
+
+const QString kExamples = QStringLiteral(LABS_SOURCE_DIR "/examples");
+
+// A matrix file in a folder of its own.
+QString FrameIn(const QTemporaryDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    WriteBytes(path.toStdString(), "01\n10\n");
+    return path;
+}
+
+}  // namespace
+
+TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForItsKind)
+{
+    QSettings().clear();
+    EXPECT_EQ(ExamplesFolder(), kExamples);
+    QTemporaryDir frames, masks;
+    {
+        MorvekAppFixture f;
+        for (const auto& [id, name] : {std::pair{ID_LOAD_FRAME, "*.bit"}, {ID_LOAD_OBJECT, "*.obj"},
+                                       {ID_LOAD_MASK, "*.msk"}}) {
+            f.modal.AnswerOpenFile(std::nullopt);
+            f.Exec(id);
+            const FileDialogRequest& r = f.modal.FileRequests().back();
+            EXPECT_EQ(r.folder, kExamples) << id;
+            EXPECT_EQ(r.initialName, QString::fromUtf8(name)) << id;
+            EXPECT_EQ(r.caption, QStringLiteral("Открыть")) << id;
+        }
+        f.modal.AnswerOpenFile(FrameIn(frames, "a.bit"));
+        ASSERT_TRUE(f.Exec(ID_LOAD_FRAME));
+        f.modal.AnswerOpenFile(FrameIn(masks, "a.msk"));
+        ASSERT_TRUE(f.Exec(ID_LOAD_MASK));
+        // A cancelled dialog remembers nothing.
+        f.modal.AnswerOpenFile(std::nullopt);
+        f.Exec(ID_LOAD_OBJECT);
+    }
+
+    // Kept in the settings for the next start, each kind apart.
+    MorvekAppFixture f;
+    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_FILE_OPEN}) {
+        f.modal.AnswerOpenFile(std::nullopt);
+        f.Exec(id);
+    }
+    const std::vector<FileDialogRequest>& r = f.modal.FileRequests();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].folder, QDir(frames.path()).absolutePath());
+    EXPECT_EQ(r[1].folder, kExamples);
+    EXPECT_EQ(r[2].folder, QDir(masks.path()).absolutePath());
+    EXPECT_EQ(r[3].folder, kExamples);
+
+    // A remembered folder that is gone: the examples again.
+    QSettings().setValue(QStringLiteral("Folders/Frame"), frames.path() + QStringLiteral("/gone"));
+    EXPECT_EQ(StartFolder(FileKind::Frame), kExamples);
+}
+
+TEST(FileFolders, TheOrganizersNewDialogIsCaptionedAndRemembersAFolderPerFileType)
+{
+    QSettings().clear();
+    TemporaryCurrentFolder cwd;
+    WriteBytes(ListFileName(kTextObjects), "");
+    WriteBytes(ListFileName(kBitmapObjects), "");
+    QTemporaryDir texts;
+    UiRecordingHost host;
+    ScriptedModal modal;
+    COrganizerDlg dlg(host);
+    modal.AnswerDialog([&](QDialog&) {
+        dlg.PressButton(IDC_TYPE_TEXT);
+        modal.AnswerOpenFiles(OpenFilesAnswer{texts.path(), {QStringLiteral("x.obj")}});
+        dlg.PressButton(IDC_NEW_KNOWN);
+        modal.AnswerOpenFiles(std::nullopt);
+        dlg.PressButton(IDC_NEW_KNOWN);
+        dlg.PressButton(IDC_TYPE_BITMAP);
+        modal.AnswerOpenFiles(std::nullopt);
+        dlg.PressButton(IDC_NEW_KNOWN);
+        dlg.PressButton(IDCANCEL);
+    });
+    Modal::Run(dlg);
+    const std::vector<FileDialogRequest>& r = modal.FileRequests();
+    ASSERT_EQ(r.size(), 3u);
+    for (const FileDialogRequest& request : r)
+        EXPECT_EQ(request.caption, QStringLiteral("Открыть"));
+    EXPECT_EQ(r[0].folder, kExamples);
+    EXPECT_EQ(r[1].folder, QDir(texts.path()).absolutePath());
+    EXPECT_EQ(r[2].folder, kExamples);
+}
