@@ -44,14 +44,14 @@ std::optional<ObjectShape> Measure(int fileType, const ObjectEntry& entry)
         return shape;
     }
     SilentHost silent;
-    const CDib dib(CataloguePath(entry), silent);
+    const CDib dib(CataloguePath(entry), silent, PictureKeep{kSwatchSize, kSwatchSize});
     if (dib.IsEmpty())
         return std::nullopt;
     const DecodedPicture& picture = dib.Picture();
     shape.rows = std::min(dib.Height(), kMaxObject);
     shape.cols = std::min(dib.Width(), kMaxObject);
-    const int rows = std::min(shape.rows, kSwatchSize);
-    const int cols = std::min(shape.cols, kSwatchSize);
+    const int rows = std::min(shape.rows, picture.height);
+    const int cols = std::min(shape.cols, picture.width);
     for (int r = 0; r < rows && !shape.anyBlack; ++r)
         for (int c = 0; c < cols && !shape.anyBlack; ++c) {
             const size_t at = static_cast<size_t>(r) * static_cast<size_t>(picture.width) + static_cast<size_t>(c);
