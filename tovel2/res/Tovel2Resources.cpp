@@ -45,6 +45,8 @@ labshell::LabProgram ShellProgram()
         {ID_APP_ABOUT, QStringLiteral("Сведения о программе\nО программе...")},
     };
 
+    p.helpPage = QStringLiteral(":/help/tovel2/tovel2.html");
+    p.helpTitle = QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия");
     p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP}};
     p.intro = IntroTemplate();
     p.about = AboutTemplate();

@@ -54,6 +54,8 @@ labshell::LabProgram ShellProgram()
         {ID_VIEW_TOOLBAR, QStringLiteral("Показать или скрыть кнопки\nКнопки")},
     };
 
+    p.helpPage = QStringLiteral(":/help/tovel3/tovel3.html");
+    p.helpTitle = QStringLiteral("Справка. Лабораторная работа №3: структуры распознавания");
     p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP_FINDER}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}};
     p.intro = IntroTemplate();
     p.about = AboutTemplate();
