@@ -66,7 +66,7 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     QFont f = m_explanation->font();
     f.setPointSize(13);  // read from the back of a lecture room
     m_explanation->setFont(f);
-    m_explanation->setMinimumWidth(280);
+    m_explanation->setMinimumWidth(340);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_scroll);

@@ -1,0 +1,7 @@
+#include "SearchDemo.h"
+#include "ludra/DemoApp.h"
+
+int main(int argc, char** argv)
+{
+    return ludra::RunDemo(argc, argv, QStringLiteral("Ludra1"), [] { return std::make_unique<ludra1::SearchDemo>(); });
+}

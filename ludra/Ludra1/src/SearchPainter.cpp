@@ -1,0 +1,304 @@
+#include "SearchPainter.h"
+#include "SearchLayout.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <utility>
+
+namespace ludra1 {
+
+namespace {
+
+const QColor kOne(230, 120, 0);
+const QColor kZero(40, 90, 200);
+const QColor kUnknown(200, 200, 200);
+const QColor kFiring(255, 230, 120);
+const QColor kFiringEdge(220, 120, 0);
+const QColor kOut(232, 232, 232);
+const QColor kMinimumFrame(220, 0, 0);
+const QColor kNearestFrame(0, 160, 0);
+
+QFont Font(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QColor SignalColor(int v) { return v < 0 ? kUnknown : v ? kOne : kZero; }
+
+// A wire from a to b carrying v; thick when it has just been set.
+void Wire(QPainter& p, QPoint a, QPoint b, int v, bool fresh)
+{
+    QPen pen(SignalColor(v), fresh ? 4 : 2);
+    if (v < 0)
+        pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
+
+// The value of a signal in a small round badge, with its name beside it if given.
+void Badge(QPainter& p, QPoint centre, int v, bool fresh)
+{
+    if (v < 0)
+        return;
+    const QRect r(centre.x() - 8, centre.y() - 8, 17, 17);
+    if (fresh) {
+        p.setPen(QPen(kFiringEdge, 2));
+        p.setBrush(kFiring);
+        p.drawEllipse(r.adjusted(-4, -4, 4, 4));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(SignalColor(v));
+    p.drawEllipse(r);
+    p.setPen(Qt::white);
+    p.setFont(Font(13, true));
+    p.drawText(r, Qt::AlignCenter, QString::number(v));
+}
+
+bool IsCompare(const SearchDemoState& s) { return s.step.phase == CSearchStep::kCompare; }
+
+// The row's φ3 as far as it has travelled: its last known output, or what entered it.
+int CurrentPhi3(const SearchDemoState& s, int row, int cols)
+{
+    for (int j = cols - 1; j >= 0; --j)
+        if (s.phi3[row][j] >= 0)
+            return s.phi3[row][j];
+    return s.phi3Start[row];
+}
+
+QString PhaseTitle(Algorithm a, const SearchDemoState& s)
+{
+    QString title;
+    if (a == Algorithm::kMinimum)
+        title = QStringLiteral("Поиск минимума");
+    else if (IsCompare(s))
+        title = QStringLiteral("Ближайшее большее, фаза 1: сравнение с α");
+    else
+        title = QStringLiteral("Ближайшее большее, фаза 2: поиск среди строк больше α");
+    if (s.step.col >= 0)
+        title += QStringLiteral(" — столбец %1").arg(s.step.col);
+    return title;
+}
+
+// How far the comparison of the row has got: its last known φ1 and φ2.
+std::pair<int, int> CurrentCompare(const SearchDemoState& s, int row, int cols)
+{
+    for (int j = cols - 1; j >= 0; --j)
+        if (s.phi1[row][j] >= 0)
+            return {s.phi1[row][j], s.phi2[row][j]};
+    return {s.phi1Start[row], s.phi2Start[row]};
+}
+
+void PaintHeader(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+{
+    p.setPen(Qt::black);
+    p.setFont(Font(20, true));
+    p.drawText(QRect(12, 8, g.Canvas().width() - 24, 30), Qt::AlignLeft | Qt::AlignVCenter, PhaseTitle(a, s));
+
+    // The feature faces the columns; the minimum search does not use it.
+    const bool used = a == Algorithm::kNearestGreater;
+    p.setFont(Font(16));
+    p.setPen(used ? Qt::black : Qt::gray);
+    p.drawText(QRect(12, 54, SearchLayout::kLeft - 24, 30), Qt::AlignRight | Qt::AlignVCenter,
+               used ? QStringLiteral("признак α:") : QStringLiteral("α (не нужен):"));
+    for (int j = 0; j < d.cols; ++j) {
+        const QRect r = g.FeatureBox(j);
+        const bool facing = used && IsCompare(s) && s.step.col == j;
+        p.setPen(QPen(facing ? kFiringEdge : QColor(used ? 90 : 190, used ? 90 : 190, used ? 90 : 190), facing ? 3 : 1));
+        p.setBrush(facing ? kFiring : QColor(245, 245, 250));
+        p.drawRect(r);
+        p.setPen(used ? Qt::black : Qt::gray);
+        p.setFont(Font(18, true));
+        p.drawText(r, Qt::AlignCenter, QString::number(d.feature[j]));
+    }
+    p.setPen(Qt::darkGray);
+    p.setFont(Font(12));
+    for (int j = 0; j < d.cols; ++j)
+        p.drawText(QRect(g.Cell(0, j).left(), 88, SearchLayout::kCellW, 14), Qt::AlignCenter,
+                   QStringLiteral("ст. %1").arg(j));
+}
+
+void PaintEntering(QPainter& p, const SearchData& d, const SearchDemoState& s, const SearchLayout& g)
+{
+    const bool compare = IsCompare(s);
+    p.setFont(Font(14));
+    for (int i = 0; i < d.rows; ++i) {
+        const QRect box = g.Box(i, 0);
+        p.setPen(Qt::black);
+        p.setFont(Font(15, true));
+        p.drawText(QRect(6, box.top(), 60, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("стр. %1").arg(i));
+        p.setFont(Font(14));
+        if (compare) {
+            const int y1 = box.top() + 9, y2 = box.bottom() - 8;
+            Wire(p, {SearchLayout::kLeft - 44, y1}, {box.left(), y1}, s.phi1Start[i], false);
+            Wire(p, {SearchLayout::kLeft - 44, y2}, {box.left(), y2}, s.phi2Start[i], false);
+            p.setPen(Qt::black);
+            p.drawText(QRect(SearchLayout::kLeft - 84, y1 - 9, 28, 18), Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("φ1"));
+            p.drawText(QRect(SearchLayout::kLeft - 84, y2 - 9, 28, 18), Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("φ2"));
+            Badge(p, {SearchLayout::kLeft - 36, y1}, s.phi1Start[i], false);
+            Badge(p, {SearchLayout::kLeft - 36, y2}, s.phi2Start[i], false);
+        } else {
+            const int y = box.center().y();
+            Wire(p, {SearchLayout::kLeft - 44, y}, {box.left(), y}, s.phi3Start[i], false);
+            p.setPen(Qt::black);
+            p.drawText(QRect(SearchLayout::kLeft - 84, y - 9, 28, 18), Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("φ3"));
+            Badge(p, {SearchLayout::kLeft - 36, y}, s.phi3Start[i], false);
+        }
+    }
+    if (!compare) {
+        for (int j = 0; j < d.cols; ++j) {
+            const QRect box = g.Box(0, j);
+            const int x = box.center().x();
+            Wire(p, {x, SearchLayout::kTop - 22}, {x, box.top()}, s.xiStart, false);
+            Badge(p, {x, SearchLayout::kTop - 14}, s.xiStart, false);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRect(SearchLayout::kLeft - 84, SearchLayout::kTop - 23, 60, 18), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("ξ сверху:"));
+    }
+}
+
+void PaintElements(QPainter& p, const SearchData& d, const SearchDemoState& s, const SearchLayout& g)
+{
+    const bool compare = IsCompare(s);
+    const CSearchStep& e = s.step;
+    for (int i = 0; i < d.rows; ++i) {
+        const bool out = !compare && CurrentPhi3(s, i, d.cols) == 0;
+        for (int j = 0; j < d.cols; ++j) {
+            const QRect box = g.Box(i, j);
+            const bool firing = e.row == i && e.col == j;
+            const int right = j + 1 < d.cols ? g.Box(i, j + 1).left() : g.GridRight() + 14;
+            if (compare) {
+                const bool fresh = firing;
+                const int y1 = box.top() + 9, y2 = box.bottom() - 8;
+                Wire(p, {box.right() + 1, y1}, {right, y1}, s.phi1[i][j], fresh);
+                Wire(p, {box.right() + 1, y2}, {right, y2}, s.phi2[i][j], fresh);
+                Badge(p, {box.right() + 14, y1}, s.phi1[i][j], fresh);
+                Badge(p, {box.right() + 14, y2}, s.phi2[i][j], fresh);
+            } else {
+                const int y = box.center().y();
+                const int below = i + 1 < d.rows ? g.Box(i + 1, j).top() : g.GridBottom() + 16;
+                const int x = box.center().x();
+                const bool freshXi = firing && e.kind == CSearchStep::kColumnSignal;
+                const bool freshPhi3 = firing && e.kind == CSearchStep::kRowUpdate;
+                Wire(p, {x, box.bottom() + 1}, {x, below}, s.xi[i][j], freshXi);
+                Badge(p, {x, box.bottom() + 12}, s.xi[i][j], freshXi);
+                Wire(p, {box.right() + 1, y}, {right, y}, s.phi3[i][j], freshPhi3);
+                Badge(p, {box.right() + 14, y}, s.phi3[i][j], freshPhi3);
+            }
+            p.setPen(firing ? QPen(kFiringEdge, 3) : QPen(QColor(70, 70, 70), 1));
+            p.setBrush(firing ? kFiring : out ? kOut : Qt::white);
+            p.drawRect(box);
+            p.setPen(out && !firing ? QColor(160, 160, 160) : Qt::black);
+            p.setFont(Font(22, true));
+            p.drawText(box, Qt::AlignCenter, QString::number(d.digit[i][j]));
+        }
+    }
+}
+
+void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+{
+    const bool compare = IsCompare(s);
+    const bool compareDone = compare && s.step.kind == CSearchStep::kPhaseEnd;
+    const int x = g.GridRight() + 26;
+    for (int i = 0; i < d.rows; ++i) {
+        const QRect box = g.Box(i, 0);
+        const QRect text(x, box.top(), SearchLayout::kRight - 36, box.height());
+        p.setPen(Qt::black);
+        p.setFont(Font(16, true));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("= %1").arg(d.RowValue(i)));
+        QString note;
+        if (s.resultShown && s.marked[i]) {
+            note = a == Algorithm::kMinimum ? QStringLiteral("минимум") : QStringLiteral("ближайшее большее");
+        } else if (compare) {
+            // A row is decided at its first digit that differs from α's.
+            const auto [phi1, phi2] = CurrentCompare(s, i, d.cols);
+            note = phi1 == 1   ? QStringLiteral("больше α")
+                   : phi2 == 1 ? QStringLiteral("меньше α")
+                   : compareDone ? QStringLiteral("равно α")
+                                 : QString();
+        } else if (a == Algorithm::kNearestGreater && s.phi3Start[i] == 0) {
+            note = QStringLiteral("не больше α");
+        } else {
+            note = CurrentPhi3(s, i, d.cols) == 1 ? QStringLiteral("кандидат") : QStringLiteral("выбыла");
+        }
+        p.setFont(Font(15));
+        p.setPen(s.resultShown && s.marked[i] ? (a == Algorithm::kMinimum ? kMinimumFrame : kNearestFrame)
+                                              : QColor(60, 60, 60));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, note);
+
+        if (s.resultShown && s.marked[i]) {
+            // Around the row's boxes, clear of the signals leaving its last element.
+            const QRect frame(QPoint(g.Box(i, 0).left() - 7, g.Cell(i, 0).top() + 5),
+                              QPoint(g.Box(i, d.cols - 1).right() + 5, g.Cell(i, 0).bottom() - 5));
+            p.setPen(QPen(a == Algorithm::kMinimum ? kMinimumFrame : kNearestFrame, 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(frame);
+        }
+    }
+}
+
+void PaintLegend(QPainter& p, const SearchLayout& g)
+{
+    int x = 12;
+    const int y = g.GridBottom() + 70;
+    p.setFont(Font(14));
+    auto label = [&](const QString& text) {
+        p.setPen(Qt::black);
+        const int w = p.fontMetrics().horizontalAdvance(text);
+        p.drawText(QPoint(x, y + 5), text);
+        x += w + 22;
+    };
+    Badge(p, {x + 8, y}, 1, false);
+    x += 22;
+    label(QStringLiteral("сигнал 1"));
+    Badge(p, {x + 8, y}, 0, false);
+    x += 22;
+    label(QStringLiteral("сигнал 0"));
+    Wire(p, {x, y}, {x + 26, y}, -1, false);
+    x += 32;
+    label(QStringLiteral("ещё не дошёл"));
+    p.setPen(QPen(kFiringEdge, 3));
+    p.setBrush(kFiring);
+    p.drawRect(x, y - 9, 22, 18);
+    x += 30;
+    label(QStringLiteral("срабатывает сейчас"));
+    p.setPen(QPen(kMinimumFrame, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(x, y - 9, 22, 18);
+    x += 30;
+    label(QStringLiteral("минимум"));
+    p.setPen(QPen(kNearestFrame, 3));
+    p.drawRect(x, y - 9, 22, 18);
+    x += 30;
+    label(QStringLiteral("ближайшее большее"));
+    p.setPen(Qt::darkGray);
+    p.setFont(Font(13));
+    p.drawText(QPoint(12, y + 34), QStringLiteral("Щелчок по цифре среды или признака меняет её на противоположную."));
+}
+
+}  // namespace
+
+void PaintSearch(QPainter& painter, const SearchData& data, Algorithm algorithm, const SearchDemoState& state)
+{
+    const SearchLayout g{data.rows, data.cols};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRect(QPoint(0, 0), g.Canvas()), Qt::white);
+    PaintHeader(painter, data, algorithm, state, g);
+    PaintEntering(painter, data, state, g);
+    PaintElements(painter, data, state, g);
+    PaintRows(painter, data, algorithm, state, g);
+    PaintLegend(painter, g);
+    painter.restore();
+}
+
+}  // namespace ludra1
