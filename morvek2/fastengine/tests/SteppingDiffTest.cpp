@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DiffSupport.h"
+#include "StepQueueHost.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StepRun.h"
@@ -148,58 +149,6 @@ TEST_F(SteppingVsLiteral, CheckpointByCheckpoint)
         ++seed;
     }
 }
-
-// Plays the UI thread for StepRun: posted tasks wait until pumped.
-class QueueHost final : public StepHost {
-public:
-    void PostToUi(std::function<void()> task) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        m_posted.notify_all();
-    }
-    void RedrawShownMatrix() override
-    {
-        if (onRedraw)
-            onRedraw();
-    }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestRepaint() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-    template <class Done>
-    bool PumpUntil(Done done)
-    {
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        for (;;) {
-            for (;;) {
-                std::function<void()> task;
-                {
-                    std::lock_guard lock(m_mutex);
-                    if (m_tasks.empty())
-                        break;
-                    task = std::move(m_tasks.front());
-                    m_tasks.pop_front();
-                }
-                task();
-            }
-            if (done())
-                return true;
-            std::unique_lock lock(m_mutex);
-            if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
-                return false;
-        }
-    }
-
-    std::vector<std::string> messages;
-    std::function<void()> onRedraw;
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<std::function<void()>> m_tasks;
-};
 
 // The real stepping run on its worker with the fast engine as its operations:
 // at every pause the arrays hold the literal state of that moment.

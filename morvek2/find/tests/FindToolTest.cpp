@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "FindTool.h"
+#include "SpecialFiles.h"
 #include "morvek2/engine/Recognition.h"
 
 using namespace morvek2;
@@ -94,6 +95,34 @@ TEST(FindToolTest, ReportsUnreadableFilesAndRefusedSizes)
         EXPECT_EQ(r.status, c.status) << c.args[1];
         EXPECT_EQ(r.err, c.err) << c.args[1];
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// Paths that are not files: each file argument gets its reader's message at
+// once; nothing waits for a writer or reads an endless device.
+TEST(FindToolTest, RefusesDevicesFifosAndFoldersAtOnce)
+{
+    const test::SpecialFiles special;
+    const std::string data = LABS_TESTDATA_DIR;
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        const std::string path = f.path.string();
+        const struct {
+            std::vector<std::string> args;
+            std::string err;
+        } cases[] = {
+            {{path, data + "/diagonal.obj"}, "Файл матрицы ||A|| не найдет\n"},
+            {{data + "/scene.bit", path}, "Файл матрицы ||X|| не найдет\n"},
+            {{data + "/scene.bit", data + "/diagonal.obj", path}, "Файл маски ||X|| не найдет\n"},
+        };
+        for (const auto& c : cases) {
+            std::ostringstream out, err;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(RunFind(c.args, out, err), 1);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, test::kRefusalTime);
+            EXPECT_EQ(err.str(), c.err);
+            EXPECT_EQ(out.str(), "");
+        }
     }
 }
 

@@ -229,13 +229,13 @@ TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
 
 TEST_F(ListFilesTest, RefusesAtOnceWhatIsNotARegularFile)
 {
-    const morvek2::testing::SpecialFiles special;
+    const morvek2::test::SpecialFiles special;
     for (const auto& f : special.All()) {
         SCOPED_TRACE(f.what);
         std::vector<KnownObject> read = {{"kept.obj", "/kept"}};
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(ReadListFile(f.path, read));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::testing::kRefusalTime);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::test::kRefusalTime);
         EXPECT_EQ(read, (std::vector<KnownObject>{{"kept.obj", "/kept"}}));
     }
 }

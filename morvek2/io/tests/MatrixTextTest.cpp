@@ -135,7 +135,7 @@ TEST(ParseMatrixTextTest, AgreesWithTheByteByByteRulesOnRandomTexts)
 
 TEST(ReadMatrixFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge)
 {
-    const morvek2::testing::SpecialFiles special;
+    const morvek2::test::SpecialFiles special;
     auto text = std::make_unique<MatrixText>();
     for (const auto& f : special.All()) {
         SCOPED_TRACE(f.what);
@@ -143,7 +143,7 @@ TEST(ReadMatrixFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge)
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(ReadMatrixFile(f.path, *text), FileStatus::NotReadable);
         EXPECT_FALSE(MeasureMatrixFile(f.path).has_value());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::testing::kRefusalTime);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::test::kRefusalTime);
         EXPECT_EQ(text->rows, 0);
     }
     // An empty file is a 0 x 0 matrix (its bytes have no storage at all).

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-namespace morvek2::testing {
+namespace morvek2::test {
 
 struct SpecialFile {
     const char* what;
@@ -50,4 +50,4 @@ private:
 // How long a refusal may take: far below a hang, far above a slow machine.
 inline constexpr std::chrono::seconds kRefusalTime{1};
 
-}  // namespace morvek2::testing
+}  // namespace morvek2::test
