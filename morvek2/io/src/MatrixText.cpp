@@ -16,15 +16,25 @@ bool IsElement(char c) { return (static_cast<unsigned char>(c) | 1u) == '1'; }
 // Counts saturate rather than wrap on absurdly large files.
 int Saturated(size_t n) { return n > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
 
-// A branch-free count the compiler vectorises: the rows past the buffer and
-// the columns past 128 are only counted.
-size_t CountElements(const char* begin, const char* end)
+// Counts the bytes that match in blocks of 255 with a byte-wide sum, which
+// the compiler vectorises sixteen or more bytes at a time: the rows past the
+// buffer and the columns past 128 are only counted.
+template <class Match>
+size_t CountBytes(const char* begin, const char* end, Match match)
 {
-    size_t n = 0;
-    for (const char* p = begin; p != end; ++p)
-        n += IsElement(*p) ? 1 : 0;
-    return n;
+    size_t total = 0;
+    while (begin != end) {
+        const size_t n = std::min<size_t>(static_cast<size_t>(end - begin), 255);
+        unsigned char block = 0;
+        for (size_t i = 0; i < n; ++i)
+            block = static_cast<unsigned char>(block + (match(begin[i]) ? 1 : 0));
+        total += block;
+        begin += n;
+    }
+    return total;
 }
+
+size_t CountElements(const char* begin, const char* end) { return CountBytes(begin, end, IsElement); }
 
 const char* FindByte(const char* begin, const char* end, char byte)
 {
@@ -88,7 +98,7 @@ MatrixSize ParseMatrixText(std::string_view bytes, Byte* cells, std::size_t stri
     }
     if (p != end) {
         // Past the buffer only the counts are wanted.
-        const size_t more = static_cast<size_t>(std::count(p, end, '\n'));
+        const size_t more = CountBytes(p, end, [](char c) { return c == '\n'; });
         size.rows = Saturated(static_cast<size_t>(size.rows) + more);
         if (const size_t n = LastLineElements(p, end); n > 0)
             cols = n;
