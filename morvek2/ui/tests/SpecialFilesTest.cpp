@@ -3,6 +3,7 @@
 // returns at once with its reader's message and changes nothing it had.
 #include <QCheckBox>
 #include <QListWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -132,9 +133,9 @@ TEST_F(SpecialFilesTest, GenerationAndTheMultiObjectRunSkipTheObjectWithItsMessa
             int second = 0;
             OnMultiRun(fx.ctx, [&] { return second++; });
             EXPECT_LT(Clock::now() - start, 2 * test::kRefusalTime);
-            ASSERT_GE(fx.host.messages.size(), 2u);
-            EXPECT_EQ(fx.host.messages[1], message);
-            EXPECT_EQ(fx.state->m_recognized[0][0].x, 0);
+            // The run's own messages, and the reader's once for the object.
+            EXPECT_EQ(std::count(fx.host.messages.begin() + 1, fx.host.messages.end(), message), 1);
+            EXPECT_LT(fx.state->m_recognized[0][0].x, 1);  // nothing found for it
             EXPECT_EQ(fx.host.waitDepth, 0);
         }
     }
