@@ -55,6 +55,8 @@ struct CoverTraceStep {
 
 // A whole run of the medium, action by action. The medium given is run as
 // CCoverMedium::Run runs it and keeps that run's results.
+// Every action keeps a snapshot, so the memory grows with passes x elements:
+// made for the demonstration's sizes (up to 10 x 12), not for 32 x 64 runs.
 class CCoverTrace {
 public:
     static CCoverTrace Record(CCoverMedium& medium);

@@ -46,6 +46,8 @@ struct RecognitionTraceStep {
 // A whole search of the structure, action by action. The medium given is
 // searched as CRecognitionMedium::FindOccurrences searches it and keeps that
 // search's results.
+// Every action keeps a snapshot: R x C x n of them, a few megabytes at most at
+// the demonstration's sizes, over a hundred at 32 x 32 with a 32 x 32 etalon.
 class CRecognitionTrace {
 public:
     static CRecognitionTrace Record(CRecognitionMedium& medium);
