@@ -87,6 +87,7 @@ StringTable MorvekStrings()
         {ID_RECOGNIZED_TABLE, QStringLiteral("Посмотреть результат распознавания\nРаспознанная тблица")},
         {ID_MULTI_BAR,
          QStringLiteral("Показать или скрыть панель инструментов алгоритма множественного распознавания")},
+        {ID_HELP_FINDER, QStringLiteral("Справка по работе с программой\nПомощь")},
         {ID_APP_ABOUT, QStringLiteral("Вывод сведений о программе, ее версии и авторских правах\nО программе ...")},
         {ID_APP_EXIT, QStringLiteral("Выход из программы\nВыход")},
         {ID_VIEW_TOOLBAR, QStringLiteral("Показать или скрыть панель управления\nПанель управления")},

@@ -13,6 +13,7 @@
 #include "MorvekResources.h"
 #include "MorvekView.h"
 #include "morvek2/engine/StatusTexts.h"
+#include "platform/HelpWindow.h"
 #include "platform/Ids.h"
 
 using namespace morvek2;
@@ -23,6 +24,12 @@ CMainFrame::CMainFrame()
     OnUpdateId(ID_SINGLE_BAR, [this](platform::CommandUI& ui) { ui.SetCheck(m_bShowSingleBar != 0); });
     OnCommandId(ID_MULTI_BAR, [this] { OnMultiBar(); });
     OnUpdateId(ID_MULTI_BAR, [this](platform::CommandUI& ui) { ui.SetCheck(m_bShowMultiBar != 0); });
+    // "Помощь" and F1 open the program's guide.
+    for (int id : {platform::ID_HELP_FINDER, platform::ID_HELP})
+        OnCommandId(id, [this] {
+            platform::ShowHelp(this, QStringLiteral(":/help/morvek2/morvek2.html"),
+                               QStringLiteral("Справка. Спецпроцессор-идентификатор morvek2"));
+        });
 }
 
 CMainFrame::~CMainFrame()

@@ -1,0 +1,51 @@
+#include "MorvekAppFixture.h"
+#include "platform/HelpWindow.h"
+#include "platform/Ids.h"
+#include "support/HelpCheck.h"
+
+using namespace morvek2::test;
+using namespace platform;
+
+namespace {
+
+const QStringList kHeadings{
+    "morvek2. Спецпроцессор-идентификатор",
+    "Содержание",
+    "1. Что моделирует программа",
+    "2. Среды процессора и правила их элементов",
+    "Триггер сред B и C",
+    "3. Поиск одного объекта",
+    "Алгоритм: 15 шагов",
+    "Пример",
+    "4. Пошаговый режим и контрольные точки",
+    "5. Форматы файлов",
+    "Файлы матриц: кадр .bit, объект .obj, маска .msk",
+    "Графические объекты .bmp",
+    "Списки объектов .lst",
+    "6. Работа с несколькими объектами",
+    "7. Команды и просмотр",
+    "8. Сообщения программы",
+    "9. Контрольные вопросы",
+};
+
+}  // namespace
+
+TEST(MorvekHelp, HelpItemEnabledAndItAndF1OpenTheGuide)
+{
+    MorvekAppFixture f;
+    ASSERT_TRUE(f.started);
+    EXPECT_TRUE(f.Enabled(ID_HELP_FINDER));
+    EXPECT_EQ(f.Action(ID_HELP_FINDER)->text(), QStringLiteral("Помощь"));
+    EXPECT_EQ(f.Action(ID_HELP_FINDER)->statusTip(), QStringLiteral("Справка по работе с программой"));
+
+    ASSERT_TRUE(f.Exec(ID_HELP_FINDER));
+    EXPECT_EQ(helpcheck::OpenGuideProblems(kHeadings), "");
+    EXPECT_EQ(HelpWindow::Current()->windowTitle(), QStringLiteral("Справка. Спецпроцессор-идентификатор morvek2"));
+    EXPECT_EQ(HelpWindow::Current()->parentWidget(), &f.Frame());
+
+    helpcheck::CloseHelp();
+    ASSERT_EQ(HelpWindow::Current(), nullptr);
+    helpcheck::PressKey(f.Frame(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(helpcheck::OpenGuideProblems(kHeadings), "");
+    EXPECT_TRUE(f.modal.Log().isEmpty());
+}
