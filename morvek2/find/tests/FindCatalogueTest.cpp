@@ -20,6 +20,15 @@ using namespace morvek2;
 
 namespace {
 
+// "\tx y", appended piece by piece (g++ 12 at -O3 warns falsely on literal + string).
+void AppendPlace(std::string& line, const Localization& p)
+{
+    line += '\t';
+    line += std::to_string(p.x);
+    line += ' ';
+    line += std::to_string(p.y);
+}
+
 struct Outcome {
     int status;
     std::string out;
@@ -125,13 +134,13 @@ TEST(FindCatalogueTest, FindsEveryPlacementTheMultiObjectRunFinds)
                 chain = expected = file.substr(0, file.size() - 4);
                 for (const Localization& p : st->m_recognized[k])
                     if (p.x != -1)
-                        chain += "\t" + std::to_string(p.x) + " " + std::to_string(p.y);
+                        AppendPlace(chain, p);
                 auto sorted = placed[static_cast<std::size_t>(k)];
                 std::sort(sorted.begin(), sorted.end(), [](Localization a, Localization b) {
                     return a.y != b.y ? a.y < b.y : a.x < b.x;
                 });
                 for (const Localization& p : sorted)
-                    expected += "\t" + std::to_string(p.x) + " " + std::to_string(p.y);
+                    AppendPlace(expected, p);
                 EXPECT_EQ(line, expected);
                 EXPECT_EQ(line, chain);
             }
@@ -157,9 +166,10 @@ TEST(FindCatalogueTest, JsonCarriesTheSameResults)
     EXPECT_EQ(text.out, "pair \"a\"\t3 3\t6 4\none\t3 3\t4 3\t6 4\n");
     const Outcome json = Find({"--json", "--catalogue", "objects.lst", "--objects", "1", "f.bit"});
     EXPECT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out, "{\"objects\": [\n  {\"name\": \"pair \\\"a\\\"\", \"file\": " +
-                            ("\"" + (std::filesystem::current_path() / "pair \\\"a\\\".obj").string() + "\"") +
-                            ", \"localizations\": [{\"x\": 3, \"y\": 3}, {\"x\": 6, \"y\": 4}]}\n]}\n");
+    std::string expected = "{\"objects\": [\n  {\"name\": \"pair \\\"a\\\"\", \"file\": \"";
+    expected += (std::filesystem::current_path() / "pair \\\"a\\\".obj").string();
+    expected += "\", \"localizations\": [{\"x\": 3, \"y\": 3}, {\"x\": 6, \"y\": 4}]}\n]}\n";
+    EXPECT_EQ(json.out, expected);
     const Outcome single = Find({"f.bit", "one.obj", "--json"});
     EXPECT_EQ(single.status, 0);
     // Alone, every element of the object is compared.

@@ -42,7 +42,11 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text)
     if (path.empty() || std::filesystem::is_directory(path, error))
         return false;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
+    std::string name(1, '.');
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (folder / name).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
