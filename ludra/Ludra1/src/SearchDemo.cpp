@@ -48,6 +48,16 @@ void SearchDemo::Paint(QPainter& painter, int step) const
     PaintSearch(painter, m_data, m_algorithm, m_trace.StateAt(step));
 }
 
+QRect SearchDemo::FocusRect(int step) const
+{
+    if (step < 0 || step >= m_trace.Count())
+        return {};
+    const CSearchStep& e = m_trace.StateAt(step).step;
+    if (e.row < 0)
+        return {};
+    return SearchLayout{m_data.rows, m_data.cols}.Cell(e.row, e.col);
+}
+
 bool SearchDemo::EditAt(QPoint pos, int)
 {
     const SearchLayout g{m_data.rows, m_data.cols};

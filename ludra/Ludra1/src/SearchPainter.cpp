@@ -1,5 +1,6 @@
 #include "SearchPainter.h"
 #include "SearchLayout.h"
+#include "ludra/DemoDrawing.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,52 +11,61 @@ namespace ludra1 {
 
 namespace {
 
-const QColor kOne(230, 120, 0);
-const QColor kZero(40, 90, 200);
-const QColor kUnknown(200, 200, 200);
-const QColor kFiring(255, 230, 120);
-const QColor kFiringEdge(220, 120, 0);
+using ludra::DemoFont;
+using ludra::SignalColour;
+namespace palette = ludra::palette;
+
+// The rows found are framed as tovel frames them: red the minimum, green the nearest greater.
 const QColor kOut(232, 232, 232);
 const QColor kMinimumFrame(220, 0, 0);
 const QColor kNearestFrame(0, 160, 0);
 
-QFont Font(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QColor SignalColor(int v) { return v < 0 ? kUnknown : v ? kOne : kZero; }
+QFont Font(int pixels, bool bold = false) { return DemoFont(pixels, bold); }
 
 // A wire from a to b carrying v; thick when it has just been set.
 void Wire(QPainter& p, QPoint a, QPoint b, int v, bool fresh)
 {
-    QPen pen(SignalColor(v), fresh ? 4 : 2);
+    QPen pen(SignalColour(v), fresh ? 4 : 2);
     if (v < 0)
         pen.setStyle(Qt::DashLine);
     p.setPen(pen);
     p.drawLine(a, b);
 }
 
-// The value of a signal in a small round badge, with its name beside it if given.
+// The value of a signal in a small round badge, ringed when it has just been set.
 void Badge(QPainter& p, QPoint centre, int v, bool fresh)
 {
     if (v < 0)
         return;
     const QRect r(centre.x() - 8, centre.y() - 8, 17, 17);
     if (fresh) {
-        p.setPen(QPen(kFiringEdge, 2));
-        p.setBrush(kFiring);
+        p.setPen(QPen(palette::kFiredBorder, 2));
+        p.setBrush(palette::kFired);
         p.drawEllipse(r.adjusted(-4, -4, 4, 4));
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(SignalColor(v));
+    p.setBrush(SignalColour(v));
     p.drawEllipse(r);
     p.setPen(Qt::white);
     p.setFont(Font(13, true));
     p.drawText(r, Qt::AlignCenter, QString::number(v));
+}
+
+// Around the row's boxes, clear of the signals leaving its last element.
+QRect ResultFrame(const SearchLayout& g, int row)
+{
+    return {QPoint(g.Box(row, 0).left() - 7, g.Cell(row, 0).top() + 5),
+            QPoint(g.Box(row, g.cols - 1).right() + 5, g.Cell(row, 0).bottom() - 5)};
+}
+
+// A found row is tinted under its elements, so its frame stands out from the signals.
+void PaintResultTint(QPainter& p, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+{
+    if (!s.resultShown)
+        return;
+    for (int i = 0; i < g.rows; ++i)
+        if (s.marked[i])
+            p.fillRect(ResultFrame(g, i), a == Algorithm::kMinimum ? QColor(255, 226, 226) : QColor(222, 245, 222));
 }
 
 bool IsCompare(const SearchDemoState& s) { return s.step.phase == CSearchStep::kCompare; }
@@ -107,8 +117,8 @@ void PaintHeader(QPainter& p, const SearchData& d, Algorithm a, const SearchDemo
     for (int j = 0; j < d.cols; ++j) {
         const QRect r = g.FeatureBox(j);
         const bool facing = used && IsCompare(s) && s.step.col == j;
-        p.setPen(QPen(facing ? kFiringEdge : QColor(used ? 90 : 190, used ? 90 : 190, used ? 90 : 190), facing ? 3 : 1));
-        p.setBrush(facing ? kFiring : QColor(245, 245, 250));
+        p.setPen(QPen(facing ? palette::kFiredBorder : QColor(used ? 90 : 190, used ? 90 : 190, used ? 90 : 190), facing ? 3 : 1));
+        p.setBrush(facing ? palette::kFired : QColor(245, 245, 250));
         p.drawRect(r);
         p.setPen(used ? Qt::black : Qt::gray);
         p.setFont(Font(18, true));
@@ -193,8 +203,8 @@ void PaintElements(QPainter& p, const SearchData& d, const SearchDemoState& s, c
                 Wire(p, {box.right() + 1, y}, {right, y}, s.phi3[i][j], freshPhi3);
                 Badge(p, {box.right() + 14, y}, s.phi3[i][j], freshPhi3);
             }
-            p.setPen(firing ? QPen(kFiringEdge, 3) : QPen(QColor(70, 70, 70), 1));
-            p.setBrush(firing ? kFiring : out ? kOut : Qt::white);
+            p.setPen(firing ? QPen(palette::kFiredBorder, 3) : QPen(QColor(70, 70, 70), 1));
+            p.setBrush(firing ? palette::kFired : out ? kOut : Qt::white);
             p.drawRect(box);
             p.setPen(out && !firing ? QColor(160, 160, 160) : Qt::black);
             p.setFont(Font(22, true));
@@ -235,9 +245,7 @@ void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoSt
         p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, note);
 
         if (s.resultShown && s.marked[i]) {
-            // Around the row's boxes, clear of the signals leaving its last element.
-            const QRect frame(QPoint(g.Box(i, 0).left() - 7, g.Cell(i, 0).top() + 5),
-                              QPoint(g.Box(i, d.cols - 1).right() + 5, g.Cell(i, 0).bottom() - 5));
+            const QRect frame = ResultFrame(g, i);
             p.setPen(QPen(a == Algorithm::kMinimum ? kMinimumFrame : kNearestFrame, 3));
             p.setBrush(Qt::NoBrush);
             p.drawRect(frame);
@@ -265,8 +273,8 @@ void PaintLegend(QPainter& p, const SearchLayout& g)
     Wire(p, {x, y}, {x + 26, y}, -1, false);
     x += 32;
     label(QStringLiteral("ещё не дошёл"));
-    p.setPen(QPen(kFiringEdge, 3));
-    p.setBrush(kFiring);
+    p.setPen(QPen(palette::kFiredBorder, 3));
+    p.setBrush(palette::kFired);
     p.drawRect(x, y - 9, 22, 18);
     x += 30;
     label(QStringLiteral("срабатывает сейчас"));
@@ -294,6 +302,7 @@ void PaintSearch(QPainter& painter, const SearchData& data, Algorithm algorithm,
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(QPoint(0, 0), g.Canvas()), Qt::white);
     PaintHeader(painter, data, algorithm, state, g);
+    PaintResultTint(painter, algorithm, state, g);
     PaintEntering(painter, data, state, g);
     PaintElements(painter, data, state, g);
     PaintRows(painter, data, algorithm, state, g);

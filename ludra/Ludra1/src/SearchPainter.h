@@ -5,8 +5,8 @@ class QPainter;
 
 namespace ludra1 {
 
-// Signal colours: a 1 orange, a 0 blue, a line the signal has not reached yet grey.
-// The element that fires is yellow; the rows found are framed red (minimum) or green
+// Signal colours as in every demonstration: a 1 red, a 0 blue, a line the signal has
+// not reached yet grey. The element that fires is yellow; the rows found are framed red (minimum) or green
 // (nearest greater), as tovel frames them.
 void PaintSearch(QPainter& painter, const SearchData& data, Algorithm algorithm, const SearchDemoState& state);
 

@@ -1,10 +1,13 @@
 #include "SearchDemo.h"
 #include "SearchLayout.h"
 #include "ludra/DemoCanvas.h"
+#include "ludra/DemoDrawing.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
 #include "platform/HelpWindow.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -84,7 +87,7 @@ TEST(Ludra1Window, DrawsTheFiringElementAndTheResultFrames)
 {
     Fixture f;
     const SearchLayout g{4, 8};
-    const QRgb yellow = qRgb(255, 230, 120);
+    const QRgb yellow = ludra::palette::kFired.rgb();
     f.drive.GoTo(1);  // element (0, 0) passes ξ down
     const QImage first = f.drive.Render(1);
     EXPECT_GT(CountColour(first, g.Box(0, 0), yellow), 200);
@@ -149,6 +152,24 @@ TEST(Ludra1Window, SizeAndRandomDataStayWithinTheReadableBounds)
     ASSERT_EQ(params.size(), 2u);
     EXPECT_EQ(params[0].maximum, 8);
     EXPECT_EQ(params[1].maximum, 16);
+}
+
+// On a medium larger than the window the element that fires is scrolled into view.
+TEST(Ludra1Window, KeepsTheFiringElementInView)
+{
+    Fixture f;
+    f.window.resize(700, 500);
+    f.window.show();
+    f.window.ApplySize({8, 16});
+    const SearchLayout g{8, 16};
+    QScrollArea* scroll = f.window.CanvasScroll();
+    for (int step : {2 * 8 * 15 + 1, 1, 2 * 8 * 15 + 16}) {  // ξ at (0, 15), ξ at (0, 0), φ3 at (7, 15)
+        f.drive.GoTo(step);
+        const CSearchStep& e = f.Demo().Trace().StateAt(step).step;
+        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+                            scroll->viewport()->size());
+        EXPECT_TRUE(visible.contains(g.Box(e.row, e.col))) << "step " << step << " element " << e.row << "," << e.col;
+    }
 }
 
 TEST(Ludra1Window, HelpOpensWithItsSections)

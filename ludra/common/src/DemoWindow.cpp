@@ -299,6 +299,9 @@ void DemoWindow::ShowCurrent()
     const int step = m_cursor.Index();
     const int count = m_cursor.Count();
     m_canvas->ShowStep(step);
+    const QRect focus = count > 0 ? m_content->FocusRect(step) : QRect();
+    if (focus.isValid())
+        m_scroll->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 40, focus.height() / 2 + 40);
     m_explanation->setPlainText(count > 0 ? m_content->Explanation(step) : QString());
     m_status->setText(QStringLiteral("Шаг %1 из %2").arg(count > 0 ? step + 1 : 0).arg(count));
     m_play->setText(Playing() ? QStringLiteral("Пауза") : QStringLiteral("Пуск"));

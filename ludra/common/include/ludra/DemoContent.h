@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ public:
     virtual QSize CanvasSize() const = 0;
     // Paints step `step` over the whole canvas (the painter starts at its top-left).
     virtual void Paint(QPainter& painter, int step) const = 0;
+
+    // The part of the canvas step `step` is about (the element that fires); the window
+    // scrolls it into view when the canvas is larger than the window. Empty: no move.
+    virtual QRect FocusRect(int /*step*/) const { return {}; }
 
     // A click on the canvas at `pos` while step `step` is shown. True when it
     // changed the data (a digit was edited) and the trace was rebuilt.

@@ -63,6 +63,7 @@ public:
     QString StatusShown() const;
     QImage RenderStep(int step) const;
     DemoCanvas* Canvas() const { return m_canvas; }
+    QScrollArea* CanvasScroll() const { return m_scroll; }
     // The demonstration's own help, in the platform's help window.
     platform::HelpWindow* ShowHelp();
 
