@@ -1,6 +1,7 @@
 #include "platform/FrameWindow.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
+#include "platform/SvgArt.h"
 #include "platform/View.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -145,7 +146,14 @@ QToolBar* FrameWindow::AddToolBar(const ToolbarTemplate& tmpl)
             continue;
         }
         QAction* a = m_router.Action(id);
-        a->setIcon(QIcon(QPixmap::fromImage(tmpl.strip.copy(index * size.width(), 0, size.width(), size.height()))));
+        QIcon icon(QPixmap::fromImage(tmpl.strip.copy(index * size.width(), 0, size.width(), size.height())));
+        if (static_cast<size_t>(index) < tmpl.art.size())
+            for (int scale : {2, 3}) {
+                const QImage dense = RenderSvg(tmpl.art[static_cast<size_t>(index)], size * scale);
+                if (!dense.isNull())
+                    icon.addPixmap(QPixmap::fromImage(dense));
+            }
+        a->setIcon(icon);
         ++index;
         ApplyStrings(id);
         bar->addAction(a);

@@ -31,10 +31,8 @@ labshell::LabProgram ShellProgram()
     };
 
     const QSize button(16, 16);
-    p.toolbar = {AFX_IDW_TOOLBAR,
-                 button,
-                 {ID_APP_EXIT, kToolbarGap, ID_DEMONSTRATION, ID_TEST, kToolbarGap, ID_APP_ABOUT},
-                 labshell::ToolbarStrip({ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test, ButtonArt::About}, button)};
+    p.toolbar = labshell::LabToolbar(button, {ID_APP_EXIT, kToolbarGap, ID_DEMONSTRATION, ID_TEST, kToolbarGap, ID_APP_ABOUT},
+                                     {ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test, ButtonArt::About});
 
     p.strings = {
         {128, p.docString},

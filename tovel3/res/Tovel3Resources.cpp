@@ -33,13 +33,11 @@ labshell::LabProgram ShellProgram()
     };
 
     const QSize button(15, 16);
-    p.toolbar = {AFX_IDW_TOOLBAR,
-                 button,
-                 {ID_APP_EXIT, kToolbarGap, ID_DEMONSTRATION, kToolbarGap, ID_START_TEST, ID_FRAME_SIZE, kToolbarGap,
-                  ID_APP_ABOUT, kToolbarGap, ID_HELP_FINDER},
-                 labshell::ToolbarStrip({ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test,
-                                         ButtonArt::FrameSize, ButtonArt::About, ButtonArt::Help},
-                                        button)};
+    p.toolbar = labshell::LabToolbar(button,
+                                     {ID_APP_EXIT, kToolbarGap, ID_DEMONSTRATION, kToolbarGap, ID_START_TEST,
+                                      ID_FRAME_SIZE, kToolbarGap, ID_APP_ABOUT, kToolbarGap, ID_HELP_FINDER},
+                                     {ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test,
+                                      ButtonArt::FrameSize, ButtonArt::About, ButtonArt::Help});
 
     p.strings = {
         {128, p.docString},

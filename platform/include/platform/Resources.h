@@ -79,12 +79,21 @@ struct MenuItem {
 using MenuTemplate = std::vector<MenuItem>;
 
 // A toolbar: buttons by command id, 0 for a gap. The image strip holds one image of
-// buttonSize per non-gap button, left to right, in button order.
+// buttonSize per non-gap button, left to right, in button order. The art, when given,
+// names the SVG file of each of those images, drawn again for screens of a higher
+// pixel density so that the buttons stay sharp there.
 struct ToolbarTemplate {
+    ToolbarTemplate() = default;
+    ToolbarTemplate(int id, QSize buttonSize, std::vector<int> buttons, QImage strip, std::vector<QString> art = {})
+        : id(id), buttonSize(buttonSize), buttons(std::move(buttons)), strip(std::move(strip)), art(std::move(art))
+    {
+    }
+
     int id = 0;
     QSize buttonSize;
     std::vector<int> buttons;
     QImage strip;
+    std::vector<QString> art;
 };
 inline constexpr int kToolbarGap = 0;
 
