@@ -12,6 +12,9 @@
 #include "platform/Dialog.h"
 #include "support/MenuKeys.h"
 #include "platform/Ids.h"
+#include "platform/SvgArt.h"
+#include "MorvekResources.h"
+#include <algorithm>
 
 using namespace morvek2;
 using namespace morvek2::test;
@@ -294,6 +297,30 @@ TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
             EXPECT_TRUE(app.MainFrame()->isVisible());
         } else {
             EXPECT_FALSE(app.MainFrame()->isVisible());
+        }
+    }
+}
+
+TEST(MainFrame, EveryToolbarButtonHasItsOwnPicture)
+{
+    MorvekAppFixture f;  // the resources of the pictures come with the program
+    std::vector<QImage> pictures;
+    for (const ToolbarTemplate& bar : {MainToolbar(), SingleObjectToolbar(), MultiObjectToolbar()}) {
+        const QSize size = bar.buttonSize;
+        const auto images = static_cast<size_t>(std::count_if(bar.buttons.begin(), bar.buttons.end(),
+                                                              [](int id) { return id != kToolbarGap; }));
+        ASSERT_EQ(bar.art.size(), images) << bar.id;
+        for (size_t i = 0; i < images; ++i) {
+            EXPECT_FALSE(RenderSvg(bar.art[i], size * 2).isNull()) << bar.art[i].toStdString();
+            const QImage picture = bar.strip.copy(static_cast<int>(i) * size.width(), 0, size.width(), size.height());
+            int painted = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    painted += qAlpha(picture.pixel(x, y)) != 0 ? 1 : 0;
+            EXPECT_GT(painted, 20) << bar.art[i].toStdString();
+            for (const QImage& other : pictures)
+                EXPECT_NE(picture, other) << bar.art[i].toStdString();
+            pictures.push_back(picture);
         }
     }
 }
