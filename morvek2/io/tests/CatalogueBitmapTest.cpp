@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -178,10 +179,20 @@ TEST_F(CatalogueBitmapTest, AFileThatCannotBeReadShowsWhyAndChangesNothing)
         const char* file;
         std::string message;
     };
+    // A valid picture over the size caps, and a file too large to be one.
+    Write("huge.bmp", bmptest::RleFile(kMaxPictureSide + 1, 2, 8, {0, kWhite}, {0, 1}));
+    Write("sparse.bmp", Picture16({"1"}).File());
+    fs::resize_file(dir / "sparse.bmp", static_cast<std::uintmax_t>(kMaxBitmapFileBytes) + 1);
+    fs::create_symlink("/dev/zero", dir / "zero.bmp");
+    ASSERT_EQ(::mkfifo((dir / "fifo.bmp").c_str(), 0600), 0);
     const Case cases[] = {
         {"text.bmp", "Not a bitmap file"},
+        {"huge.bmp", kPictureTooLargeMessage},
+        {"sparse.bmp", kPictureTooLargeMessage},
         {"missing.bmp", (dir / "missing.bmp").string() + " was not found."},
         {"folder.bmp", (dir / "folder.bmp").string() + " was not found."},
+        {"zero.bmp", (dir / "zero.bmp").string() + " was not found."},
+        {"fifo.bmp", (dir / "fifo.bmp").string() + " was not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
