@@ -105,6 +105,27 @@ TEST_F(SpecialFilesTest, TheOrganizerShowsTheReadersMessageForSizeAndPreview)
     }
 }
 
+// The organizer opens on the bitmap list file: named by a link to such a path
+// it is a list that cannot be opened, and the known list stays empty.
+TEST_F(SpecialFilesTest, TheOrganizerOpensOnAListFileThatIsNoFile)
+{
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        test::TemporaryCurrentFolder cwd;
+        std::filesystem::create_symlink(f.path, ListFileName(kBitmapObjects));
+        test::UiRecordingHost host;
+        platform::ScriptedModal modal;
+        COrganizerDlg dlg(host);
+        const auto start = Clock::now();
+        modal.AnswerDialog([&](QDialog&) {
+            EXPECT_LT(Clock::now() - start, test::kRefusalTime);
+            EXPECT_EQ(dlg.Item<QListWidget>(IDC_KNOWN_LIST)->count(), 0);
+        });
+        platform::Modal::Run(dlg);
+        EXPECT_EQ(host.messages, std::vector<std::string>{kCannotOpenListMessage});
+    }
+}
+
 // Generation and the multi-object run skip such an object with its reader's
 // message and place and find the others as ever.
 TEST_F(SpecialFilesTest, GenerationAndTheMultiObjectRunSkipTheObjectWithItsMessage)
