@@ -24,6 +24,18 @@ QSize StartSize()
     return size;
 }
 
+// One look for every guide, so the pages carry only their content.
+constexpr const char* kHouseStyle =
+    "body { font-family: \"Liberation Sans\", sans-serif; font-size: 11pt; }"
+    "h1 { color: #1f3f7f; font-size: 17pt; }"
+    "h2 { color: #1f3f7f; font-size: 14pt; margin-top: 16px; }"
+    "h3 { color: #1f3f7f; font-size: 12pt; }"
+    "code, pre { font-family: \"Liberation Mono\", monospace; }"
+    "pre { background-color: #f2f2ec; }"
+    "th { background-color: #dde4ee; }"
+    ".msg { font-family: \"Liberation Mono\", monospace; background-color: #f2f2ec; }"
+    ".back { font-size: 9pt; }";
+
 QString ResourcePath(const QUrl& url)
 {
     return QLatin1Char(':') + url.path();
@@ -53,6 +65,7 @@ HelpWindow::HelpWindow(QWidget* owner, const QUrl& home, const QString& title)
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
+    m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(kHouseStyle));
     setCentralWidget(m_browser);
 
     QToolBar* bar = addToolBar(QStringLiteral("Справка"));

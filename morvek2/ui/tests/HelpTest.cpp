@@ -38,14 +38,9 @@ TEST(MorvekHelp, HelpItemEnabledAndItAndF1OpenTheGuide)
     EXPECT_EQ(f.Action(ID_HELP_FINDER)->text(), QStringLiteral("Помощь"));
     EXPECT_EQ(f.Action(ID_HELP_FINDER)->statusTip(), QStringLiteral("Справка по работе с программой"));
 
-    ASSERT_TRUE(f.Exec(ID_HELP_FINDER));
-    EXPECT_EQ(helpcheck::OpenGuideProblems(kHeadings), "");
-    EXPECT_EQ(HelpWindow::Current()->windowTitle(), QStringLiteral("Справка. Спецпроцессор-идентификатор morvek2"));
-    EXPECT_EQ(HelpWindow::Current()->parentWidget(), &f.Frame());
-
-    helpcheck::CloseHelp();
-    ASSERT_EQ(HelpWindow::Current(), nullptr);
-    helpcheck::PressKey(f.Frame(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(helpcheck::OpenGuideProblems(kHeadings), "");
+    EXPECT_EQ(helpcheck::HelpOpeningProblems(f.Frame(), [&] { return f.Exec(ID_HELP_FINDER); },
+                                             {QKeySequence(Qt::Key_F1)}, kHeadings,
+                                             QStringLiteral("Справка. Спецпроцессор-идентификатор morvek2")),
+              "");
     EXPECT_TRUE(f.modal.Log().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -167,6 +168,31 @@ inline void PressKey(QWidget& window, const QKeySequence& key)
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window, 2000);
     QTest::keySequence(&window, key);
+}
+
+// Opens the guide by the command and then, each time from closed, by each key, and checks
+// it every time: the problems seen, one a line; empty when every way opened the sound guide.
+inline std::string HelpOpeningProblems(QWidget& frame, const std::function<bool()>& command,
+                                       const QList<QKeySequence>& keys, const QStringList& headings,
+                                       const QString& title)
+{
+    std::string problems;
+    const auto check = [&](const std::string& how) {
+        std::string seen = OpenGuideProblems(headings);
+        if (seen.empty() && platform::HelpWindow::Current()->windowTitle() != title)
+            seen = "caption " + platform::HelpWindow::Current()->windowTitle().toStdString();
+        if (!seen.empty())
+            problems += how + ": " + seen + "\n";
+        CloseHelp();
+    };
+    if (!command())
+        problems += "the command did not run\n";
+    check("command");
+    for (const QKeySequence& key : keys) {
+        PressKey(frame, key);
+        check(key.toString().toStdString());
+    }
+    return problems;
 }
 
 }  // namespace helpcheck
