@@ -10,6 +10,7 @@
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixFiles.h"
+#include "morvek2/io/MatrixText.h"
 
 using namespace morvek2;
 namespace fs = std::filesystem;
@@ -176,6 +177,20 @@ TEST_F(MatrixFilesTest, AFileThatCannotBeReadShowsItsMessageAndChangesNothing)
     host.messages.clear();
     EXPECT_FALSE(LoadCatalogueObject(*st, host, dir, "gone.obj"));
     EXPECT_EQ(host.messages, std::vector<std::string>{"Файл матрицы " + (dir / "gone.obj").string() + " не найдет"});
+    // Over the size cap (sparse, so it costs no disk): refused unread, with
+    // its own message, by each reader; the wait cursor is up while it decides.
+    const fs::path huge = Write("huge.bit", "1");
+    fs::resize_file(huge, kMaxMatrixFileBytes + 1);
+    for (const auto& reader : readers) {
+        host.messages.clear();
+        host.waitShown = 0;
+        EXPECT_FALSE(reader.load(*st, host, huge, "huge.bit"));
+        EXPECT_EQ(host.messages, std::vector<std::string>{kMatrixFileTooLargeMessage});
+        EXPECT_EQ(host.waitShown, 1);
+    }
+    host.messages.clear();
+    EXPECT_FALSE(LoadCatalogueObject(*st, host, dir, "huge.bit"));
+    EXPECT_EQ(host.messages, std::vector<std::string>{kMatrixFileTooLargeMessage});
 
     EXPECT_EQ(st->m_nFrameRows * 1000 + st->m_nFrameCols, 2002);
     EXPECT_EQ(st->m_nObjRows + st->m_nObjCols + st->m_nMaskRows + st->m_nMaskCols, 8);
