@@ -170,6 +170,26 @@ TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
     fs::current_path(dir / "work");
 }
 
+// "Запомнить список" over the shipped catalogue lists gives them back byte
+// for byte, so the examples folder can still be moved afterwards.
+TEST_F(ListFilesTest, TheShippedListsAreRememberedAsTheyAre)
+{
+    const fs::path examples = fs::path(LABS_SOURCE_DIR) / "examples";
+    for (const fs::path& shipped : {examples / "morvek_obj_t.lst", examples / "morvek_obj_b.lst",
+                                    examples / "catalogue" / "morvek_obj_t.lst",
+                                    examples / "catalogue" / "morvek_obj_b.lst"}) {
+        SCOPED_TRACE(shipped.string());
+        const std::string bytes = ReadBytes(shipped);
+        ASSERT_FALSE(bytes.empty());
+        const fs::path list = dir / "work" / shipped.filename();
+        fs::copy_file(shipped, list, fs::copy_options::overwrite_existing);
+        std::vector<KnownObject> read;
+        ASSERT_TRUE(ReadListFile(list, read));
+        ASSERT_TRUE(WriteListFile(list, read));
+        EXPECT_EQ(ReadBytes(list), bytes);
+    }
+}
+
 // Lines the fuzzer found that once read back otherwise after a save.
 TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
 {
