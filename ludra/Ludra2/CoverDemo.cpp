@@ -32,6 +32,29 @@ QSize CoverDemo::CanvasSize() const { return CoverLayout(m_data.Rows(), m_data.C
 
 void CoverDemo::Paint(QPainter& painter, int step) const { PaintCoverStep(painter, m_trace, step); }
 
+QRect CoverDemo::FocusRect(int step) const
+{
+    if (step < 0 || step >= StepCount())
+        return {};
+    const CoverEvent& e = m_trace.Steps()[static_cast<std::size_t>(step)].event;
+    const CoverLayout layout(m_data.Rows(), m_data.Cols());
+    switch (e.kind) {
+    case CoverEventKind::ColumnElement:
+    case CoverEventKind::RowElement:
+        return layout.Box(e.row, e.col);
+    case CoverEventKind::ColumnEnd:  // with the mark under the column
+        return layout.Box(m_data.Rows(), e.col).adjusted(0, 0, 0, 50);
+    case CoverEventKind::RowEnd:  // with the mark right of the row
+        return layout.Box(e.row, m_data.Cols()).adjusted(0, 0, 120, 0);
+    case CoverEventKind::ColumnChosen:  // with the mask element above the column
+        return layout.Box(1, e.col).adjusted(0, -80, 0, 0);
+    case CoverEventKind::RowChosen:  // with C(i) left of the row
+        return layout.Box(e.row, 1).adjusted(-100, 0, 0, 0);
+    default:
+        return {};
+    }
+}
+
 bool CoverDemo::EditAt(QPoint pos, int /*step*/)
 {
     int row = 0;

@@ -23,6 +23,7 @@ public:
     QString Explanation(int step) const override;
     QSize CanvasSize() const override;
     void Paint(QPainter& painter, int step) const override;
+    QRect FocusRect(int step) const override;
     bool EditAt(QPoint pos, int step) override;
     void NewRandomData() override;
     std::vector<ludra::SizeParam> SizeParams() const override;

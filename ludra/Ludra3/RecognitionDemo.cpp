@@ -38,6 +38,17 @@ void RecognitionDemo::Paint(QPainter& painter, int step) const
     PaintRecognitionStep(painter, m_data, m_trace, step);
 }
 
+QRect RecognitionDemo::FocusRect(int step) const
+{
+    if (step < 0 || step >= StepCount())
+        return {};
+    const RecognitionEvent& e = m_trace.Steps()[static_cast<std::size_t>(step)].event;
+    if (e.kind != RecognitionEventKind::Element)
+        return {};
+    const RecognitionLayout layout(m_data.FrameRows(), m_data.FrameCols(), m_data.EtalonRows(), m_data.EtalonCols());
+    return layout.Element(e.row, e.etalonRow);
+}
+
 bool RecognitionDemo::EditAt(QPoint pos, int /*step*/)
 {
     int row = 0;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -202,6 +204,38 @@ TEST(Ludra2, NewRandomDataKeepsTheSizeAndEveryColumnCovered)
     window.ApplySize({50, 0});  // out of range: kept within the bounds
     EXPECT_EQ(demo.Data().Rows(), CoverDemoData::kMaxRows);
     EXPECT_EQ(demo.Data().Cols(), 1);
+}
+
+// On a medium larger than the window the element that fires is scrolled into view.
+TEST(Ludra2, KeepsTheFiringElementInView)
+{
+    ludra::DemoWindow window(MakeDemo(5));
+    auto& demo = static_cast<CoverDemo&>(window.Content());
+    window.resize(700, 500);
+    window.show();
+    window.ApplySize({10, 12});
+    const CoverLayout layout(10, 12);
+    QScrollArea* scroll = window.CanvasScroll();
+    const auto& steps = demo.Trace().Steps();
+    // The last element of the first column pass, the first one, and the last of the first row pass.
+    auto first = [&](CoverEventKind kind, int row, int col) {
+        for (int k = 0; k < static_cast<int>(steps.size()); ++k) {
+            const CoverEvent& e = steps[static_cast<std::size_t>(k)].event;
+            if (e.kind == kind && e.row == row && e.col == col)
+                return k;
+        }
+        return -1;
+    };
+    const std::vector<int> chosen{first(CoverEventKind::ColumnElement, 10, 12), first(CoverEventKind::ColumnElement, 1, 1),
+                                  first(CoverEventKind::RowElement, 10, 12)};
+    ASSERT_EQ(std::count(chosen.begin(), chosen.end(), -1), 0);
+    for (int step : chosen) {
+        window.GoToStep(step);
+        const CoverEvent& e = steps[static_cast<std::size_t>(step)].event;
+        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+                            scroll->viewport()->size());
+        EXPECT_TRUE(visible.contains(layout.Box(e.row, e.col))) << "step " << step;
+    }
 }
 
 TEST(Ludra2, HelpOpensWithItsSections)

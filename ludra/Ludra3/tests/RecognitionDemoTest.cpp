@@ -2,6 +2,8 @@
 #include "RecognitionPicture.h"
 
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -190,6 +192,28 @@ TEST(Ludra3, SizesKeepTheEtalonInsideTheFrame)
     EXPECT_EQ(demo.Data().EtalonRows(), RecognitionDemoData::kMaxEtalonSide);
     EXPECT_EQ(demo.Data().EtalonCols(), 1);
     EXPECT_EQ(window.StepCount(), 2 + 12 * (1 + 10 * 4));
+}
+
+// On a medium larger than the window the element that fires is scrolled into view.
+TEST(Ludra3, KeepsTheFiringElementInView)
+{
+    ludra::DemoWindow window(MakeDemo(5));
+    auto& demo = static_cast<RecognitionDemo&>(window.Content());
+    window.resize(700, 500);
+    window.show();
+    window.ApplySize({10, 12, 4, 4});
+    const RecognitionLayout layout = LayoutOf(demo.Data());
+    QScrollArea* scroll = window.CanvasScroll();
+    const int perColumn = 1 + 10 * 4;
+    // Element (10, 4) of column 1, element (1, 1) of column 2, element (10, 4) of the last column.
+    for (int step : {perColumn, perColumn + 2, 12 * perColumn}) {
+        window.GoToStep(step);
+        const RecognitionEvent& e = demo.Trace().Steps()[static_cast<std::size_t>(step)].event;
+        ASSERT_EQ(e.kind, RecognitionEventKind::Element) << "step " << step;
+        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+                            scroll->viewport()->size());
+        EXPECT_TRUE(visible.contains(layout.Element(e.row, e.etalonRow))) << "step " << step;
+    }
 }
 
 TEST(Ludra3, HelpOpensWithItsSections)
