@@ -108,7 +108,7 @@ void SearchDemo::SetVariant(int index)
 
 void SearchDemo::SetData(const SearchData& data)
 {
-    m_data = data;
+    m_data = Clamped(data);
     Rebuild();
 }
 

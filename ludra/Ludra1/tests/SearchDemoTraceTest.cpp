@@ -190,6 +190,13 @@ TEST(SearchData, ResizeKeepsTheDigitsThatStillFit)
     EXPECT_EQ(clamped.rows, ludra1::kMaxRows);
     EXPECT_EQ(clamped.cols, 1);
     EXPECT_EQ(clamped.digit[1][0], d.digit[1][0]);
+
+    // Data that claim more than the state can hold are traced at the largest size.
+    SearchData wide = d;
+    wide.rows = 40;
+    wide.cols = 99;
+    const SearchTrace trace = ludra1::BuildTrace(wide, Algorithm::kMinimum);
+    EXPECT_EQ(trace.Count(), 1 + 2 * ludra1::kMaxRows * ludra1::kMaxCols + 1);
 }
 
 }  // namespace

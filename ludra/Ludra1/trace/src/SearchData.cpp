@@ -98,6 +98,13 @@ SearchData Resized(const SearchData& data, int rows, int cols, std::uint32_t see
     return d;
 }
 
+SearchData Clamped(SearchData data)
+{
+    data.rows = std::clamp(data.rows, 1, kMaxRows);
+    data.cols = std::clamp(data.cols, 1, kMaxCols);
+    return data;
+}
+
 CSearchMedium LoadMedium(const SearchData& data)
 {
     CSearchMedium medium;

@@ -1,6 +1,7 @@
 #include "ludra1/SearchDemoTrace.h"
 #include "SearchExplanation.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ludra1 {
@@ -42,18 +43,20 @@ public:
             return;
         SearchDemoState& s = m_state;
         s.step = step;
+        // Within the state's arrays whatever size the data claim.
+        const int rows = std::min(m_data.rows, kMaxRows);
         const int i = step.row;
         const int j = step.col;
         switch (step.kind) {
         case CSearchStep::kPhaseStart:
             if (step.phase == CSearchStep::kCompare) {
-                for (int r = 0; r < m_data.rows; ++r) {
+                for (int r = 0; r < rows; ++r) {
                     s.phi1Start[r] = static_cast<std::int8_t>(medium.m_nPhi1[r]);
                     s.phi2Start[r] = static_cast<std::int8_t>(medium.m_nPhi2[r]);
                 }
             } else {
                 ClearSearch(s);
-                for (int r = 0; r < m_data.rows; ++r)
+                for (int r = 0; r < rows; ++r)
                     s.phi3Start[r] = static_cast<std::int8_t>(medium.m_nPhi3[r]);
                 s.xiStart = static_cast<std::int8_t>(medium.m_nX);
             }
@@ -64,7 +67,7 @@ public:
             break;
         case CSearchStep::kColumnSignal:
             s.xi[i][j] = static_cast<std::int8_t>(step.xiOut);
-            if (i == m_data.rows - 1)
+            if (i == rows - 1)
                 s.xiColumn[j] = static_cast<std::int8_t>(medium.m_nXi[j]);
             break;
         case CSearchStep::kRowUpdate:
@@ -73,7 +76,7 @@ public:
         case CSearchStep::kPhaseEnd:
             if (step.phase != CSearchStep::kCompare) {
                 s.resultShown = true;
-                for (int r = 0; r < m_data.rows; ++r)
+                for (int r = 0; r < rows; ++r)
                     s.marked[r] = step.phase == CSearchStep::kMinimum ? medium.m_bMinimum[r]
                                                                       : medium.m_bNearestGreater[r];
             }
@@ -98,8 +101,9 @@ private:
 
 }  // namespace
 
-SearchTrace BuildTrace(const SearchData& data, Algorithm algorithm)
+SearchTrace BuildTrace(const SearchData& in, Algorithm algorithm)
 {
+    const SearchData data = Clamped(in);
     SearchTrace trace;
     CSearchMedium medium = LoadMedium(data);
     Recorder recorder(data, algorithm, trace);

@@ -38,6 +38,9 @@ SearchData RandomData(std::uint32_t seed, int rows, int cols);
 // ones are drawn from the seed. Sizes are clamped to 1..kMaxRows and 1..kMaxCols.
 SearchData Resized(const SearchData& data, int rows, int cols, std::uint32_t seed);
 
+// The data with its sizes brought within 1..kMaxRows and 1..kMaxCols.
+SearchData Clamped(SearchData data);
+
 // The laboratory program's model loaded with the data and the correct boundary signals.
 CSearchMedium LoadMedium(const SearchData& data);
 
