@@ -100,6 +100,12 @@ HelpWindow::HelpWindow(QWidget* owner, const QUrl& home, const QString& title)
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
 
     resize(StartSize());
+    // At the right edge of the owner's screen, so the program stays in sight beside it.
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() + 1 - width(), area.top());
+    }
     SetHome(home, title);
 }
 
