@@ -96,6 +96,10 @@ std::optional<OpenFilesAnswer> Modal::OpenFiles(const FileDialogRequest& request
     return Driver().OpenFiles(request);
 }
 
+std::optional<QString> Modal::SaveFile(const FileDialogRequest& request) { return Driver().SaveFile(request); }
+
+std::optional<QString> ModalDriver::SaveFile(const FileDialogRequest&) { return std::nullopt; }
+
 std::optional<OpenFilesAnswer> ModalDriver::OpenFiles(const FileDialogRequest& request)
 {
     const std::optional<QString> path = OpenFile(request);
@@ -175,6 +179,22 @@ std::optional<OpenFilesAnswer> QtModalDriver::OpenFiles(const FileDialogRequest&
     for (const QString& p : paths)
         answer.files << QFileInfo(p).fileName();
     return answer;
+}
+
+std::optional<QString> QtModalDriver::SaveFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(request.initialName).suffix());
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 int QtModalDriver::RunDialog(QDialog& dialog) { return ResultOf(dialog.exec()); }

@@ -82,7 +82,8 @@ int ScriptedModal::BeepCount(BeepKind kind) const
 
 bool ScriptedModal::AllAnswersUsed() const
 {
-    return m_boxAnswers.empty() && m_fileAnswers.empty() && m_filesAnswers.empty() && m_dialogAnswers.empty();
+    return m_boxAnswers.empty() && m_fileAnswers.empty() && m_filesAnswers.empty() && m_saveAnswers.empty() &&
+           m_dialogAnswers.empty();
 }
 
 int ScriptedModal::MessageBox(const MessageBoxRequest& request)
@@ -126,6 +127,20 @@ std::optional<OpenFilesAnswer> ScriptedModal::OpenFiles(const FileDialogRequest&
     if (!picked)
         return std::nullopt;
     return answer;
+}
+
+std::optional<QString> ScriptedModal::SaveFile(const FileDialogRequest& request)
+{
+    m_log << QStringLiteral("save file");
+    m_fileRequests.push_back(request);
+    if (m_saveAnswers.empty())
+        return std::nullopt;
+    const bool picked = m_saveAnswers.front().has_value();
+    const QString path = picked ? *m_saveAnswers.front() : QString();
+    m_saveAnswers.pop_front();
+    if (!picked)
+        return std::nullopt;
+    return path;
 }
 
 int ScriptedModal::RunDialog(QDialog& dialog)

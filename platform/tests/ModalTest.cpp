@@ -3,6 +3,7 @@
 #include "platform/Modal.h"
 #include "platform/ScriptedModal.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -111,6 +112,29 @@ TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(Modal::OpenFile(request), std::nullopt);
+}
+
+TEST(Modal, RealSaveDialogProposesTheNameAndGivesThePathOrNothing)
+{
+    QTemporaryDir dir;
+    const FileDialogRequest request{QStringLiteral("Сохранить изображение"), QStringLiteral("Рисунки PNG (*.png)"),
+                                    dir.path(), QStringLiteral("tovel.png")};
+    bool saving = false;
+    QString name;
+    WhenModal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        saving = fd->acceptMode() == QFileDialog::AcceptSave;
+        if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name = edit->text();
+        static_cast<QDialog*>(fd)->accept();
+    });
+    EXPECT_EQ(Modal::SaveFile(request), std::optional<QString>(QDir(dir.path()).filePath(QStringLiteral("tovel.png"))));
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(name, QStringLiteral("tovel.png"));
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(Modal::SaveFile(request), std::nullopt);
 }
 
 TEST(Modal, RealOpenFilesDialogGivesTheFolderAndThePickedNamesOrNothing)

@@ -28,6 +28,8 @@ inline constexpr int ID_HELP_USING = 57668;
 inline constexpr int ID_CONTEXT_HELP = 57669;
 inline constexpr int ID_HELP = 57670;
 inline constexpr int ID_DEFAULT_HELP = 57671;
+// "Сохранить изображение...": the view's picture to a PNG file, in every program.
+inline constexpr int ID_FILE_SAVE_PICTURE = 32990;
 inline constexpr int ID_VIEW_TOOLBAR = 59392;
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 

@@ -41,6 +41,9 @@ public:
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
     // By default one file through OpenFile.
     virtual std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request);
+    // The name to save under; initialName is the name proposed. By default nothing is
+    // chosen.
+    virtual std::optional<QString> SaveFile(const FileDialogRequest& request);
     virtual int RunDialog(QDialog& dialog) = 0;  // the dialog's result, IDOK or IDCANCEL
 };
 
@@ -59,6 +62,7 @@ public:
     static std::optional<QString> OpenFile(const FileDialogRequest& request);
     // Several files may be chosen; nothing when cancelled.
     static std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request);
+    static std::optional<QString> SaveFile(const FileDialogRequest& request);
     // Initializes a platform::Dialog, then runs it modally. IDOK or IDCANCEL.
     static int Run(QDialog& dialog);
 
@@ -73,6 +77,7 @@ public:
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
     std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     int RunDialog(QDialog& dialog) override;
 };
 

@@ -28,6 +28,7 @@ public:
     void AnswerMessageBox(int button) { m_boxAnswers.push_back(button); }
     void AnswerOpenFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
     void AnswerOpenFiles(std::optional<OpenFilesAnswer> answer) { m_filesAnswers.push_back(std::move(answer)); }
+    void AnswerSaveFile(std::optional<QString> path) { m_saveAnswers.push_back(std::move(path)); }
     void AnswerDialog(DialogAnswer answer) { m_dialogAnswers.push_back(std::move(answer)); }
     // Common answers: press OK or Cancel; fill controls by id, then press OK.
     static DialogAnswer PressOk();
@@ -39,7 +40,7 @@ public:
     const std::vector<FileDialogRequest>& FileRequests() const { return m_fileRequests; }
     QStringList MessageTexts() const;
     // Every event in order: "beep", "default beep", "message: <text>", "dialog <id>",
-    // "open file", "open files".
+    // "open file", "open files", "save file".
     const QStringList& Log() const { return m_log; }
     int BeepCount(BeepKind kind) const;
     // Dialogs that found no answer waiting (they were cancelled).
@@ -49,12 +50,14 @@ public:
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
     std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     int RunDialog(QDialog& dialog) override;
 
 private:
     std::deque<int> m_boxAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<std::optional<OpenFilesAnswer>> m_filesAnswers;
+    std::deque<std::optional<QString>> m_saveAnswers;
     std::vector<FileDialogRequest> m_fileRequests;
     std::deque<DialogAnswer> m_dialogAnswers;
     std::vector<MessageBoxRequest> m_boxes;
