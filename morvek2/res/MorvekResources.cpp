@@ -14,6 +14,8 @@ MenuTemplate MorvekMenu()
                          MenuItem::Command(QStringLiteral("Загрузка матрицы объекта"), ID_LOAD_OBJECT),
                          MenuItem::Command(QStringLiteral("Загрузка маски матрицы объекта"), ID_LOAD_MASK),
                          MenuItem::Separator(), MenuItem::Command(QStringLiteral("Загрузить объекты"), ID_LOAD_OBJECTS),
+                         MenuItem::Separator(),
+                         MenuItem::Command(QStringLiteral("Сохранить изображение..."), ID_FILE_SAVE_PICTURE),
                          MenuItem::Separator(), MenuItem::Command(QStringLiteral("E&xit"), ID_APP_EXIT)}),
         MenuItem::Popup(QStringLiteral("Вид"),
                         {MenuItem::Command(QStringLiteral("Панель инструментов"), ID_VIEW_TOOLBAR),
@@ -90,6 +92,7 @@ StringTable MorvekStrings()
         {ID_HELP_FINDER, QStringLiteral("Справка по работе с программой\nПомощь")},
         {ID_APP_ABOUT, QStringLiteral("Вывод сведений о программе, ее версии и авторских правах\nО программе ...")},
         {ID_APP_EXIT, QStringLiteral("Выход из программы\nВыход")},
+        {ID_FILE_SAVE_PICTURE, QStringLiteral("Сохранить изображение вида в файл PNG\nСохранить изображение")},
         {ID_VIEW_TOOLBAR, QStringLiteral("Показать или скрыть панель управления\nПанель управления")},
         {ID_VIEW_STATUS_BAR, QStringLiteral("Показать или скрыть строку статуса\nСтрока статуса")},
     };

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "platform/PictureExport.h"
+
 namespace morvek2 {
 
 namespace {
@@ -20,6 +22,8 @@ void SetUpLocalizationColumns(QTreeWidget& list)
     list.setColumnWidth(1, 100);
     for (int c = 2; c < kColumns; ++c)
         list.setColumnWidth(c, 80);
+    // A student takes the coordinates on to a report or a spreadsheet.
+    platform::AddTableCopy(list);
 }
 
 QString LocalizationText(const Localization& point)

@@ -8,7 +8,7 @@ class QTreeWidget;
 namespace morvek2 {
 
 // The report list both localization tables show: "№", "Имя" and the five
-// localizations, all centred.
+// localizations, all centred; Ctrl+C and "Копировать" copy it as tab-separated text.
 void SetUpLocalizationColumns(QTreeWidget& list);
 // "(x x y)", or "нет" for a point not in use (x = -1).
 QString LocalizationText(const Localization& point);

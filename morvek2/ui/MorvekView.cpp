@@ -19,6 +19,7 @@
 #include "platform/CrtRand.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
+#include "platform/PictureExport.h"
 
 using namespace morvek2;
 
@@ -249,6 +250,10 @@ void CMorvekView::RegisterCommands()
     Enabled(ID_LOAD_OBJECTS, st.m_bEnableLoadObjects);
     Gate(ID_LOAD_OBJECTS, noWorker);
     OnCommandId(ID_LOAD_OBJECTS, [this] { OnLoadObjects(); });
+
+    // The canvas as the window shows it; only the UI thread draws on it.
+    OnCommandId(platform::ID_FILE_SAVE_PICTURE,
+                [this] { platform::SavePicture(m_canvases.m_canvas.Image(), QStringLiteral("morvek2.png")); });
 
     Enabled(ID_RESET, st.m_bEnableReset);
     Gate(ID_RESET, noWorker);

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QHelpEvent>
 #include <QHoverEvent>
@@ -29,7 +30,7 @@ TEST(MainFrame, StartUpWindowMenuBarsAndCommandStates)
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("Моделирование спец процессора - идентификатора"));
 
     EXPECT_EQ(MenuOutline(*f.Frame().menuBar()),
-              QStringLiteral("Файл[32781,32778,32776,-,32798,-,57665]|Вид[59392,59393,32800,32807]|"
+              QStringLiteral("Файл[32781,32778,32776,-,32798,-,32990,-,57665]|Вид[59392,59393,32800,32807]|"
                              "Алгоритм[32773,-,32771,32792,-,32794,32793,32795,-,32801,32797,32805,-,32803]|"
                              "Просмотр[32772,-,32779,-,32785,32786,32787,32788,-,32789,32790]|СБРОС|?[57667,-,57664]"));
     const struct {
@@ -323,4 +324,27 @@ TEST(MainFrame, EveryToolbarButtonHasItsOwnPicture)
             pictures.push_back(picture);
         }
     }
+}
+
+TEST(MainFrame, SavePictureWritesTheCanvasAsPng)
+{
+    MorvekAppFixture f;
+    f.LoadCross();
+    ASSERT_TRUE(f.Exec(ID_SHOW_A));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("view.png"));
+    f.modal.AnswerSaveFile(path);
+    ASSERT_TRUE(f.Exec(ID_FILE_SAVE_PICTURE));
+    EXPECT_EQ(f.modal.FileRequests().back().initialName, QStringLiteral("morvek2.png"));
+    const QImage saved(path, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    const QImage& canvas = f.View().Canvases().m_canvas.Image();
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), canvas.convertToFormat(QImage::Format_RGB32));
+    // The frame's digits are in it, not only the background.
+    int other = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            other += saved.pixel(x, y) != saved.pixel(1, 1);
+    EXPECT_GT(other, 20);
+    EXPECT_EQ(f.Action(ID_FILE_SAVE_PICTURE)->statusTip(), QStringLiteral("Сохранить изображение вида в файл PNG"));
 }

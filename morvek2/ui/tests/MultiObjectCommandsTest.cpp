@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -426,6 +430,38 @@ TEST_F(MultiObjectCommandsTest, MultiRunFindsEachObjectWhereItWasPlacedWithEithe
         EXPECT_EQ(f.state->m_bFrameLoaded, 1);
         EXPECT_EQ(f.canvases.m_canvas.GetPixel(38, 78), kWhite);
         EXPECT_EQ(f.canvases.m_genCanvas.GetPixel(38, 78), kBlack);  // the display is cleared
+    }
+}
+
+TEST_F(MultiObjectCommandsTest, BothLocalizationTablesCopyAsTabSeparatedText)
+{
+    SetCatalogue(kTextObjects, {{"plus4.obj", {{40, 80}}}, {"diagonal4.obj", {{120, 80}, {200, 240}}}});
+    OnGenerateFrame(f.ctx);
+    RunAndReadTable();
+    const std::pair<int, void (*)(MorvekContext&)> tables[] = {{IDC_RECOGNIZED_LIST, &OnRecognizedTable},
+                                                                {IDC_SOURCE_LIST, &OnSourceTable}};
+    for (const auto& [listId, open] : tables) {
+        SCOPED_TRACE(listId);
+        Rows shown;
+        Rows copied;
+        modal.AnswerDialog([&, listId = listId](QDialog& d) {
+            shown = ListTexts(d, listId);
+            auto* list = platform::Control<QTreeWidget>(d, listId);
+            QApplication::setActiveWindow(&d);
+            list->setFocus();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+            for (const QString& line : QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts)) {
+                const QStringList cells = line.split(u'\t');
+                copied.emplace_back(cells.begin(), cells.end());
+            }
+            static_cast<platform::Dialog&>(d).PressButton(platform::IDCANCEL);
+        });
+        open(f.ctx);
+        ASSERT_EQ(copied.size(), shown.size() + 1);
+        EXPECT_EQ(copied.front(), (std::vector<QString>{"№", "Имя", "1", "2", "3", "4", "5"}));
+        EXPECT_EQ(Rows(copied.begin() + 1, copied.end()), shown);
+        EXPECT_EQ(shown.at(1).at(3), QStringLiteral("(200 x 240)"));
     }
 }
 
