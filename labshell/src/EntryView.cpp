@@ -1,13 +1,22 @@
 #include "labshell/EntryView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+
+#include "platform/Ids.h"
+#include "platform/PictureExport.h"
 
 namespace labshell {
 
 CEntryView::CEntryView(QSize paintSize, QWidget* parent)
     : platform::View(parent), m_caret(*this), m_paintSize(paintSize)
 {
+    OnCommandId(platform::ID_FILE_SAVE_PICTURE, [this] {
+        platform::SavePicture(Picture(), QCoreApplication::applicationName() + QStringLiteral(".png"));
+    });
 }
+
+QImage CEntryView::Picture() const { return ComposeScreen().Image().copy(QRect(QPoint(0, 0), m_paintSize)); }
 
 CEntryView::~CEntryView() = default;
 

@@ -22,7 +22,10 @@ labshell::LabProgram ShellProgram()
 
     p.menu = {
         MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
-        MenuItem::Popup(QStringLiteral("&Вид"), {MenuItem::Command(QStringLiteral("&Кнопки"), ID_VIEW_TOOLBAR)}),
+        MenuItem::Popup(QStringLiteral("&Вид"), {MenuItem::Command(QStringLiteral("&Кнопки"), ID_VIEW_TOOLBAR),
+                                                MenuItem::Separator(),
+                                                MenuItem::Command(QStringLiteral("Сохранить изображение..."),
+                                                                  ID_FILE_SAVE_PICTURE)}),
         MenuItem::Command(QStringLiteral("Демонстрация"), ID_DEMONSTRATION),
         MenuItem::Command(QStringLiteral("Тест"), ID_TEST),
         MenuItem::Popup(QStringLiteral("Помощь"),
@@ -39,6 +42,7 @@ labshell::LabProgram ShellProgram()
         {AFX_IDS_APP_TITLE, p.title},
         {ID_DEMONSTRATION, QStringLiteral("Запустить демонстрационную программу\nДемонстрация")},
         {ID_TEST, QStringLiteral("Тестирование перестраиваемой среды поиска\nТестирование")},
+        {ID_FILE_SAVE_PICTURE, QStringLiteral("Сохранить изображение в файл PNG\nСохранить изображение")},
         {ID_APP_EXIT, QStringLiteral("Завершить работу программы\nВыход")},
         {ID_APP_ABOUT, QStringLiteral("Сведения о программе\nО программе")},
     };

@@ -22,7 +22,10 @@ labshell::LabProgram ShellProgram()
 
     p.menu = {
         MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
-        MenuItem::Popup(QStringLiteral("Вид"), {MenuItem::Command(QStringLiteral("Кнопки"), ID_VIEW_TOOLBAR)}),
+        MenuItem::Popup(QStringLiteral("Вид"), {MenuItem::Command(QStringLiteral("Кнопки"), ID_VIEW_TOOLBAR),
+                                                MenuItem::Separator(),
+                                                MenuItem::Command(QStringLiteral("Сохранить изображение..."),
+                                                                  ID_FILE_SAVE_PICTURE)}),
         MenuItem::Command(QStringLiteral("Демонстрация"), ID_DEMONSTRATION),
         MenuItem::Popup(QStringLiteral("Тестирование"),
                         {MenuItem::Command(QStringLiteral("Размер кадра ..."), ID_FRAME_SIZE),
@@ -47,6 +50,7 @@ labshell::LabProgram ShellProgram()
         {ID_DEMONSTRATION, QStringLiteral("Запустить демонстрационную программу\n Демонстрация")},
         {IDS_ETALON_SIZE, QStringLiteral("\nРазмер эталона")},
         {ID_APP_ABOUT, QStringLiteral("Сведения о программе\nО программе")},
+        {ID_FILE_SAVE_PICTURE, QStringLiteral("Сохранить изображение в файл PNG\nСохранить изображение")},
         {ID_APP_EXIT, QStringLiteral("Завершить работу программы\nВыход")},
         {ID_HELP_FINDER, QStringLiteral("Справка по работе\nСправка")},
         {ID_VIEW_TOOLBAR, QStringLiteral("Показать или скрыть кнопки\nКнопки")},

@@ -19,6 +19,8 @@ public:
 
     // What a repaint puts on the window.
     virtual platform::Canvas ComposeScreen() const = 0;
+    // The part of it a repaint copies: what "Сохранить изображение..." saves.
+    QImage Picture() const;
 
     int m_nCaretX = 20;
     int m_nCaretY = 15;

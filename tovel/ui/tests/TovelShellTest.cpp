@@ -1,11 +1,13 @@
 #include "TovelApp.h"
 #include "TovelResources.h"
+#include "TovelTestSupport.h"
 #include "TovelView.h"
 #include "labshell/Dialogs.h"
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include "support/MenuKeys.h"
+#include "support/SavedPicture.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -33,7 +35,7 @@ TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
 
     EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral("Выход|&Вид[&Кнопки]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
+              QStringLiteral("Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
     QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
@@ -114,4 +116,13 @@ TEST(TovelShell, MenuBarFromTheKeyboard)
     QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
+}
+
+TEST(TovelShell, SavePictureWritesTheViewsScreenAsPng)
+{
+    ScriptedModal modal;
+    labshell::CLabApp app(TovelProgram());
+    ASSERT_TRUE(app.InitInstance());
+    tovel_test::RunTest(modal, *qobject_cast<CTovelView*>(app.View()), 4, 6, false, std::nullopt, tovel_test::kCorrect);
+    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
 }

@@ -1,11 +1,13 @@
 #include "Tovel2App.h"
 #include "Tovel2Resources.h"
+#include "Tovel2TestSupport.h"
 #include "Tovel2View.h"
 #include "labshell/Dialogs.h"
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include "support/MenuKeys.h"
+#include "support/SavedPicture.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -27,7 +29,7 @@ TEST(Tovel2Shell, MainWindowMenusToolbarAndKeys)
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel2"));
 
     EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral("Выход|&Вид[&Кнопки]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
+              QStringLiteral("Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
     QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
@@ -100,4 +102,13 @@ TEST(Tovel2Shell, MenuBarFromTheKeyboard)
     QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
+}
+
+TEST(Tovel2Shell, SavePictureWritesTheViewsScreenAsPng)
+{
+    ScriptedModal modal;
+    labshell::CLabApp app(Tovel2Program());
+    ASSERT_TRUE(app.InitInstance());
+    tovel2_test::RunTest(modal, *qobject_cast<CTovel2View*>(app.View()), 4, 6, false, tovel2_test::kCorrect);
+    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
 }

@@ -6,6 +6,7 @@
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include "support/MenuKeys.h"
+#include "support/SavedPicture.h"
 #include "support/ShellOutline.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(Tovel3Shell, MainWindowMenusToolbarAndKeys)
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel3"));
 
     EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral("Выход|Вид[Кнопки]|Демонстрация|Тестирование[Размер кадра ...,Начать тестирование]|"
+              QStringLiteral("Выход|Вид[Кнопки,-,Сохранить изображение...]|Демонстрация|Тестирование[Размер кадра ...,Начать тестирование]|"
                              "Помощь[Справка,-,О программе ...]"));
     QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
@@ -95,4 +96,12 @@ TEST(Tovel3Shell, MenuBarFromTheKeyboard)
     QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
+}
+
+TEST(Tovel3Shell, SavePictureWritesTheViewsScreenAsPng)
+{
+    ScriptedModal modal;
+    labshell::CLabApp app(Tovel3Program());
+    ASSERT_TRUE(app.InitInstance());
+    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
 }
