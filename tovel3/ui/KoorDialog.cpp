@@ -6,7 +6,11 @@
 
 #include "platform/DialogUnits.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -39,6 +43,11 @@ CKoorDialog::CKoorDialog(QWidget* parent) : platform::Dialog(tovel3::KoorTemplat
         // Read-only, but with a caret that the student moves to a line, by mouse or keys.
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->installEventFilter(this);
+        auto* copy = new QAction(QStringLiteral("Копировать"), edit);
+        copy->setObjectName(QStringLiteral("copyTable"));
+        connect(copy, &QAction::triggered, this, [this] { OnCopy(); });
+        edit->addAction(copy);
+        edit->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     const platform::DialogUnits du(font());
     auto* line = new QFrame(this);
@@ -83,10 +92,33 @@ void CKoorDialog::OnInitDialog()
     move(owner->mapToGlobal(QPoint(du.X(tovel3::kKoorLeft), top + du.Y(tovel3::kKoorTop))));
 }
 
+QString OccurrenceTable(const QString& list)
+{
+    QString table = QStringLiteral("Строка\tСтолбец\n");
+    for (qsizetype at = 0; at < list.size(); at += kEntry) {
+        const QString entry = list.mid(at, kEntry).trimmed();
+        const qsizetype semicolon = entry.indexOf(u';');
+        if (!entry.startsWith(u'[') || !entry.endsWith(u']') || semicolon < 0)
+            continue;
+        table += entry.mid(1, semicolon - 1) + u'\t' + entry.mid(semicolon + 1, entry.size() - semicolon - 2) + u'\n';
+    }
+    return table;
+}
+
+void CKoorDialog::OnCopy() { QGuiApplication::clipboard()->setText(OccurrenceTable(m_strList)); }
+
 bool CKoorDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == Item(tovel3::IDC_OCCURRENCES))
         m_bTouched = 1;
+    // The whole list rather than the edit's own copy of a selection.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        watched == Item(tovel3::IDC_OCCURRENCES) && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            OnCopy();
+        event->accept();
+        return true;
+    }
     return platform::Dialog::eventFilter(watched, event);
 }
 

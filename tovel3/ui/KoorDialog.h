@@ -1,5 +1,10 @@
 #pragma once
+#include <QString>
+
 #include "platform/Dialog.h"
+
+// The occurrence text ("[row;column]" entries) as tab-separated lines under a header.
+QString OccurrenceTable(const QString& list);
 
 // Dialog 131: the occurrence list. Its buttons post requests into the mailbox of
 // the application module; the view's timer takes them out and draws the outlines,
@@ -22,6 +27,9 @@ public:
     void OnCurrent();
     void OnSelectAll();
     void OnClearAll();
+    // Ctrl+C and "Копировать" of the list's context menu: every occurrence as a line
+    // "row<TAB>column" under the header line, for a report or a spreadsheet.
+    void OnCopy();
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;

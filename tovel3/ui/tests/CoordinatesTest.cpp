@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -96,6 +99,40 @@ TEST(Tovel3KoorDialog, ArrowKeysMoveTheListCaret)
     dlg.PressButton(IDC_CURRENT);
     EXPECT_EQ(dlg.m_nCurLine, 2);
     EXPECT_EQ(Shown(dlg, IDC_CURRENT_TEXT), QStringLiteral("[3;4]   "));
+    DrainMailbox();
+}
+
+TEST(Tovel3KoorDialog, CtrlCAndTheContextCommandCopyEveryOccurrenceAsRowAndColumn)
+{
+    CKoorDialog dlg;
+    dlg.m_strList = QStringLiteral("[1;1]        [12;30]      [32;9]       ");
+    dlg.InitDialog();
+    auto* edit = dlg.Item<QPlainTextEdit>(IDC_OCCURRENCES);
+    ASSERT_NE(edit, nullptr);
+    const auto cells = [] {
+        std::vector<QStringList> lines;
+        for (const QString& line : QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts))
+            lines.push_back(line.split(u'\t'));
+        return lines;
+    };
+    const std::vector<QStringList> expected = {
+        {QStringLiteral("Строка"), QStringLiteral("Столбец")}, {"1", "1"}, {"12", "30"}, {"32", "9"}};
+
+    // Ctrl+C copies the whole list, not just the edit's selection (there is none).
+    QGuiApplication::clipboard()->clear();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(cells(), expected);
+
+    QAction* copy = edit->findChild<QAction*>(QStringLiteral("copyTable"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), QStringLiteral("Копировать"));
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_EQ(cells(), expected);
     DrainMailbox();
 }
 
