@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "RandomFrame.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/engine/Recognition.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace morvek2;
 
-constexpr int kFrameSide = 1000;
+using bench::kFrameSide;
 
 NullHost g_host;
 
@@ -37,30 +38,7 @@ FastEngine& SharedEngine()
     return engine;
 }
 
-// A random frame with a random side x side object planted five times and a
-// mask with about a quarter of don't-care elements.
-void LoadRandom(ProcessorState& st, int side, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
-    st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
-    st.m_bFrameLoaded = 1;
-    for (int i = 0; i < kFrameSide; ++i)
-        for (int j = 0; j < kFrameSide; ++j)
-            st.m_frame[i][j] = rng() & 1;
-    for (int r = 0; r < side; ++r)
-        for (int k = 0; k < side; ++k) {
-            st.m_object[r][k] = rng() & 1;
-            st.m_mask[r][k] = rng() % 4 == 0 ? 1 : 0;
-        }
-    for (int p = 0; p < 5; ++p) {
-        const int top = static_cast<int>(rng() % (kFrameSide - side + 1));
-        const int left = static_cast<int>(rng() % (kFrameSide - side + 1));
-        for (int r = 0; r < side; ++r)
-            for (int k = 0; k < side; ++k)
-                st.m_frame[top + r][left + k] = st.m_object[r][k];
-    }
-}
+using bench::LoadRandom;
 
 // An all-zero frame and an object of few ones, everything compared. With
 // distinct, every object row but the last has its own don't-care element, so

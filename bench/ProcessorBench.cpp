@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
+#include "RandomFrame.h"
 #include "morvek2/engine/StepRun.h"
 #include "morvek2/processor/Processor.h"
 
@@ -13,35 +13,8 @@ namespace {
 
 using namespace morvek2;
 
-constexpr int kSide = 1000;
-
 NullHost g_hostForRuns;
 NullStepHost g_stepHost;
-
-// A random frame with a side x side object planted five times, a quarter of
-// the mask don't-care.
-void LoadRandom(ProcessorState& st, int side, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    st.m_nFrameRows = st.m_nFrameCols = kSide;
-    st.m_nObjRows = st.m_nObjCols = st.m_nMaskRows = st.m_nMaskCols = side;
-    st.m_bFrameLoaded = 1;
-    for (int i = 0; i < kSide; ++i)
-        for (int j = 0; j < kSide; ++j)
-            st.m_frame[i][j] = rng() & 1;
-    for (int r = 0; r < side; ++r)
-        for (int k = 0; k < side; ++k) {
-            st.m_object[r][k] = rng() & 1;
-            st.m_mask[r][k] = rng() % 4 == 0 ? 1 : 0;
-        }
-    for (int p = 0; p < 5; ++p) {
-        const int top = static_cast<int>(rng() % (kSide - side + 1));
-        const int left = static_cast<int>(rng() % (kSide - side + 1));
-        for (int r = 0; r < side; ++r)
-            for (int k = 0; k < side; ++k)
-                st.m_frame[top + r][left + k] = st.m_object[r][k];
-    }
-}
 
 // The marks as the result picture visits them.
 int CountMarks(const ProcessorState& st)
@@ -58,7 +31,7 @@ int CountMarks(const ProcessorState& st)
 void ShowResult(benchmark::State& state, int side, StateArrays arrays)
 {
     auto processor = std::make_unique<Processor>(g_stepHost);
-    LoadRandom(processor->Change(), side, 7);
+    bench::LoadRandom(processor->Change(), side, 7);
     int marks = 0;
     for (auto _ : state) {
         processor->InitMedia(g_hostForRuns);
