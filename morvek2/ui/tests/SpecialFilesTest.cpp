@@ -144,9 +144,13 @@ TEST_F(SpecialFilesTest, GenerationAndTheMultiObjectRunSkipTheObjectWithItsMessa
             e.strName = "x";
             e.nLocalizations = 1;
             e.ptLocalization[0] = {40, 40};
-            const std::string message = type == kTextObjects
-                                            ? "Файл матрицы " + f.path.string() + " не найдет"
-                                            : NotFound(f.path);
+            // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "..." + string.
+            std::string message = NotFound(f.path);
+            if (type == kTextObjects) {
+                message = "Файл матрицы ";
+                message += f.path.string();
+                message += " не найдет";
+            }
             const auto start = Clock::now();
             OnGenerateFrame(fx.ctx);
             EXPECT_EQ(fx.host.messages, std::vector<std::string>{message});
