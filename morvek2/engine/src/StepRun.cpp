@@ -147,7 +147,9 @@ StepRun::~StepRun()
     Abandon();
 }
 
-void StepRun::Work(std::shared_ptr<Sync> sync, ProcessorState& st, StepHost& host, StepOperations& ops)
+// The worker holds its own share of the run's sync, whatever happens to the run object.
+void StepRun::Work(std::shared_ptr<Sync> sync,  // NOLINT(performance-unnecessary-value-param)
+                   ProcessorState& st, StepHost& host, StepOperations& ops)
 {
     WorkerHost workerHost(sync, host);
     Gate gate(sync, st, host, ops);

@@ -35,7 +35,7 @@ struct BlockSource {
 // rows + 1 of out are cleared. With onesFirst the object's ones are compared
 // before its zeros in each row, which ends words sooner on sparse frames; the
 // result does not depend on it.
-void MatchBlock(const Plane& frame, int rows, int cols, BlockSource src, int r0, int nr, int nc, Plane& out,
+void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
                 MatchWorkspace& ws, bool onesFirst);
 
 // Which of the vector widths the kernel runs on this processor: 16, 32 or 64 bytes.

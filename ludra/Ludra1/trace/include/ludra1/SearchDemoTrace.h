@@ -28,10 +28,10 @@ struct SearchDemoState {
 
 using SearchTrace = ludra::Trace<SearchDemoState>;
 
-// Runs the laboratory program's model on the data, watching it element by element,
+// Runs the laboratory program's model on the data (clamped to the demonstration's sizes), watching it element by element,
 // and keeps the steps of the chosen algorithm: for the minimum the minimum search,
 // for the nearest greater the comparison with α and then the search among the rows
 // greater than α. Every step carries its explanation.
-SearchTrace BuildTrace(const SearchData& data, Algorithm algorithm);
+SearchTrace BuildTrace(const SearchData& in, Algorithm algorithm);
 
 }  // namespace ludra1
