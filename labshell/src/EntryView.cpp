@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "labshell/CellGrid.h"
 #include "platform/Ids.h"
 #include "platform/PictureExport.h"
 
@@ -50,6 +51,40 @@ void CEntryView::ShowCaretAt()
 {
     m_caret.SetPos(QPoint(m_nCaretX, m_nCaretY));
     m_caret.Show();
+}
+
+void CEntryView::EnterGridKey(QChar ch, int rows, int cols, int& row, int& col, GridEntryHooks& hooks)
+{
+    m_caret.Hide();
+    if (ch == u'\b') {
+        if (--col < 0) {
+            --row;
+            col = cols - 1;
+            if (row < 0)
+                row = col = 0;
+        }
+    } else if (!hooks.RefusesDigit(ch)) {
+        hooks.DrawDigit(m_nCaretX, m_nCaretY, QString(ch));
+        hooks.StoreDigit(row, col, ch == u'1' ? 1 : 0);
+        if (++col == cols) {
+            col = 0;
+            ++row;
+        }
+    }
+
+    if (row == rows) {
+        m_nCaretX = 20;
+        m_nCaretY = 15;
+        m_bEntryMode = 0;
+        hooks.ShowResults();
+        return;
+    }
+    const Point p = CellOrigin(row, col);
+    m_nCaretX = p.x;
+    m_nCaretY = p.y;
+    if (ch == u'\b')
+        hooks.DrawDigit(m_nCaretX, m_nCaretY, QStringLiteral("  "));
+    ShowCaretAt();
 }
 
 }  // namespace labshell

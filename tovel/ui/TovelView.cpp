@@ -141,48 +141,14 @@ void CTovelView::OnChar(QChar ch)
     if (!m_bEntryMode)
         return;
     if (ch == u'0' || ch == u'1' || ch == u'\b')
-        EnterKey(ch);
+        EnterGridKey(ch, m_medium.GetRows(), m_medium.GetCols(), m_nEntryRow, m_nEntryCol, *this);
     else if (ch == u'\x1b')
         AskAbandonEntry();
     else
         platform::SimpleBeep();
 }
 
-void CTovelView::EnterKey(QChar ch)
-{
-    const int rows = m_medium.GetRows();
-    const int cols = m_medium.GetCols();
-    m_caret.Hide();
-    if (ch == u'\b') {
-        if (--m_nEntryCol < 0) {
-            --m_nEntryRow;
-            m_nEntryCol = cols - 1;
-            if (m_nEntryRow < 0)
-                m_nEntryRow = m_nEntryCol = 0;
-        }
-    } else {
-        DrawDigit(m_nCaretX, m_nCaretY, QString(ch));
-        m_medium.SetDigit(m_nEntryRow, m_nEntryCol, ch == u'1' ? 1 : 0);
-        if (++m_nEntryCol == cols) {
-            m_nEntryCol = 0;
-            ++m_nEntryRow;
-        }
-    }
-
-    if (m_nEntryRow == rows) {
-        m_nCaretX = 20;
-        m_nCaretY = 15;
-        m_bEntryMode = 0;
-        ShowResults();
-        return;
-    }
-    const Point p = CellOrigin(m_nEntryRow, m_nEntryCol);
-    m_nCaretX = p.x;
-    m_nCaretY = p.y;
-    if (ch == u'\b')
-        DrawDigit(m_nCaretX, m_nCaretY, QStringLiteral("  "));
-    ShowCaretAt();
-}
+void CTovelView::StoreDigit(int row, int col, int digit) { m_medium.SetDigit(row, col, digit); }
 
 void CTovelView::AskAbandonEntry()
 {

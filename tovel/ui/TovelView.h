@@ -8,7 +8,7 @@
 // The view of laboratory work 1: the medium as a grid of digits between
 // brackets, the result rows outlined, the feature under the grid. Everything
 // but the brackets is kept in the back panel, so a repaint only copies it.
-class CTovelView : public labshell::CEntryView {
+class CTovelView : public labshell::CEntryView, private labshell::GridEntryHooks {
     Q_OBJECT
 public:
     explicit CTovelView(QWidget* parent = nullptr);
@@ -20,7 +20,7 @@ public:
 
     void StartEntry();
     void ShowMatrix();
-    void ShowResults();
+    void ShowResults() override;
 
     void OnChar(QChar ch) override;
 
@@ -44,9 +44,9 @@ public:
 private:
     void ClearBack();
     void DrawBrackets(platform::Canvas& screen) const;
-    void DrawDigit(int x, int y, const QString& text);
+    void DrawDigit(int x, int y, const QString& text) override;
+    void StoreDigit(int row, int col, int digit) override;
     void DrawOutline(int x1, int y1, int x2, int y2, const platform::Pen& pen);
-    void EnterKey(QChar ch);
     void AskAbandonEntry();
 
     platform::Font m_fontDigit;

@@ -126,7 +126,7 @@ void CTovel2View::OnChar(QChar ch)
     if (!m_bEntryMode)
         return;
     if (ch == u'0' || ch == u'1' || ch == u'\b')
-        EnterKey(ch);
+        EnterGridKey(ch, m_medium.GetRows(), m_medium.GetCols(), m_nEntryRow, m_nEntryCol, *this);
     else if (ch == u'\x1b')
         AskAbandonEntry();
 }
@@ -142,44 +142,17 @@ bool CTovel2View::ColumnCheckRefuses() const
     return true;
 }
 
-void CTovel2View::EnterKey(QChar ch)
-{
-    const int rows = m_medium.GetRows();
-    const int cols = m_medium.GetCols();
-    m_caret.Hide();
-    if (ch == u'\b') {
-        if (--m_nEntryCol < 0) {
-            --m_nEntryRow;
-            m_nEntryCol = cols - 1;
-            if (m_nEntryRow < 0)
-                m_nEntryRow = m_nEntryCol = 0;
-        }
-    } else if (ch == u'0' && ColumnCheckRefuses()) {
-        platform::Modal::MessageBox(QStringLiteral("Каждый столбец должен содержать хотя бы одну единицу . "),
-                                    QStringLiteral("Предупреждение"), platform::MsgIcon::Exclamation,
-                                    platform::MsgButtons::Ok);
-    } else {
-        DrawDigit(m_nCaretX, m_nCaretY, QString(ch));
-        m_medium.SetDigit(m_nEntryRow + 1, m_nEntryCol + 1, ch == u'1' ? 1 : 0);
-        if (++m_nEntryCol == cols) {
-            m_nEntryCol = 0;
-            ++m_nEntryRow;
-        }
-    }
+// The matrix keeps its cells from (1, 1).
+void CTovel2View::StoreDigit(int row, int col, int digit) { m_medium.SetDigit(row + 1, col + 1, digit); }
 
-    if (m_nEntryRow == rows) {
-        m_nCaretX = 20;
-        m_nCaretY = 15;
-        m_bEntryMode = 0;
-        ShowResults();
-        return;
-    }
-    const Point p = CellOrigin(m_nEntryRow, m_nEntryCol);
-    m_nCaretX = p.x;
-    m_nCaretY = p.y;
-    if (ch == u'\b')
-        DrawDigit(m_nCaretX, m_nCaretY, QStringLiteral("  "));
-    ShowCaretAt();
+bool CTovel2View::RefusesDigit(QChar ch)
+{
+    if (ch != u'0' || !ColumnCheckRefuses())
+        return false;
+    platform::Modal::MessageBox(QStringLiteral("Каждый столбец должен содержать хотя бы одну единицу . "),
+                                QStringLiteral("Предупреждение"), platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+    return true;
 }
 
 void CTovel2View::AskAbandonEntry()

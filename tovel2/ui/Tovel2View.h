@@ -6,7 +6,7 @@
 // The view of laboratory work 2: the cover matrix between brackets, the cover
 // rows outlined in green, the test reports. Everything but the brackets is kept
 // in the back panel, so a repaint only copies it.
-class CTovel2View : public labshell::CEntryView {
+class CTovel2View : public labshell::CEntryView, private labshell::GridEntryHooks {
     Q_OBJECT
 public:
     explicit CTovel2View(QWidget* parent = nullptr);
@@ -22,7 +22,7 @@ public:
 
     void StartEntry();
     void ShowMatrix();
-    void ShowResults();
+    void ShowResults() override;
 
     void OnChar(QChar ch) override;
 
@@ -46,9 +46,10 @@ private:
     void ClearBack();
     void FillRandom();
     void DrawBrackets(platform::Canvas& screen) const;
-    void DrawDigit(int x, int y, const QString& text);
+    void DrawDigit(int x, int y, const QString& text) override;
+    void StoreDigit(int row, int col, int digit) override;
+    bool RefusesDigit(QChar ch) override;
     bool ColumnCheckRefuses() const;
-    void EnterKey(QChar ch);
     void AskAbandonEntry();
 
     platform::Font m_fontDigit;

@@ -3,9 +3,25 @@
 #include "platform/Caret.h"
 #include "platform/View.h"
 
+#include <QChar>
 #include <QSize>
+#include <QString>
 
 namespace labshell {
+
+// What the keyboard entry of a digit grid asks of the view that runs it.
+class GridEntryHooks {
+public:
+    virtual void StoreDigit(int row, int col, int digit) = 0;
+    virtual void DrawDigit(int x, int y, const QString& text) = 0;
+    // Called once the last cell is typed.
+    virtual void ShowResults() = 0;
+    // A digit the view refuses (after telling the student why) is not typed.
+    virtual bool RefusesDigit(QChar) { return false; }
+
+protected:
+    ~GridEntryHooks() = default;
+};
 
 // What the three laboratory views have in common: a caret that marks the cell
 // being typed, which lives only while the view has the focus, and a repaint
@@ -39,6 +55,10 @@ protected:
     void CreateCaret();
     // Moves the caret to the current place and shows it.
     void ShowCaretAt();
+    // One key of the entry of a rows x cols grid, row by row from cell (0, 0): '0' or
+    // '1' types the cell at row, col and moves on, backspace steps back and wipes the
+    // cell; typing the last cell ends the entry.
+    void EnterGridKey(QChar ch, int rows, int cols, int& row, int& col, GridEntryHooks& hooks);
 
 private:
     QSize m_paintSize;
