@@ -217,18 +217,7 @@ void COrganizerDlg::OnInitDialog()
     m_nKnownScale = m_nUsedScale = 3;
     SetText(IDC_KNOWN_COUNT, QStringLiteral("0"));
     SetText(IDC_USED_COUNT, QStringLiteral("0"));
-    for (PreviewSide side : {PreviewSide::Known, PreviewSide::Used})
-        ClosePreview(side);
-    Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
-    Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
-
-    m_known.clear();
-    m_used.clear();
-    {
-        const QSignalBlocker k(KnownList()), u(UsedList());
-        KnownList()->clear();
-        UsedList()->clear();
-    }
+    ClearLists();
     m_nFileType = kBitmapObjects;
     Item<QAbstractButton>(IDC_TYPE_BITMAP)->setChecked(true);
     Item<QAbstractButton>(IDC_TYPE_TEXT)->setChecked(false);
@@ -268,21 +257,65 @@ void COrganizerDlg::Refresh()
         Item(id)->setEnabled(anyUsed);
 }
 
-int COrganizerDlg::CurrentKnown() const
+COrganizerDlg::ListSide COrganizerDlg::Side(PreviewSide side) const
 {
-    // A list box's caret starts on its first entry.
-    const int row = KnownList()->currentRow();
-    if (row >= 0 && static_cast<size_t>(row) < m_known.size())
-        return row;
-    return m_known.empty() ? -1 : 0;
+    if (side == PreviewSide::Known)
+        return {KnownList(), m_known.size(), IDC_KNOWN_PREVIEW, &COrganizerDlg::ShowKnown, &COrganizerDlg::ClearKnown};
+    return {UsedList(), m_used.size(), IDC_USED_PREVIEW, &COrganizerDlg::ShowUsed, &COrganizerDlg::ClearUsed};
 }
 
-int COrganizerDlg::CurrentUsed() const
+int COrganizerDlg::CurrentRow(PreviewSide side) const
 {
-    const int row = UsedList()->currentRow();
-    if (row >= 0 && static_cast<size_t>(row) < m_used.size())
+    // A list box's caret starts on its first entry.
+    const ListSide s = Side(side);
+    const int row = s.list->currentRow();
+    if (row >= 0 && static_cast<size_t>(row) < s.count)
         return row;
-    return m_used.empty() ? -1 : 0;
+    return s.count == 0 ? -1 : 0;
+}
+
+int COrganizerDlg::CurrentKnown() const { return CurrentRow(PreviewSide::Known); }
+
+int COrganizerDlg::CurrentUsed() const { return CurrentRow(PreviewSide::Used); }
+
+void COrganizerDlg::ShowChosen(PreviewSide side)
+{
+    const ListSide s = Side(side);
+    const int row = s.list->currentRow();
+    if (row >= 0 && static_cast<size_t>(row) < s.count) {
+        (this->*s.show)(row);
+        if (PreviewSlot(side))
+            OpenPreview(side);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::ShowAfterRemoval(PreviewSide side)
+{
+    const ListSide s = Side(side);
+    if (s.count == 0) {
+        ClosePreview(side);
+        Item<QCheckBox>(s.previewBox)->setChecked(false);
+        (this->*s.clear)();
+    } else {
+        (this->*s.show)(CurrentRow(side));
+        if (PreviewSlot(side))
+            OpenPreview(side);
+    }
+    Refresh();
+}
+
+void COrganizerDlg::ClearLists()
+{
+    for (PreviewSide side : {PreviewSide::Known, PreviewSide::Used}) {
+        ClosePreview(side);
+        Item<QCheckBox>(Side(side).previewBox)->setChecked(false);
+    }
+    m_known.clear();
+    m_used.clear();
+    const QSignalBlocker k(KnownList()), u(UsedList());
+    KnownList()->clear();
+    UsedList()->clear();
 }
 
 QString COrganizerDlg::SizeText(const KnownObject& object)
@@ -310,6 +343,18 @@ void COrganizerDlg::ShowKnown(int index)
     SetText(IDC_KNOWN_SIZE, SizeText(k));
 }
 
+void COrganizerDlg::ClearKnown()
+{
+    for (int id : {IDC_KNOWN_FILE, IDC_KNOWN_FOLDER, IDC_KNOWN_SIZE})
+        SetText(id, kNotChosen);
+}
+
+void COrganizerDlg::ClearUsed()
+{
+    SetText(IDC_USED_SIZE, kNotChosen);
+    SetText(IDC_OBJECT_NAME, {});
+}
+
 void COrganizerDlg::ShowUsed(int index)
 {
     const ObjectEntry& u = m_used[static_cast<size_t>(index)];
@@ -322,17 +367,7 @@ void COrganizerDlg::OnTypeChosen(int fileType)
 {
     // Choosing the type already in use keeps the lists as they are.
     if (fileType != m_nFileType) {
-        for (PreviewSide side : {PreviewSide::Known, PreviewSide::Used})
-            ClosePreview(side);
-        Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
-        Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
-        m_known.clear();
-        m_used.clear();
-        {
-            const QSignalBlocker k(KnownList()), u(UsedList());
-            KnownList()->clear();
-            UsedList()->clear();
-        }
+        ClearLists();
         LoadListFile(fileType);
         m_nFileType = fileType;
     }
@@ -366,17 +401,7 @@ void COrganizerDlg::OnRemoveKnown()
     if (k < 0)
         return;
     RemoveRow(*KnownList(), m_known, k);
-    if (m_known.empty()) {
-        ClosePreview(PreviewSide::Known);
-        Item<QCheckBox>(IDC_KNOWN_PREVIEW)->setChecked(false);
-        for (int id : {IDC_KNOWN_FILE, IDC_KNOWN_FOLDER, IDC_KNOWN_SIZE})
-            SetText(id, kNotChosen);
-    } else {
-        ShowKnown(CurrentKnown());
-        if (m_knownPreview)
-            OpenPreview(PreviewSide::Known);
-    }
-    Refresh();
+    ShowAfterRemoval(PreviewSide::Known);
 }
 
 void COrganizerDlg::OnRememberList()
@@ -410,16 +435,7 @@ void COrganizerDlg::ShowPendingKnown()
     ShowChosenKnown();
 }
 
-void COrganizerDlg::ShowChosenKnown()
-{
-    const int k = KnownList()->currentRow();
-    if (k >= 0 && static_cast<size_t>(k) < m_known.size()) {
-        ShowKnown(k);
-        if (m_knownPreview)
-            OpenPreview(PreviewSide::Known);
-    }
-    Refresh();
-}
+void COrganizerDlg::ShowChosenKnown() { ShowChosen(PreviewSide::Known); }
 
 void COrganizerDlg::OnAddUsed()
 {
@@ -442,9 +458,8 @@ void COrganizerDlg::OnAddUsed()
             UsedList()->addItem(FromUtf8(entry.strFile));
             UsedList()->setCurrentRow(row);
         }
-        ShowUsed(row);
-        if (m_usedPreview)
-            OpenPreview(PreviewSide::Used);
+        ShowChosen(PreviewSide::Used);
+        return;
     }
     Refresh();
 }
@@ -455,29 +470,10 @@ void COrganizerDlg::OnRemoveUsed()
     if (u < 0)
         return;
     RemoveRow(*UsedList(), m_used, u);
-    if (m_used.empty()) {
-        ClosePreview(PreviewSide::Used);
-        Item<QCheckBox>(IDC_USED_PREVIEW)->setChecked(false);
-        SetText(IDC_USED_SIZE, kNotChosen);
-        SetText(IDC_OBJECT_NAME, {});
-    } else {
-        ShowUsed(CurrentUsed());
-        if (m_usedPreview)
-            OpenPreview(PreviewSide::Used);
-    }
-    Refresh();
+    ShowAfterRemoval(PreviewSide::Used);
 }
 
-void COrganizerDlg::OnUsedSelected()
-{
-    const int u = UsedList()->currentRow();
-    if (u >= 0 && static_cast<size_t>(u) < m_used.size()) {
-        ShowUsed(u);
-        if (m_usedPreview)
-            OpenPreview(PreviewSide::Used);
-    }
-    Refresh();
-}
+void COrganizerDlg::OnUsedSelected() { ShowChosen(PreviewSide::Used); }
 
 void COrganizerDlg::OnUsedDoubleClicked()
 {

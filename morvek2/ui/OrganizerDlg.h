@@ -69,6 +69,23 @@ private:
     void OnScaleEdited(PreviewSide side);
     void OnPreviewToggled(PreviewSide side);
 
+    // What tells the known list from the used list in the routines they share.
+    struct ListSide {
+        QListWidget* list;
+        size_t count;
+        int previewBox;
+        void (COrganizerDlg::*show)(int index);
+        void (COrganizerDlg::*clear)();  // the details when the list has emptied
+    };
+    ListSide Side(PreviewSide side) const;
+    int CurrentRow(PreviewSide side) const;
+    // The details (and an open preview) of the chosen entry of a list.
+    void ShowChosen(PreviewSide side);
+    void ShowAfterRemoval(PreviewSide side);
+    void ClearLists();
+    void ClearKnown();
+    void ClearUsed();
+
     int CurrentKnown() const;
     int CurrentUsed() const;
     void OpenPreview(PreviewSide side);
