@@ -4,6 +4,8 @@
 
 namespace morvek2 {
 
+// Hand-made: io links no Qt, and the standard library has no Windows-1251 decoding.
+
 // Length of the well-formed UTF-8 sequence at the start of s, with its code
 // point in cp; 0 when there is none.
 size_t DecodeUtf8(std::string_view s, char32_t& cp);

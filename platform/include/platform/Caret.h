@@ -9,6 +9,7 @@ namespace platform {
 
 // The text caret of a window: a solid blinking block. As the classic caret it is created
 // hidden; Hide and Show nest (each Hide needs a Show before the caret is seen again).
+// Hand-made because Qt has a caret only inside its own text widgets.
 class Caret {
 public:
     explicit Caret(QWidget& owner);

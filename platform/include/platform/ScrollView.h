@@ -11,6 +11,8 @@ namespace platform {
 // the area does not fit. Page and line steps follow the classic defaults: a page is a
 // tenth of the area, a line a tenth of a page. The subclass paints the part of its area
 // that starts at ScrollPosition().
+// Hand-made, not a QAbstractScrollArea: it must be a platform::View, which routes the
+// commands, and it paints on itself where a scroll area paints on a viewport child.
 class ScrollView : public View {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ namespace platform {
 // in a buddy edit within a range. The dialog builder makes the edit just before
 // it in the template its buddy, so the edit keeps its own id and the field
 // exchange validates it like any other edit. Up and Down keys in the buddy step
-// it too.
+// it too. Not a QSpinBox, which would swallow the buddy edit and its template id.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
