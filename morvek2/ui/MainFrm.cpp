@@ -83,13 +83,21 @@ void CMainFrame::UpdatePanes()
         const QString step = view->StepStatus();
         SetIdleMessage(step.isEmpty() ? Strings().Get(platform::AFX_IDS_IDLEMESSAGE) : step);
     }
-    const std::pair<int, const std::string*> panes[] = {
-        {ID_PANE_FRAME, &g_strFrameStatus}, {ID_PANE_OBJECT, &g_strObjectStatus}, {ID_PANE_MASK, &g_strMaskStatus}};
-    for (const auto& [id, text] : panes) {
+    struct Pane {
+        int id;
+        const std::string* text;
+        const char* initial;
+    };
+    const Pane panes[] = {{ID_PANE_FRAME, &g_strFrameStatus, kFrameStatusInitial},
+                          {ID_PANE_OBJECT, &g_strObjectStatus, kObjectStatusInitial},
+                          {ID_PANE_MASK, &g_strMaskStatus, kMaskStatusInitial}};
+    for (const auto& [id, text, initial] : panes) {
         auto* pane = findChild<QLabel*>(QStringLiteral("pane%1").arg(id));
         if (pane == nullptr)
             continue;
-        const QString value = QString::fromStdString(*text);
+        // A loaded file's title and size show in upper case, the initial word as it is.
+        const QString value =
+            *text == initial ? QString::fromStdString(*text) : QString::fromStdString(*text).toUpper();
         if (pane->text() != value)
             pane->setText(value);
         // Exactly as wide as the text in the window's font, plus the pane's border.

@@ -7,7 +7,6 @@
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "morvek2/io/MatrixText.h"
-#include "morvek2/io/UpperCase.h"
 
 namespace morvek2 {
 
@@ -32,7 +31,7 @@ std::string StatusText(std::string_view title, const MatrixText& text)
 {
     char size[40];
     std::snprintf(size, sizeof size, " (%dx%d)", text.rows, text.cols);
-    return UpperCaseText(std::string(title) + size);
+    return std::string(title) + size;
 }
 
 // Object and mask storage: the used rectangle and its two-wide margin are

@@ -70,7 +70,7 @@ TEST_F(MatrixFilesTest, FrameFileSetsSizeStatusModeAndMedia)
             EXPECT_EQ(st->m_mediumA[r][c].bit, expected[r][c]);
         }
     EXPECT_EQ(st->m_frame[1][5], 1);
-    EXPECT_EQ(g_strFrameStatus, "T.BIT (2X3)");
+    EXPECT_EQ(g_strFrameStatus, "t.bit (2x3)");
     EXPECT_EQ(st->m_nDisplayMode, 0);
     EXPECT_EQ(st->m_nBkRed + st->m_nBkGreen + st->m_nBkBlue, 3 * 192);
     EXPECT_EQ(st->m_bEnableShowResult, 0);
@@ -86,15 +86,16 @@ TEST_F(MatrixFilesTest, FrameFileSetsSizeStatusModeAndMedia)
     EXPECT_EQ(host.waitDepth, 0);
 }
 
-TEST_F(MatrixFilesTest, StatusTextsAreUpperCasedAsUnicode)
+// The title as the file has it, rows before columns; the pane upper-cases it.
+TEST_F(MatrixFilesTest, StatusTextsAreTheTitleAndTheSize)
 {
     const fs::path frame = Write("кадр_ёж.bit", "101\n010\n");
     ASSERT_TRUE(LoadFrameFile(*st, host, frame, "кадр_ёж.bit"));
-    EXPECT_EQ(g_strFrameStatus, "КАДР_ЁЖ.BIT (2X3)");
+    EXPECT_EQ(g_strFrameStatus, "кадр_ёж.bit (2x3)");
     ASSERT_TRUE(LoadObjectFile(*st, host, Write("Звезда.obj", Matrix(4, 6)), "Звезда.obj"));
-    EXPECT_EQ(g_strObjectStatus, "ЗВЕЗДА.OBJ (4X6)");
+    EXPECT_EQ(g_strObjectStatus, "Звезда.obj (4x6)");
     ASSERT_TRUE(LoadMaskFile(*st, host, Write("e.msk", "no digits"), "e.msk"));
-    EXPECT_EQ(g_strMaskStatus, "E.MSK (0X0)");
+    EXPECT_EQ(g_strMaskStatus, "e.msk (0x0)");
 }
 
 struct CutCase {
@@ -141,12 +142,12 @@ TEST_F(MatrixFilesTest, MatricesBeyond128AreCutWithOneMessagePerDirection)
                 << kind;
         }
         // The status text gives the size after the cut.
-        EXPECT_EQ(g_strFrameStatus, "BIG.BIT (" + std::to_string(c.keptRows) + "X" + std::to_string(c.keptCols) + ")");
+        EXPECT_EQ(g_strFrameStatus, "big.bit (" + std::to_string(c.keptRows) + "x" + std::to_string(c.keptCols) + ")");
         EXPECT_EQ(st->m_object[127][127], c.keptRows == 128 && c.keptCols == 128 ? 1 : 0);
         EXPECT_EQ(st->m_object[128][128], 0);  // margin cleared
         EXPECT_EQ(st->m_mask[129][129], 0);
     }
-    EXPECT_EQ(g_strObjectStatus, "BIG.OBJ (128X128)");
+    EXPECT_EQ(g_strObjectStatus, "big.obj (128x128)");
 }
 
 TEST_F(MatrixFilesTest, AFileThatCannotBeReadShowsItsMessageAndChangesNothing)

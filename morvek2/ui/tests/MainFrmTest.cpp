@@ -96,6 +96,33 @@ TEST(MainFrame, PanesFitTheirTexts)
     EXPECT_EQ(pane->width(), shortWidth);
 }
 
+TEST(MainFrame, PanesUpperCaseTheLoadedTitlesAndKeepTheInitialWords)
+{
+    MorvekAppFixture f;
+    const struct {
+        const char* status;
+        const char* shown;
+    } cases[] = {
+        {"scene.bit (20x30)", "SCENE.BIT (20X30)"},
+        {"кадр_ёж.bit (2x3)", "КАДР_ЁЖ.BIT (2X3)"},
+        {"Съёмка щит і ї ґ ў.bit (1x1)", "СЪЁМКА ЩИТ І Ї Ґ Ў.BIT (1X1)"},
+        {"façade über ÿ œ ł.bit (1x1)", "FAÇADE ÜBER Ÿ Œ Ł.BIT (1X1)"},
+        {"αβγ ς ώ.bit (1x1)", "ΑΒΓ Σ Ώ.BIT (1X1)"},
+        {kFrameStatusInitial, "Кадр"},
+    };
+    for (const auto& c : cases) {
+        g_strFrameStatus = c.status;
+        f.Idle();
+        EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QString::fromUtf8(c.shown)) << c.status;
+    }
+    g_strObjectStatus = "Звезда.obj (4x6)";
+    f.Idle();
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_OBJECT), QStringLiteral("ЗВЕЗДА.OBJ (4X6)"));
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_MASK), QStringLiteral("Маска"));
+    g_strFrameStatus = kFrameStatusInitial;
+    g_strObjectStatus = kObjectStatusInitial;
+}
+
 TEST(MainFrame, AGrayedButtonStillShowsItsTooltipAndPrompt)
 {
     MorvekAppFixture f;
