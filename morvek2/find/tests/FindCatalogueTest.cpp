@@ -152,22 +152,37 @@ TEST(FindCatalogueTest, FindsEveryPlacementTheMultiObjectRunFinds)
 TEST(FindCatalogueTest, JsonCarriesTheSameResults)
 {
     TempDir dir;
+#ifdef _WIN32
+    // No quotes in Windows file names: there the folder's backslashes need the escapes.
+    const std::string pair = "pair 'a'";
+#else
+    const std::string pair = "pair \"a\"";
+#endif
+    auto escaped = [](const std::string& text) {
+        std::string s;
+        for (const char c : text) {
+            if (c == '"' || c == '\\')
+                s += '\\';
+            s += c;
+        }
+        return s;
+    };
     WriteMatrix(dir.path / "f.bit", 4, 6, {"000000", "011000", "000011", "000000"});
     // Catalogue objects compare their ones only.
-    WriteMatrix(dir.path / "pair \"a\".obj", 2, 2, {"11", "00"});
+    WriteMatrix(dir.path / (pair + ".obj"), 2, 2, {"11", "00"});
     WriteMatrix(dir.path / "one.obj", 2, 2, {"10", "00"});
     {
         std::ofstream list(dir.path / "objects.lst", std::ios::binary);
-        list << "pair \"a\".obj\n" << "one.obj\n";
+        list << pair << ".obj\n" << "one.obj\n";
     }
     const InFolder here(dir.path);
     const Outcome text = Find({"--catalogue", "objects.lst", "f.bit"});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, "pair \"a\"\t3 3\t6 4\none\t3 3\t4 3\t6 4\n");
+    EXPECT_EQ(text.out, pair + "\t3 3\t6 4\none\t3 3\t4 3\t6 4\n");
     const Outcome json = Find({"--json", "--catalogue", "objects.lst", "--objects", "1", "f.bit"});
     EXPECT_EQ(json.status, 0) << json.err;
-    std::string expected = "{\"objects\": [\n  {\"name\": \"pair \\\"a\\\"\", \"file\": \"";
-    expected += (std::filesystem::current_path() / "pair \\\"a\\\".obj").string();
+    std::string expected = "{\"objects\": [\n  {\"name\": \"" + escaped(pair) + "\", \"file\": \"";
+    expected += escaped((std::filesystem::current_path() / (pair + ".obj")).string());
     expected += "\", \"localizations\": [{\"x\": 3, \"y\": 3}, {\"x\": 6, \"y\": 4}]}\n]}\n";
     EXPECT_EQ(json.out, expected);
     const Outcome single = Find({"f.bit", "one.obj", "--json"});

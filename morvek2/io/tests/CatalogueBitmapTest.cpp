@@ -183,17 +183,19 @@ TEST_F(CatalogueBitmapTest, AFileThatCannotBeReadShowsWhyAndChangesNothing)
     Write("huge.bmp", bmptest::RleFile(kMaxPictureSide + 1, 2, 8, {0, kWhite}, {0, 1}));
     Write("sparse.bmp", Picture16({"1"}).File());
     fs::resize_file(dir / "sparse.bmp", static_cast<std::uintmax_t>(kMaxBitmapFileBytes) + 1);
-    fs::create_symlink("/dev/zero", dir / "zero.bmp");
-    ASSERT_EQ(::mkfifo((dir / "fifo.bmp").c_str(), 0600), 0);
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"text.bmp", "Not a bitmap file"},
         {"huge.bmp", kPictureTooLargeMessage},
         {"sparse.bmp", kPictureTooLargeMessage},
         {"missing.bmp", (dir / "missing.bmp").string() + " was not found."},
         {"folder.bmp", (dir / "folder.bmp").string() + " was not found."},
-        {"zero.bmp", (dir / "zero.bmp").string() + " was not found."},
-        {"fifo.bmp", (dir / "fifo.bmp").string() + " was not found."},
     };
+#ifndef _WIN32
+    fs::create_symlink("/dev/zero", dir / "zero.bmp");
+    ASSERT_EQ(::mkfifo((dir / "fifo.bmp").c_str(), 0600), 0);
+    cases.push_back({"zero.bmp", (dir / "zero.bmp").string() + " was not found."});
+    cases.push_back({"fifo.bmp", (dir / "fifo.bmp").string() + " was not found."});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         host.messages.clear();

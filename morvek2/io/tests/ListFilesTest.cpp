@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -80,7 +82,7 @@ TEST_F(ListFilesTest, EachEndedLineIsOneKnownObject)
         {"relative lines against the current folder", "cross.obj\nsub/ring.obj\nsub\\deep\\x.bmp\n../up.obj\n",
          {{"cross.obj", Here(), true},
           {"ring.obj", Here("sub"), true},
-          {"x.bmp", Here("sub/deep"), true},
+          {"x.bmp", (dir / "work" / "sub" / "deep").string(), true},
           {"up.obj", dir.string(), true}}},
         {"Windows-1251 text", "C:\\\xCE\xE1\xFA\xE5\xEA\xF2\xFB\\\xEA\xF0\xE5\xF1\xF2.obj\n",
          {{"крест.obj", "C:\\Объекты"}}},
@@ -151,9 +153,11 @@ TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
     read.push_back({"added.obj", Here("new")});
     const fs::path list = dir / "work" / ListFileName(0);
     ASSERT_TRUE(WriteListFile(list, read));
-    // Relative lines in the backslash form of the shipped lists.
-    EXPECT_EQ(ReadBytes(list), "catalogue\\cross.obj\n/srv/objects/ring.obj\nplain.obj\n..\\up\\top.obj\n" +
-                                   Here("new") + "/added.obj\n");
+    // Relative lines in the backslash form of the shipped lists, absolute ones
+    // with the system's separator before the name.
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    EXPECT_EQ(ReadBytes(list), "catalogue\\cross.obj\n/srv/objects" + separator + "ring.obj\nplain.obj\n..\\up\\top.obj\n" +
+                                   Here("new") + separator + "added.obj\n");
 
     // Moved with its list, the catalogue is found in its new place.
     fs::current_path(dir);
@@ -182,7 +186,9 @@ TEST_F(ListFilesTest, TheShippedListsAreRememberedAsTheyAre)
         const std::string bytes = ReadBytes(shipped);
         ASSERT_FALSE(bytes.empty());
         const fs::path list = dir / "work" / shipped.filename();
-        fs::copy_file(shipped, list, fs::copy_options::overwrite_existing);
+        // Removed first: mingw's copy_file does not overwrite.
+        fs::remove(list);
+        fs::copy_file(shipped, list);
         std::vector<KnownObject> read;
         ASSERT_TRUE(ReadListFile(list, read));
         ASSERT_TRUE(WriteListFile(list, read));
@@ -196,7 +202,9 @@ TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
     const char* lines[] = {
         "C:\\objects\\\\doubled.obj\n",  // a doubled separator keeps its folder
         "folder/\n",                     // a line that names no file
-        "./b:/drive-like.obj\n",         // a relative folder that looks like a drive
+#ifndef _WIN32
+        "./b:/drive-like.obj\n",  // a relative folder that looks like a drive: no folder name on Windows
+#endif
         "cr.obj\r\r\n",                  // carriage returns before the line feed
         "//srv/share.obj\n",
     };
@@ -213,6 +221,7 @@ TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
     }
 }
 
+#ifndef _WIN32
 // Under a file size limit (as under a full disk) the write fails half way:
 // the old list must survive byte for byte and no stray file stay behind.
 TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
@@ -246,6 +255,28 @@ TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
     EXPECT_EQ(read, entries);
     EXPECT_EQ(fs::status(list).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+#else
+// A list another program holds open cannot be replaced: the save fails, the
+// old list stays byte for byte and the new file written beside it is removed.
+TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
+{
+    const std::vector<KnownObject> entries = {{"a.obj", "C:\\objects"}, {"b.obj", "C:\\objects"}};
+    const fs::path list = dir / "work" / ListFileName(0);
+    ASSERT_TRUE(WriteListFile(list, {entries[0]}));
+    const std::string before = ReadBytes(list);
+    {
+        const std::ifstream held(list, std::ios::binary);
+        EXPECT_FALSE(WriteListFile(list, entries));
+    }
+    EXPECT_EQ(ReadBytes(list), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 1);
+
+    ASSERT_TRUE(WriteListFile(list, entries));
+    std::vector<KnownObject> read;
+    ASSERT_TRUE(ReadListFile(list, read));
+    EXPECT_EQ(read, entries);
+}
+#endif
 
 TEST_F(ListFilesTest, RefusesAtOnceWhatIsNotARegularFile)
 {

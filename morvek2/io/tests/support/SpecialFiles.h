@@ -1,7 +1,9 @@
 #pragma once
 // Paths a user can name that are not files to read: a reader must refuse each
 // at once, without waiting for input that never comes or never ends.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -23,8 +25,10 @@ public:
                 ("morvek2_special_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
     {
         std::filesystem::create_directories(m_dir / "folder.bit");
+#ifndef _WIN32
         ::mkfifo((m_dir / "fifo.bit").c_str(), 0600);
         std::filesystem::create_symlink("/dev/zero", m_dir / "zero.bit");
+#endif
     }
     ~SpecialFiles()
     {
@@ -36,10 +40,15 @@ public:
 
     std::vector<SpecialFile> All() const
     {
+#ifdef _WIN32
+        // Windows has no FIFO files or /dev/zero; its device names open anywhere.
+        return {{"the NUL device", "NUL"}, {"the console", "CONIN$"}, {"a folder", m_dir / "folder.bit"}};
+#else
         return {{"/dev/zero", "/dev/zero"},
                 {"a FIFO nobody writes to", m_dir / "fifo.bit"},
                 {"a symbolic link to /dev/zero", m_dir / "zero.bit"},
                 {"a folder", m_dir / "folder.bit"}};
+#endif
     }
     const std::filesystem::path& Dir() const { return m_dir; }
 
