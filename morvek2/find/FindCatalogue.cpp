@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "morvek2/engine/ObjectCatalogue.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/fastengine/MultiObject.h"
 #include "morvek2/io/CatalogueEntry.h"
@@ -46,12 +47,12 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHos
 {
     std::vector<KnownObject> known;
     if (!ReadListFile(request.list, known)) {
-        err << "morvek2-find: " << request.list.string() << ": " << kCannotOpenListMessage << '\n';
+        err << "morvek2-find: " << Utf8FromPath(request.list) << ": " << kCannotOpenListMessage << '\n';
         return 2;
     }
     const int listed = static_cast<int>(known.size());
     if (request.objects > listed) {
-        err << "morvek2-find: " << request.list.string() << " names " << listed << " objects, not "
+        err << "morvek2-find: " << Utf8FromPath(request.list) << " names " << listed << " objects, not "
             << request.objects << '\n';
         return 2;
     }
@@ -81,7 +82,7 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHos
         if (unreadable)
             return 2;
         for (int k = 0; k < catalogue.nObjects; ++k) {
-            ObjectFound object{catalogue.entries[k].strName, CataloguePath(catalogue.entries[k]).string(), {}};
+            ObjectFound object{catalogue.entries[k].strName, Utf8FromPath(CataloguePath(catalogue.entries[k])), {}};
             for (const Localization& p : st.m_recognized[k])
                 if (p.x != -1)
                     object.localizations.push_back(p);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/FileBytes.h"
 #include "morvek2/io/MatrixFiles.h"
 #include "morvek2/io/MatrixText.h"
@@ -20,7 +21,7 @@ FrameRead ReadFindFrame(ProcessorState& st, const std::filesystem::path& path, s
     const MatrixSize size = ParseMatrixText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                             &st.m_frame[0][0], kFrameStore, kMaxFrame);
     if (size.rows > kMaxFrame || size.cols > kMaxFrame) {
-        err << "morvek2-find: " << path.string() << ": the frame has " << size.rows << " rows and " << size.cols
+        err << "morvek2-find: " << Utf8FromPath(path) << ": the frame has " << size.rows << " rows and " << size.cols
             << " columns; at most " << kMaxFrame << " x " << kMaxFrame << " are searched\n";
         return FrameRead::TooBig;
     }

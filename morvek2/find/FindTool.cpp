@@ -9,6 +9,7 @@
 #include "FindOutput.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/io/MatrixFiles.h"
 
@@ -74,7 +75,7 @@ private:
 
 std::string Title(const std::string& path)
 {
-    return std::filesystem::path(path).filename().string();
+    return Utf8FromPath(PathFromUtf8(path).filename());
 }
 
 // A whole positive decimal number, or 0.
@@ -170,7 +171,7 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // arrays before its run, so the untouched ones cost no memory.
     auto st = ProcessorState::CreateWithoutMedia();
     StreamHost host(err);
-    switch (ReadFindFrame(*st, files[0], err)) {
+    switch (ReadFindFrame(*st, PathFromUtf8(files[0]), err)) {
     case FrameRead::Ok:
         break;
     case FrameRead::NotReadable:
@@ -181,16 +182,16 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (catalogue) {
         std::vector<ObjectFound> found;
-        const int status = FindCatalogue(*st, {list, count, sequential}, host, err, found);
+        const int status = FindCatalogue(*st, {PathFromUtf8(list), count, sequential}, host, err, found);
         if (status == 0)
             PrintCatalogue(out, found, json);
         return status;
     }
 
-    if (!LoadObjectFile(*st, host, files[1], Title(files[1])))
+    if (!LoadObjectFile(*st, host, PathFromUtf8(files[1]), Title(files[1])))
         return 1;
     if (files.size() == 3) {
-        if (!LoadMaskFile(*st, host, files[2], Title(files[2])))
+        if (!LoadMaskFile(*st, host, PathFromUtf8(files[2]), Title(files[2])))
             return 1;
     } else {
         for (auto& row : st->m_mask)

@@ -11,6 +11,7 @@
 #include "FindTool.h"
 #include "morvek2/engine/EngineHost.h"
 #include "morvek2/engine/ObjectCatalogue.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/fastengine/MultiObject.h"
 #include "morvek2/io/CatalogueEntry.h"
@@ -257,6 +258,39 @@ TEST(FindCatalogueTest, RefusesWhatItCannotUse)
     const Outcome r = Find({"--catalogue", "good.lst", "--objects", "2", "f.bit"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "o\no\n");
+}
+
+// Folders and files named in Cyrillic and Japanese: the frame, the object, the
+// list and its entries all found, the results as for plain names, the paths
+// printed back in UTF-8.
+TEST(FindCatalogueTest, NamesInAnyLanguageFindWhatPlainNamesFind)
+{
+    TempDir dir;
+    const std::vector<std::string> frame = {"000000", "011000", "000011", "000000"};
+    for (const std::string& folder : {std::string("plain"), std::string("объекты 日本")}) {
+        std::filesystem::create_directories(dir.path / PathFromUtf8(folder));
+        WriteMatrix(dir.path / PathFromUtf8(folder + "/кадр.bit"), 4, 6, frame);
+        WriteMatrix(dir.path / PathFromUtf8(folder + "/крест.obj"), 2, 2, {"11", "00"});
+        WriteMatrix(dir.path / PathFromUtf8(folder + "/十字.obj"), 2, 2, {"10", "00"});
+        std::ofstream(dir.path / PathFromUtf8(folder + "/morvek_obj_t.lst"), std::ios::binary)
+            << "крест.obj\n十字.obj\n";
+    }
+    const InFolder here(dir.path);
+    const Outcome plain = Find({"plain/кадр.bit", "plain/крест.obj"});
+    const Outcome named = Find({"объекты 日本/кадр.bit", "объекты 日本/крест.obj"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_FALSE(named.out.empty());
+    EXPECT_EQ(named.out, plain.out);
+
+    const InFolder inside(dir.path / PathFromUtf8("объекты 日本"));
+    const Outcome catalogue = Find({"--catalogue", "morvek_obj_t.lst", "кадр.bit"});
+    EXPECT_EQ(catalogue.status, 0) << catalogue.err;
+    EXPECT_EQ(catalogue.out, "крест\t3 3\t6 4\n十字\t3 3\t4 3\t6 4\n");
+    const Outcome json = Find({"--json", "--catalogue", "morvek_obj_t.lst", "--objects", "1", "кадр.bit"});
+    EXPECT_NE(json.out.find("\"name\": \"крест\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("объекты 日本"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("крест.obj"), std::string::npos) << json.out;
+    EXPECT_EQ(Find({"кадр.bit", "нет.obj"}).status, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "morvek2/io/CatalogueEntry.h"
 
+#include "morvek2/engine/Utf8Path.h"
+
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
 
@@ -11,8 +13,8 @@ bool LoadCatalogueEntry(ProcessorState& st, EngineHost& host, const ObjectCatalo
         return false;
     const ObjectEntry& entry = catalogue.entries[k];
     if (catalogue.nFileType == kBitmapObjects)
-        return LoadCatalogueBitmap(st, host, entry.strFolder, entry.strFile);
-    return LoadCatalogueObject(st, host, entry.strFolder, entry.strFile);
+        return LoadCatalogueBitmap(st, host, PathFromUtf8(entry.strFolder), PathFromUtf8(entry.strFile));
+    return LoadCatalogueObject(st, host, PathFromUtf8(entry.strFolder), PathFromUtf8(entry.strFile));
 }
 
 }  // namespace morvek2

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "morvek2/io/Dib.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
@@ -11,8 +12,7 @@ std::string NotFoundText(const std::filesystem::path& path)
 {
     std::string text = kFileNotFoundFormat;
     const size_t at = text.find("%1");
-    const auto name = path.u8string();
-    return text.replace(at, 2, std::string(name.begin(), name.end()));
+    return text.replace(at, 2, Utf8FromPath(path));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ReplaceFile.h"
 #include "TextEncoding.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
@@ -32,10 +33,8 @@ std::string FullFolder(std::string relative)
     std::error_code error;
     std::filesystem::path full = std::filesystem::current_path(error);
     if (!relative.empty())
-        full /= std::filesystem::u8path(relative);
-    full = full.lexically_normal();
-    const auto u8 = full.u8string();
-    std::string text(u8.begin(), u8.end());
+        full /= PathFromUtf8(relative);
+    std::string text = Utf8FromPath(full.lexically_normal());
     while (text.size() > 1 && IsSeparator(text.back()) && !(text.size() == 3 && IsDriveLetterForm(text)))
         text.pop_back();
     return text;
@@ -76,14 +75,13 @@ std::string EntryLine(const KnownObject& entry)
         std::error_code error;
         const std::filesystem::path here = std::filesystem::current_path(error);
         const std::filesystem::path relative =
-            error ? std::filesystem::path() : std::filesystem::u8path(entry.strFolder).lexically_relative(here);
+            error ? std::filesystem::path() : PathFromUtf8(entry.strFolder).lexically_relative(here);
         if (!relative.empty() && relative.is_relative()) {
             // A bare name stays bare; a line that named no file keeps its folder.
             if (relative == "." && !entry.strFile.empty())
                 return entry.strFile + '\n';
             // Backslashes, as the shipped lists and Windows builds write them.
-            const auto u8 = relative.generic_u8string();
-            std::string folder(u8.begin(), u8.end());
+            std::string folder = Utf8FromPath(relative);
             std::replace(folder.begin(), folder.end(), '/', '\\');
             // A folder named like a drive ("b:") must not read as one.
             if (IsAbsoluteForm(folder))

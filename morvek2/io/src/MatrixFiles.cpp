@@ -6,6 +6,7 @@
 
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/StatusTexts.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/MatrixText.h"
 
 namespace morvek2 {
@@ -147,7 +148,7 @@ bool LoadCatalogueObject(ProcessorState& st, EngineHost& host, const std::filesy
     if (status != FileStatus::Ok) {
         const std::string format = kCatalogueNotFoundFormat;
         const size_t at = format.find("%s");
-        host.ShowMessage(format.substr(0, at) + path.string() + format.substr(at + 2));
+        host.ShowMessage(format.substr(0, at) + Utf8FromPath(path) + format.substr(at + 2));
         return false;
     }
     CutToLimit(text, host);

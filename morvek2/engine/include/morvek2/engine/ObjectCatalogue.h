@@ -3,6 +3,7 @@
 #include <string>
 
 #include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/Utf8Path.h"
 
 namespace morvek2 {
 
@@ -26,10 +27,10 @@ struct ObjectCatalogue {
     bool bPlacementsSet = false;
 };
 
-// Folder, the platform's separator, file.
+// Folder, the platform's separator, file; both UTF-8.
 inline std::filesystem::path CataloguePath(const std::string& folder, const std::string& file)
 {
-    return std::filesystem::path(folder) / std::filesystem::path(file);
+    return PathFromUtf8(folder) / PathFromUtf8(file);
 }
 inline std::filesystem::path CataloguePath(const ObjectEntry& entry)
 {
