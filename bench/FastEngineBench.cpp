@@ -183,9 +183,9 @@ void FastMultiObject(benchmark::State& state, int side)
                     st.m_frame[top + r][left + k] = obj[r * side + k];
         }
     }
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("morvek2-bench-" + std::to_string(rng()) + "-" +
-                                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("morvek2-bench-" + std::to_string(rng()) + "-" +
+                                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     for (int n = 0; n < kObjects; ++n) {
         std::ofstream file(dir / (std::to_string(n) + ".obj"));

@@ -64,10 +64,7 @@ double Occurrences(const ProcessorState& st)
     return n;
 }
 
-int IndexOf(int side)
-{
-    return side == 2 ? 0 : side == 20 ? 1 : 2;
-}
+int IndexOf(int side) { return side == 2 ? 0 : side == 20 ? 1 : 2; }
 
 void BM_InitMedia(benchmark::State& state)
 {
@@ -107,8 +104,18 @@ void BM_RunParallel(benchmark::State& state)
     state.counters["occurrences"] = Occurrences(st);
 }
 BENCHMARK(BM_RunParallel)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RunParallel)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RunParallel)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunParallel)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunParallel)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_RunSequential(benchmark::State& state)
 {
@@ -124,7 +131,17 @@ void BM_RunSequential(benchmark::State& state)
     state.counters["occurrences"] = Occurrences(st);
 }
 BENCHMARK(BM_RunSequential)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RunSequential)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RunSequential)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunSequential)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunSequential)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

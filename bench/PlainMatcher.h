@@ -23,7 +23,8 @@ public:
 
     bool Marked(int i, int j) const
     {
-        return ((m_marks[static_cast<std::size_t>(i) * m_words + static_cast<std::size_t>(j >> 6)] >> (j & 63)) & 1U) != 0;
+        return ((m_marks[static_cast<std::size_t>(i) * m_words + static_cast<std::size_t>(j >> 6)] >> (j & 63)) & 1U) !=
+               0;
     }
 
 private:

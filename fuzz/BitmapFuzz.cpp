@@ -83,9 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     FUZZ_CHECK(st->m_nObjRows == rows && st->m_nObjCols == cols && st->m_nMaskRows == rows && st->m_nMaskCols == cols);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const bool black = r < kSwatchSize && c < kSwatchSize &&
-                               topLeft.pixels[static_cast<size_t>(r) * static_cast<size_t>(topLeft.width) +
-                                              static_cast<size_t>(c)] == 0;
+            const bool black =
+                r < kSwatchSize && c < kSwatchSize &&
+                topLeft.pixels[static_cast<size_t>(r) * static_cast<size_t>(topLeft.width) + static_cast<size_t>(c)] ==
+                    0;
             FUZZ_CHECK(st->m_object[r][c] == (black ? 1 : 0));
             FUZZ_CHECK(st->m_mask[r][c] == (black ? 0 : 1));
         }

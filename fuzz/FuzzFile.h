@@ -16,7 +16,8 @@ class ScratchFile {
 public:
     explicit ScratchFile(const std::string& name)
     {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         m_dir = base / ("labs-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
         m_path = m_dir / name;
@@ -50,12 +51,12 @@ private:
 };
 
 // A broken invariant is a finding: abort, so libFuzzer keeps the input.
-#define FUZZ_CHECK(condition)                                                                       \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
             std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                           \
-        }                                                                                           \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 }  // namespace fuzz

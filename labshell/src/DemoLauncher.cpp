@@ -6,9 +6,7 @@ namespace labshell {
 
 CDemoLauncher::CDemoLauncher(QString program, int commandId, DemoGuard guard, bool terminateAtExit,
                              std::function<bool()> inKeyboardEntry)
-    : m_program(std::move(program)),
-      m_guard(guard),
-      m_bTerminateAtExit(terminateAtExit),
+    : m_program(std::move(program)), m_guard(guard), m_bTerminateAtExit(terminateAtExit),
       m_inKeyboardEntry(std::move(inKeyboardEntry))
 {
     OnCommandId(commandId, [this] { OnDemonstration(); });
@@ -29,9 +27,7 @@ void CDemoLauncher::Launch()
 void CDemoLauncher::OnDemonstration()
 {
     switch (m_guard) {
-    case DemoGuard::None:
-        Launch();
-        return;
+    case DemoGuard::None: Launch(); return;
     case DemoGuard::KeyboardEntry:
         if (m_inKeyboardEntry && m_inKeyboardEntry())
             return;

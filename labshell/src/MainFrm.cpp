@@ -36,15 +36,14 @@ bool CMainFrame::Create()
     LoadAccelerators(m_program.accelerators);
 
     if (m_program.fixedPlacement) {
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
         move(0, 0);
         resize(kFixedWidth, kFixedHeight);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // The desktop's default placement: three quarters of the work area, near its corner.
         const QRect area = screen->availableGeometry();
-        setGeometry(QRect(area.topLeft() + QPoint(area.width() / 32, area.height() / 32),
-                          area.size() * 3 / 4));
+        setGeometry(QRect(area.topLeft() + QPoint(area.width() / 32, area.height() / 32), area.size() * 3 / 4));
     }
     return true;
 }

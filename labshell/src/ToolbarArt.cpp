@@ -8,18 +8,12 @@ namespace labshell {
 QString ArtFile(ButtonArt art)
 {
     switch (art) {
-    case ButtonArt::Exit:
-        return QStringLiteral(":/labshell/toolbar/exit.svg");
-    case ButtonArt::Demonstration:
-        return QStringLiteral(":/labshell/toolbar/demonstration.svg");
-    case ButtonArt::Test:
-        return QStringLiteral(":/labshell/toolbar/test.svg");
-    case ButtonArt::FrameSize:
-        return QStringLiteral(":/labshell/toolbar/frame-size.svg");
-    case ButtonArt::About:
-        return QStringLiteral(":/labshell/toolbar/about.svg");
-    case ButtonArt::Help:
-        return QStringLiteral(":/labshell/toolbar/help.svg");
+    case ButtonArt::Exit: return QStringLiteral(":/labshell/toolbar/exit.svg");
+    case ButtonArt::Demonstration: return QStringLiteral(":/labshell/toolbar/demonstration.svg");
+    case ButtonArt::Test: return QStringLiteral(":/labshell/toolbar/test.svg");
+    case ButtonArt::FrameSize: return QStringLiteral(":/labshell/toolbar/frame-size.svg");
+    case ButtonArt::About: return QStringLiteral(":/labshell/toolbar/about.svg");
+    case ButtonArt::Help: return QStringLiteral(":/labshell/toolbar/help.svg");
     }
     return {};
 }
@@ -30,7 +24,8 @@ QImage ToolbarStrip(const std::vector<ButtonArt>& buttons, QSize size)
     strip.fill(Qt::transparent);
     QPainter p(&strip);
     for (size_t i = 0; i < buttons.size(); ++i)
-        p.drawImage(static_cast<int>(i) * size.width(), 0, platform::RenderSvg(ArtFile(buttons[i]), size, platform::SvgEdges::Crisp));
+        p.drawImage(static_cast<int>(i) * size.width(), 0,
+                    platform::RenderSvg(ArtFile(buttons[i]), size, platform::SvgEdges::Crisp));
     return strip;
 }
 

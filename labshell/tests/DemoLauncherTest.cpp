@@ -11,10 +11,7 @@ using platform::ScriptedModal;
 namespace {
 constexpr int kDemo = 32771;
 
-void EndProcess(pid_t pid)
-{
-    ::kill(pid, SIGKILL);
-}
+void EndProcess(pid_t pid) { ::kill(pid, SIGKILL); }
 }  // namespace
 
 TEST(DemoLauncher, EveryRequestLaunchesWhenThereIsNoGuard)
@@ -41,8 +38,7 @@ TEST(DemoLauncher, KeyboardEntryGuardIgnoresTheRequest)
     ScriptedModal modal;
     StandInFolder standIn({QStringLiteral("Ludra2")});
     bool entry = true;
-    CDemoLauncher launcher(QStringLiteral("Ludra2.exe"), kDemo, DemoGuard::KeyboardEntry, false,
-                           [&] { return entry; });
+    CDemoLauncher launcher(QStringLiteral("Ludra2.exe"), kDemo, DemoGuard::KeyboardEntry, false, [&] { return entry; });
     launcher.OnCommand(kDemo);
     EXPECT_FALSE(launcher.m_processInfo.Started());
     entry = false;
@@ -62,8 +58,8 @@ TEST(DemoLauncher, RefusesWhileTheLastOneRunsAndRelaunchesAfterItEnded)
     ASSERT_TRUE(standIn.WaitForStarts(1));
 
     launcher.OnCommand(kDemo);
-    EXPECT_EQ(modal.Log(), (QStringList{QStringLiteral("default beep"),
-                                        QStringLiteral("message:  Демонстрация уже запущена .")}));
+    EXPECT_EQ(modal.Log(),
+              (QStringList{QStringLiteral("default beep"), QStringLiteral("message:  Демонстрация уже запущена .")}));
     ASSERT_EQ(modal.MessageBoxes().size(), 1u);
     EXPECT_EQ(modal.MessageBoxes()[0].caption, QStringLiteral("Внимание"));
     EXPECT_EQ(modal.MessageBoxes()[0].icon, platform::MsgIcon::Exclamation);

@@ -18,7 +18,10 @@ constexpr int kDemo = 32771, kTest = 32772;
 
 class SampleView : public View {
 public:
-    SampleView() { OnCommandId(kTest, [this] { ++tests; }); }
+    SampleView()
+    {
+        OnCommandId(kTest, [this] { ++tests; });
+    }
     int tests = 0;
 };
 
@@ -31,16 +34,23 @@ LabProgram Sample(bool fixed)
     p.demoProgram = QStringLiteral("no-such-demo.exe");
     p.demoCommand = kDemo;
     p.fixedPlacement = fixed;
-    p.menu = {MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
-              MenuItem::Command(QStringLiteral("Тест"), kTest),
-              MenuItem::Popup(QStringLiteral("Помощь"), {MenuItem::Command(QStringLiteral("Справка"), ID_HELP_FINDER),
-                                                         MenuItem::Command(QStringLiteral("О программе"), ID_APP_ABOUT)})};
-    p.toolbar = {AFX_IDW_TOOLBAR, {16, 16}, {ID_APP_EXIT, kToolbarGap, kDemo, kTest},
+    p.menu = {
+        MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT), MenuItem::Command(QStringLiteral("Тест"), kTest),
+        MenuItem::Popup(QStringLiteral("Помощь"), {MenuItem::Command(QStringLiteral("Справка"), ID_HELP_FINDER),
+                                                   MenuItem::Command(QStringLiteral("О программе"), ID_APP_ABOUT)})};
+    p.toolbar = {AFX_IDW_TOOLBAR,
+                 {16, 16},
+                 {ID_APP_EXIT, kToolbarGap, kDemo, kTest},
                  ToolbarStrip({ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test}, {16, 16})};
     p.accelerators = {{QKeySequence(Qt::Key_F1), ID_HELP}};
-    p.intro = {130, QStringLiteral("Введение"), {100, 60}, QStringLiteral("MS Sans Serif"), 8,
-               {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {20, 40, 50, 14}}}};
-    p.about = {100, QStringLiteral("О программе"), {100, 60}, QStringLiteral("MS Sans Serif"), 8,
+    p.intro = {130,       QStringLiteral("Введение"),
+               {100, 60}, QStringLiteral("MS Sans Serif"),
+               8,         {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {20, 40, 50, 14}}}};
+    p.about = {100,
+               QStringLiteral("О программе"),
+               {100, 60},
+               QStringLiteral("MS Sans Serif"),
+               8,
                {{ControlKind::Icon, IDC_STATIC, {}, {7, 7, 20, 20}},
                 {ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {40, 7, 50, 14}}}};
     p.makeView = [] { return new SampleView; };
@@ -155,13 +165,14 @@ TEST(Shell, AToolbarThatCannotBeMadeStopsTheStart)
     EXPECT_FALSE(app.InitInstance());
     qInstallMessageHandler(previous);
     EXPECT_EQ(app.MainFrame(), nullptr);
-    EXPECT_TRUE(traces.contains(QStringLiteral("Failed to create toolbar\n"))) << traces.join(QLatin1Char(';')).toStdString();
+    EXPECT_TRUE(traces.contains(QStringLiteral("Failed to create toolbar\n")))
+        << traces.join(QLatin1Char(';')).toStdString();
 }
 
 TEST(Shell, ToolbarPicturesAreDrawnAndDistinct)
 {
-    const std::vector<ButtonArt> all{ButtonArt::Exit, ButtonArt::Demonstration, ButtonArt::Test,
-                                     ButtonArt::FrameSize, ButtonArt::About, ButtonArt::Help};
+    const std::vector<ButtonArt> all{ButtonArt::Exit,      ButtonArt::Demonstration, ButtonArt::Test,
+                                     ButtonArt::FrameSize, ButtonArt::About,         ButtonArt::Help};
     const QImage strip = ToolbarStrip(all, {15, 16});
     ASSERT_EQ(strip.size(), QSize(15 * 6, 16));
     std::vector<QImage> pictures;

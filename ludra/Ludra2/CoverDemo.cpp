@@ -5,10 +5,7 @@
 #include "CoverExplanation.h"
 #include "CoverPicture.h"
 
-CoverDemo::CoverDemo(SeedSource seeds) : m_seeds(std::move(seeds)), m_data(CoverDemoData::StartExample())
-{
-    Rebuild();
-}
+CoverDemo::CoverDemo(SeedSource seeds) : m_seeds(std::move(seeds)), m_data(CoverDemoData::StartExample()) { Rebuild(); }
 
 void CoverDemo::Rebuild()
 {
@@ -17,10 +14,7 @@ void CoverDemo::Rebuild()
     m_trace = CCoverTrace::Record(medium);
 }
 
-QString CoverDemo::Title() const
-{
-    return QStringLiteral("Демонстрация: задача минимального покрытия");
-}
+QString CoverDemo::Title() const { return QStringLiteral("Демонстрация: задача минимального покрытия"); }
 
 QString CoverDemo::HelpResource() const { return QStringLiteral(":/ludra2/help/index.html"); }
 
@@ -40,8 +34,7 @@ QRect CoverDemo::FocusRect(int step) const
     const CoverLayout layout(m_data.Rows(), m_data.Cols());
     switch (e.kind) {
     case CoverEventKind::ColumnElement:
-    case CoverEventKind::RowElement:
-        return layout.Box(e.row, e.col);
+    case CoverEventKind::RowElement: return layout.Box(e.row, e.col);
     case CoverEventKind::ColumnEnd:  // with the mark under the column
         return layout.Box(m_data.Rows(), e.col).adjusted(0, 0, 0, 50);
     case CoverEventKind::RowEnd:  // with the mark right of the row
@@ -50,8 +43,7 @@ QRect CoverDemo::FocusRect(int step) const
         return layout.Box(1, e.col).adjusted(0, -80, 0, 0);
     case CoverEventKind::RowChosen:  // with C(i) left of the row
         return layout.Box(e.row, 1).adjusted(-100, 0, 0, 0);
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -40,8 +40,7 @@ void SignalValue(QPainter& p, QPoint at, int value)
 bool IsColumnPhase(CoverEventKind k)
 {
     return k == CoverEventKind::ColumnPhaseStart || k == CoverEventKind::ColumnElement ||
-           k == CoverEventKind::ColumnEnd || k == CoverEventKind::ColumnPassAgain ||
-           k == CoverEventKind::ColumnChosen;
+           k == CoverEventKind::ColumnEnd || k == CoverEventKind::ColumnPassAgain || k == CoverEventKind::ColumnChosen;
 }
 
 bool IsRowPhase(CoverEventKind k)
@@ -81,30 +80,32 @@ QString Summary(const CoverTraceStep& step, const CCoverTrace& trace)
     const CoverEvent& e = step.event;
     const CoverState& s = step.state;
     switch (e.kind) {
-    case CoverEventKind::RunStart:
-        return QStringLiteral("||MX|| = %1: все столбцы ещё не покрыты").arg(Bits(s.mask));
-    case CoverEventKind::ColumnPhaseStart:
-        return QStringLiteral("все триггеры T := y = %1").arg(trace.TrigInit());
+    case CoverEventKind::RunStart: return QStringLiteral("||MX|| = %1: все столбцы ещё не покрыты").arg(Bits(s.mask));
+    case CoverEventKind::ColumnPhaseStart: return QStringLiteral("все триггеры T := y = %1").arg(trace.TrigInit());
     case CoverEventKind::ColumnElement:
-        return QStringLiteral("элемент (%1, %2): ξ %3 → %4, T := %5").arg(e.row).arg(e.col).arg(e.in).arg(e.out).arg(
-            e.newTrigger);
+        return QStringLiteral("элемент (%1, %2): ξ %3 → %4, T := %5")
+            .arg(e.row)
+            .arg(e.col)
+            .arg(e.in)
+            .arg(e.out)
+            .arg(e.newTrigger);
     case CoverEventKind::ColumnEnd:
         return e.out == 0 ? QStringLiteral("столбец %1 исчерпан: ξ вышел нулём").arg(e.col)
                           : QStringLiteral("столбец %1 не исчерпан: ξ вышел единицей").arg(e.col);
-    case CoverEventKind::ColumnPassAgain:
-        return QStringLiteral("ни один столбец не исчерпан — нужен ещё проход");
-    case CoverEventKind::ColumnChosen:
-        return QStringLiteral("выбран столбец %1; C(i) = d(i, %1)").arg(e.col);
-    case CoverEventKind::RowPhaseStart:
-        return QStringLiteral("все триггеры U := y = %1").arg(trace.TrigInit());
+    case CoverEventKind::ColumnPassAgain: return QStringLiteral("ни один столбец не исчерпан — нужен ещё проход");
+    case CoverEventKind::ColumnChosen: return QStringLiteral("выбран столбец %1; C(i) = d(i, %1)").arg(e.col);
+    case CoverEventKind::RowPhaseStart: return QStringLiteral("все триггеры U := y = %1").arg(trace.TrigInit());
     case CoverEventKind::RowElement:
-        return QStringLiteral("элемент (%1, %2): φ %3 → %4, U := %5").arg(e.row).arg(e.col).arg(e.in).arg(e.out).arg(
-            e.newTrigger);
+        return QStringLiteral("элемент (%1, %2): φ %3 → %4, U := %5")
+            .arg(e.row)
+            .arg(e.col)
+            .arg(e.in)
+            .arg(e.out)
+            .arg(e.newTrigger);
     case CoverEventKind::RowEnd:
         return e.out == 0 ? QStringLiteral("строка %1 исчерпана: φ вышел нулём").arg(e.row)
                           : QStringLiteral("строка %1 не исчерпана: φ вышел единицей").arg(e.row);
-    case CoverEventKind::RowPassAgain:
-        return QStringLiteral("ни одна строка не исчерпана — нужен ещё проход");
+    case CoverEventKind::RowPassAgain: return QStringLiteral("ни одна строка не исчерпана — нужен ещё проход");
     case CoverEventKind::RowChosen:
         return QStringLiteral("строка %1 в покрытии; ||MX|| = %2").arg(e.row).arg(Bits(s.mask));
     case CoverEventKind::Covered:
@@ -176,13 +177,15 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
     // Column heads: the number, the mask element and the boundary signal xi0.
     const QFont small = DemoFont(14);
     DemoText(p, QRect(10, kTop - 88, kLeft - 20, 22), QStringLiteral("столбец"), kDim, small, Qt::AlignRight);
-    DemoText(p, QRect(10, kTop - 64, kLeft - 20, 26), QStringLiteral("||MX||"), kText, DemoFont(16, true), Qt::AlignRight);
-    DemoText(p, QRect(10, kTop - 38, kLeft - 20, 20), QStringLiteral("ξ0 = %1").arg(trace.Xi0()), kText, DemoFont(16, true),
-          Qt::AlignRight);
+    DemoText(p, QRect(10, kTop - 64, kLeft - 20, 26), QStringLiteral("||MX||"), kText, DemoFont(16, true),
+             Qt::AlignRight);
+    DemoText(p, QRect(10, kTop - 38, kLeft - 20, 20), QStringLiteral("ξ0 = %1").arg(trace.Xi0()), kText,
+             DemoFont(16, true), Qt::AlignRight);
     for (int j = 1; j <= m; ++j) {
         const int cx = kLeft + (j - 1) * kPitchX + kBoxX + kBoxW / 2;
         const bool uncovered = s.Mask(j) == 1;
-        DemoText(p, QRect(cx - 20, kTop - 88, 40, 22), QString::number(j), uncovered ? kText : kDim, DemoFont(16, true));
+        DemoText(p, QRect(cx - 20, kTop - 88, 40, 22), QString::number(j), uncovered ? kText : kDim,
+                 DemoFont(16, true));
         const QRect maskBox(cx - 16, kTop - 64, 32, 26);
         p.setPen(QPen(kText, 1));
         p.setBrush(uncovered ? QColor(255, 244, 205) : QColor(225, 225, 225));
@@ -234,13 +237,13 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
             p.setBrush(fired ? kFired : QColor(Qt::white));
             p.drawRoundedRect(box, 5, 5);
             DemoText(p, QRect(box.left() + 2, box.top(), 30, box.height()), QString::number(trace.Digit(i, j)), kText,
-                  DemoFont(28, true));
+                     DemoFont(28, true));
             const int t = s.ColTrig(i, j);
             const int u = s.RowTrig(i, j);
             DemoText(p, QRect(box.left() + 30, box.top() + 3, 26, 18), QStringLiteral("T%1").arg(t),
-                  t == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, t == 1));
+                     t == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, t == 1));
             DemoText(p, QRect(box.left() + 30, box.bottom() - 20, 26, 18), QStringLiteral("U%1").arg(u),
-                  u == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, u == 1));
+                     u == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, u == 1));
         }
 
     // Where each signal left the medium in the pass under way.
@@ -250,22 +253,22 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
         const int cx = kLeft + (j - 1) * kPitchX + kBoxX + kBoxW / 2;
         const bool exhausted = s.FirstRow(j) == n + 1;
         DemoText(p, QRect(cx - 44, bottom + 20, 88, 22), exhausted ? QStringLiteral("исчерпан") : QStringLiteral("нет"),
-              exhausted ? kSignalOne : kDim, DemoFont(15, exhausted));
+                 exhausted ? kSignalOne : kDim, DemoFont(15, exhausted));
     }
     for (int i = 1; i <= n; ++i) {
         const int cy = kTop + (i - 1) * kPitchY + kBoxY + kBoxH / 2;
         if (rowPhase && s.Phi(i, m) >= 0) {
             const bool exhausted = s.FirstCol(i) == m + 1;
             DemoText(p, QRect(right + 22, cy - 24, 100, 20),
-                  exhausted ? QStringLiteral("исчерпана") : QStringLiteral("нет"), exhausted ? kSignalOne : kDim,
-                  DemoFont(15, exhausted));
+                     exhausted ? QStringLiteral("исчерпана") : QStringLiteral("нет"), exhausted ? kSignalOne : kDim,
+                     DemoFont(15, exhausted));
         }
         if (s.InCover(i) == 1) {
             p.setPen(QPen(kCover, 4));
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(kLeft + 4, kTop + (i - 1) * kPitchY + 6, right - kLeft - 4, kPitchY - 12));
             DemoText(p, QRect(right + 22, cy, 160, 22), QStringLiteral("в покрытии"), kCover, DemoFont(16, true),
-                  Qt::AlignLeft | Qt::AlignVCenter);
+                     Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
 
@@ -288,13 +291,13 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
     p.setBrush(kFired);
     p.drawRect(QRect(16, ly + 30, 30, 20));
     DemoText(p, QRect(56, ly + 28, 300, 24), QStringLiteral("элемент, сработавший на этом шаге"), kText, DemoFont(15),
-          Qt::AlignLeft | Qt::AlignVCenter);
+             Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(QRect(380, ly + 30, 30, 20), kChosen);
     DemoText(p, QRect(420, ly + 28, 260, 24), QStringLiteral("выбранный столбец или строка"), kText, DemoFont(15),
-          Qt::AlignLeft | Qt::AlignVCenter);
+             Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(kCover, 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(16, ly + 60, 30, 20));
     DemoText(p, QRect(56, ly + 58, 420, 24), QStringLiteral("строка в покрытии;  T, U — триггеры фаз столбца и строки"),
-          kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+             kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -33,10 +33,7 @@ QSize RecognitionDemo::CanvasSize() const
         .CanvasSize();
 }
 
-void RecognitionDemo::Paint(QPainter& painter, int step) const
-{
-    PaintRecognitionStep(painter, m_data, m_trace, step);
-}
+void RecognitionDemo::Paint(QPainter& painter, int step) const { PaintRecognitionStep(painter, m_data, m_trace, step); }
 
 QRect RecognitionDemo::FocusRect(int step) const
 {
@@ -55,14 +52,9 @@ bool RecognitionDemo::EditAt(QPoint pos, int /*step*/)
     int col = 0;
     const RecognitionLayout layout(m_data.FrameRows(), m_data.FrameCols(), m_data.EtalonRows(), m_data.EtalonCols());
     switch (layout.HitTest(pos, row, col)) {
-    case 1:
-        m_data.ToggleFrame(row, col);
-        break;
-    case 2:
-        m_data.CycleEtalon(row, col);
-        break;
-    default:
-        return false;
+    case 1: m_data.ToggleFrame(row, col); break;
+    case 2: m_data.CycleEtalon(row, col); break;
+    default: return false;
     }
     Rebuild();
     return true;

@@ -55,7 +55,8 @@ RecognitionDemoData RecognitionDemoData::Random(int frameRows, int frameCols, in
         for (int k = 1; k <= data.m_nEtalonCols; ++k) {
             const EtalonState e = data.Etalon(t, k);
             if (e != EtalonState::Any)
-                data.m_frame[At(top + t, left + k, data.m_nFrameCols)] = static_cast<std::int8_t>(e == EtalonState::One);
+                data.m_frame[At(top + t, left + k, data.m_nFrameCols)] =
+                    static_cast<std::int8_t>(e == EtalonState::One);
         }
     return data;
 }

@@ -21,8 +21,7 @@ public:
     // Random data of the given sizes (kept within bounds); about a quarter of the
     // etalon cells are any value, and the etalon is copied once into the frame so
     // that the search has something to find.
-    static RecognitionDemoData Random(int frameRows, int frameCols, int etalonRows, int etalonCols,
-                                      std::uint32_t seed);
+    static RecognitionDemoData Random(int frameRows, int frameCols, int etalonRows, int etalonCols, std::uint32_t seed);
 
     int FrameRows() const { return m_nFrameRows; }
     int FrameCols() const { return m_nFrameCols; }

@@ -49,14 +49,11 @@ QString CellText(EtalonState e)
 QString Caption(const RecognitionTraceStep& step)
 {
     switch (step.event.kind) {
-    case RecognitionEventKind::SearchStart:
-        return QStringLiteral("Начало поиска");
+    case RecognitionEventKind::SearchStart: return QStringLiteral("Начало поиска");
     case RecognitionEventKind::ColumnStart:
-    case RecognitionEventKind::Element:
-        return QStringLiteral("Столбец кадра %1").arg(step.state.column);
+    case RecognitionEventKind::Element: return QStringLiteral("Столбец кадра %1").arg(step.state.column);
     case RecognitionEventKind::Listed:
-    case RecognitionEventKind::NotFound:
-        return QStringLiteral("Поиск окончен");
+    case RecognitionEventKind::NotFound: return QStringLiteral("Поиск окончен");
     }
     return {};
 }
@@ -65,8 +62,7 @@ QString Summary(const CRecognitionTrace& trace, const RecognitionTraceStep& step
 {
     const RecognitionEvent& e = step.event;
     switch (e.kind) {
-    case RecognitionEventKind::SearchStart:
-        return QStringLiteral("окна загружены столбцом 1, метки очищены");
+    case RecognitionEventKind::SearchStart: return QStringLiteral("окна загружены столбцом 1, метки очищены");
     case RecognitionEventKind::ColumnStart:
         return e.col == 1 ? QStringLiteral("цепочка сброшена: c[0] = 1")
                           : QStringLiteral("окна сдвинуты, вошёл столбец %1; c[0] = 1").arg(e.col);
@@ -87,8 +83,7 @@ QString Summary(const CRecognitionTrace& trace, const RecognitionTraceStep& step
             places << QStringLiteral("[%1;%2]").arg(o.y).arg(o.x);
         return QStringLiteral("вхождения: %1").arg(places.join(' '));
     }
-    case RecognitionEventKind::NotFound:
-        return QStringLiteral("вхождений нет");
+    case RecognitionEventKind::NotFound: return QStringLiteral("вхождений нет");
     }
     return {};
 }
@@ -188,15 +183,18 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
 
     // The etalon, as the elements hold it.
     DemoText(p, QRect(kLeft - 30, kTop - 30, 300, 22), QStringLiteral("Эталон %1 × %2").arg(n).arg(m), kText,
-          DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
+             DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
     for (int t = 1; t <= n; ++t) {
-        DemoText(p, QRect(kLeft - 30, layout.EtalonCell(t, 1).top(), 24, kCell), QString::number(t), kDim, DemoFont(14));
+        DemoText(p, QRect(kLeft - 30, layout.EtalonCell(t, 1).top(), 24, kCell), QString::number(t), kDim,
+                 DemoFont(14));
         for (int k = 1; k <= m; ++k) {
             const QRect r = layout.EtalonCell(t, k);
             const bool row = fired && e.etalonRow == t;
             const bool bad = row && e.mismatch == k;
             Box(p, r, row ? kFired : QColor(Qt::white),
-                bad ? QPen(kSignalOne, 3) : row ? QPen(kFiredBorder, 2) : QPen(kText, 1));
+                bad   ? QPen(kSignalOne, 3)
+                : row ? QPen(kFiredBorder, 2)
+                      : QPen(kText, 1));
             const EtalonState v = data.Etalon(t, k);
             DemoText(p, r, CellText(v), v == EtalonState::Any ? QColor(120, 60, 160) : kText, DemoFont(17, true));
         }
@@ -205,15 +203,15 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
     // The frame with the window that is inside the medium now and the marks so far.
     const QRect f11 = layout.FrameCell(1, 1);
     DemoText(p, QRect(kLeft - 30, f11.top() - 54, 300, 22), QStringLiteral("Кадр %1 × %2").arg(R).arg(C), kText,
-          DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
+             DemoFont(17, true), Qt::AlignLeft | Qt::AlignVCenter);
     const int first = std::max(1, j - m + 1);
     if (j > 0)
-        p.fillRect(QRect(layout.FrameCell(1, first).topLeft() - QPoint(2, 2), layout.FrameCell(R, j).bottomRight() +
-                                                                                   QPoint(3, 3)),
+        p.fillRect(QRect(layout.FrameCell(1, first).topLeft() - QPoint(2, 2),
+                         layout.FrameCell(R, j).bottomRight() + QPoint(3, 3)),
                    kWindow);
     for (int c = 1; c <= C; ++c)
         DemoText(p, QRect(layout.FrameCell(1, c).left(), f11.top() - 26, kCell, 22), QString::number(c),
-              c == j ? kText : kDim, DemoFont(14, c == j));
+                 c == j ? kText : kDim, DemoFont(14, c == j));
     for (int i = 1; i <= R; ++i) {
         DemoText(p, QRect(kLeft - 30, layout.FrameCell(i, 1).top(), 24, kCell), QString::number(i), kDim, DemoFont(14));
         for (int c = 1; c <= C; ++c) {
@@ -223,7 +221,9 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             const bool bad = compared && e.mismatch > 0 && c == j - m + e.mismatch;
             QColor fill = s.Result(i, c) == 1 ? kMarkFill : inWindow ? kWindow : QColor(Qt::white);
             Box(p, r, compared ? kFired : fill,
-                bad ? QPen(kSignalOne, 3) : compared ? QPen(kFiredBorder, 2) : QPen(kText, 1));
+                bad        ? QPen(kSignalOne, 3)
+                : compared ? QPen(kFiredBorder, 2)
+                           : QPen(kText, 1));
             DemoText(p, r, QString::number(data.FrameBit(i, c)), kText, DemoFont(17, true));
         }
     }
@@ -238,11 +238,12 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
 
     // The medium: a header with the etalon row each column of elements holds.
     const QRect e11 = layout.Element(1, 1);
-    DemoText(p, QRect(layout.WindowCell(1, 1).left(), kTop - 30, 160, 22), QStringLiteral("окно"), kText, DemoFont(16, true),
-          Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(layout.WindowCell(1, 1).left(), kTop - 30, 160, 22), QStringLiteral("окно"), kText,
+             DemoFont(16, true), Qt::AlignLeft | Qt::AlignVCenter);
     DemoText(p, QRect(e11.left(), kTop - 30, 400, 22), QStringLiteral("элементы сравнения (строка эталона)"), kText,
-          DemoFont(16, true), Qt::AlignLeft | Qt::AlignVCenter);
-    DemoText(p, QRect(layout.Mark(1).left() - 14, kTop - 30, 80, 22), QStringLiteral("метка"), kText, DemoFont(16, true));
+             DemoFont(16, true), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(layout.Mark(1).left() - 14, kTop - 30, 80, 22), QStringLiteral("метка"), kText,
+             DemoFont(16, true));
     for (int t = 1; t <= n; ++t)
         for (int k = 1; k <= m; ++k) {
             const QRect r = layout.EtalonHeaderCell(t, k);
@@ -266,7 +267,7 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             DemoText(p, r, QString::number(s.Window(i, k)), filling ? kDim : kText, DemoFont(15, true));
         }
         DemoText(p, QRect(layout.WindowCell(i, 1).left() - 34, layout.WindowCell(i, 1).top(), 30, kRegCell),
-              QString::number(i), kDim, DemoFont(14));
+                 QString::number(i), kDim, DemoFont(14));
 
         for (int t = 1; t <= n; ++t) {
             const QRect box = layout.Element(i, t);
@@ -278,7 +279,7 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             SignalLine(p, box.topLeft() - QPoint(30, 20), box.topLeft(), in);
             if (t == 1 || i == 1)
                 DemoText(p, QRect(box.left() - 46, box.top() - 30, 20, 18), in < 0 ? QString() : QString::number(in),
-                      SignalColour(in), DemoFont(14, true));
+                         SignalColour(in), DemoFont(14, true));
             const int out = s.ChainOut(i, t);
             if (i == R && t < n)
                 SignalLine(p, box.bottomRight() + QPoint(1, 1), box.bottomRight() + QPoint(24, 16), out);
@@ -288,15 +289,20 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
             const bool now = fired && e.row == i && e.etalonRow == t;
             Box(p, box, now ? kFired : QColor(Qt::white), now ? QPen(kFiredBorder, 4) : QPen(kText, 1.5));
             DemoText(p, QRect(box.left() + 4, box.top() + 1, 40, 14), QStringLiteral("%1,%2").arg(i).arg(t), kDim,
-                  DemoFont(11));
+                     DemoFont(11));
             const int match = s.Match(i, t);
-            const QString word = match < 0 ? QStringLiteral("—") : match == 1 ? QStringLiteral("=") : QStringLiteral("≠");
+            const QString word = match < 0    ? QStringLiteral("—")
+                                 : match == 1 ? QStringLiteral("=")
+                                              : QStringLiteral("≠");
             DemoText(p, QRect(box.left(), box.top() + 8, box.width(), box.height() - 8), word,
-                  match < 0 ? kDim : match == 1 ? kMark : kSignalOne, DemoFont(22, true));
+                     match < 0    ? kDim
+                     : match == 1 ? kMark
+                                  : kSignalOne,
+                     DemoFont(22, true));
             const int out = s.ChainOut(i, t);
             if (out >= 0)
                 DemoText(p, QRect(box.right() + 4, box.bottom() - 2, 18, 18), QString::number(out), SignalColour(out),
-                      DemoFont(14, true));
+                         DemoFont(14, true));
         }
         // The last element's output sets the mark where the whole etalon fits.
         const QRect last = layout.Element(i, n);
@@ -325,14 +331,14 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
     }
     Box(p, QRect(16, ly + 30, 30, 20), kFired, QPen(kFiredBorder, 3));
     DemoText(p, QRect(56, ly + 28, 330, 24), QStringLiteral("сработавший элемент и то, что он сравнивает"), kText,
-          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+             DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(QRect(410, ly + 30, 30, 20), kWindow);
     DemoText(p, QRect(450, ly + 28, 260, 24), QStringLiteral("окно в кадре"), kText, DemoFont(15),
-          Qt::AlignLeft | Qt::AlignVCenter);
+             Qt::AlignLeft | Qt::AlignVCenter);
     Box(p, QRect(16, ly + 60, 30, 20), kMarkFill, QPen(kMark, 3));
     DemoText(p, QRect(56, ly + 58, 600, 24), QStringLiteral("вхождение, метка в его правом нижнем углу"), kText,
-          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+             DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     DemoText(p, QRect(16, ly + 86, 700, 24),
-          QStringLiteral("«--» — любое значение;  = / ≠ — строка окна совпала / не совпала со строкой эталона"), kText,
-          DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+             QStringLiteral("«--» — любое значение;  = / ≠ — строка окна совпала / не совпала со строкой эталона"),
+             kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }

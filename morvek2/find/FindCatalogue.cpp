@@ -31,9 +31,8 @@ Byte FileType(const std::filesystem::path& list, const std::vector<KnownObject>&
         return kBitmapObjects;
     if (name == ListFileName(kTextObjects))
         return kTextObjects;
-    const bool bitmaps = !known.empty() && std::all_of(known.begin(), known.end(), [](const KnownObject& k) {
-        return EndsWithBmp(k.strFile);
-    });
+    const bool bitmaps = !known.empty() && std::all_of(known.begin(), known.end(),
+                                                       [](const KnownObject& k) { return EndsWithBmp(k.strFile); });
     return bitmaps ? kBitmapObjects : kTextObjects;
 }
 

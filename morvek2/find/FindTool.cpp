@@ -73,17 +73,13 @@ private:
     std::ostream& m_err;
 };
 
-std::string Title(const std::string& path)
-{
-    return Utf8FromPath(PathFromUtf8(path).filename());
-}
+std::string Title(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }
 
 // A whole positive decimal number, or 0.
 int PositiveNumber(const std::string& text)
 {
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return std::stoi(text);
 }
@@ -172,12 +168,9 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     auto st = ProcessorState::CreateWithoutMedia();
     StreamHost host(err);
     switch (ReadFindFrame(*st, PathFromUtf8(files[0]), err)) {
-    case FrameRead::Ok:
-        break;
-    case FrameRead::NotReadable:
-        return 1;
-    case FrameRead::TooBig:
-        return 2;
+    case FrameRead::Ok: break;
+    case FrameRead::NotReadable: return 1;
+    case FrameRead::TooBig: return 2;
     }
 
     if (catalogue) {

@@ -31,7 +31,9 @@ void PrepareCanvas(MorvekContext& ctx, int cellSize)
 
 StateArrays MediumArrays(int showIndex)
 {
-    return showIndex == kShowA ? StateArrays::MediumA : showIndex == kShowB ? StateArrays::MediumB : StateArrays::MediumC;
+    return showIndex == kShowA   ? StateArrays::MediumA
+           : showIndex == kShowB ? StateArrays::MediumB
+                                 : StateArrays::MediumC;
 }
 
 // Only the medium drawn is brought up to date.
@@ -56,10 +58,7 @@ void DrawMedium(MorvekContext& ctx, int showIndex)
     }
 }
 
-bool IsMedium(int showIndex)
-{
-    return showIndex == kShowA || showIndex == kShowB || showIndex == kShowC;
-}
+bool IsMedium(int showIndex) { return showIndex == kShowA || showIndex == kShowB || showIndex == kShowC; }
 
 // The medium m_bShown names, or -1.
 int ShownMedium(const ProcessorState& st)

@@ -15,8 +15,7 @@ void RedrawShownMatrix(MorvekContext& ctx);
 
 // The refusal of the element view for a frame over 50 x 50; the text says 36х36
 // as it always has.
-inline constexpr std::string_view kElementViewRefusal =
-    "Эта опция доступна при \nразмерах матрицы A меньше чем 36х36";
+inline constexpr std::string_view kElementViewRefusal = "Эта опция доступна при \nразмерах матрицы A меньше чем 36х36";
 inline constexpr int kElementViewMaxSize = 50;
 
 }  // namespace morvek2

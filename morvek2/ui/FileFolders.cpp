@@ -26,8 +26,8 @@ QString Key(FileKind kind)
 
 QString ExamplesFolder()
 {
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/parallel-labs/examples"));
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../share/parallel-labs/examples"));
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
 #ifdef LABS_EXAMPLES_SOURCE_DIR

@@ -145,8 +145,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             statusBar()->clearMessage();
         m_grayedPrompt = nullptr;
         break;
-    default:
-        break;
+    default: break;
     }
     return FrameWindow::eventFilter(watched, event);
 }

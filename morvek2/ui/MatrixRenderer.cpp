@@ -9,27 +9,15 @@ constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 constexpr platform::Color kBlack = platform::Rgb(0, 0, 0);
 
 // Sizes come from files and dialogs; drawing never reads past the arrays.
-int Clamp(int n, int capacity)
-{
-    return std::clamp(n, 0, capacity);
-}
+int Clamp(int n, int capacity) { return std::clamp(n, 0, capacity); }
 
-int FrameRows(const ProcessorState& st)
-{
-    return Clamp(st.m_nFrameRows, kMaxFrame);
-}
+int FrameRows(const ProcessorState& st) { return Clamp(st.m_nFrameRows, kMaxFrame); }
 
-int FrameCols(const ProcessorState& st)
-{
-    return Clamp(st.m_nFrameCols, kMaxFrame);
-}
+int FrameCols(const ProcessorState& st) { return Clamp(st.m_nFrameCols, kMaxFrame); }
 
 // Text starting right of or below the surface leaves no pixel on it; a large
 // frame drawn on a screen-sized canvas skips it.
-bool Beyond(const platform::Canvas& canvas, int x, int y)
-{
-    return x >= canvas.Width() || y >= canvas.Height();
-}
+bool Beyond(const platform::Canvas& canvas, int x, int y) { return x >= canvas.Width() || y >= canvas.Height(); }
 
 void Number(platform::Canvas& canvas, int x, int y, int value)
 {
@@ -126,8 +114,7 @@ void DrawMediumAValues(platform::Canvas& canvas, const ProcessorState& st)
     PlainValues(canvas, FrameRows(st), FrameCols(st), [&st](int i, int j) { return st.m_mediumA[i][j].bit; });
 }
 
-void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st,
-                    LinkMedium medium)
+void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st, LinkMedium medium)
 {
     const auto& links = Links(st, medium);
     const int rows = FrameRows(st);
@@ -194,8 +181,7 @@ void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const Pro
     }
 }
 
-void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res,
-                         const ProcessorState& st)
+void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)
 {
     const int rows = FrameRows(st);
     const int cols = FrameCols(st);

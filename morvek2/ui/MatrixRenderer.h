@@ -24,8 +24,7 @@ enum class LinkMedium { B, C };
 // Medium A's frame bits over the frame size, in the canvas's font and colour.
 void DrawMediumAValues(platform::Canvas& canvas, const ProcessorState& st);
 // The result of every link of medium B or C: ones red and bold, the rest black.
-void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st,
-                    LinkMedium medium);
+void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st, LinkMedium medium);
 // The buffer БФq: ones red and bold, the rest and the row labels black.
 void DrawBufferValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st);
 // The object and the mask over their own sizes, in the canvas's font and colour.
@@ -38,8 +37,7 @@ void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const Pro
 
 // Every element with its inputs and outputs: red where a field is 1, blue
 // where it is 0.
-void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res,
-                         const ProcessorState& st);
+void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st);
 void DrawLinkElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st,
                       LinkMedium medium);
 

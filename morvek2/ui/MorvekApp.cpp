@@ -121,8 +121,7 @@ int RunMorvekProgram(int argc, char** argv)
 {
     const platform::ProgramIdentity identity{
         QStringLiteral("morvek2"), QStringLiteral("org.parallellabs.morvek2"),
-        QStringLiteral("Спецпроцессор-идентификатор: двумерный ассоциативный поиск двоичных объектов в кадре."),
-        true};
+        QStringLiteral("Спецпроцессор-идентификатор: двумерный ассоциативный поиск двоичных объектов в кадре."), true};
     if (const std::optional<int> exitCode = platform::HandleCommandLine(argc, argv, identity))
         return *exitCode;
     QApplication qapp(argc, argv);

@@ -61,15 +61,9 @@ void CMorvekDoc::LoadChosen(Kind kind, const QString& path)
     m_view.RequestRepaint();
     bool loaded = false;
     switch (kind) {
-    case Kind::Frame:
-        loaded = m_view.LoadFrame(path, title);
-        break;
-    case Kind::Object:
-        loaded = m_view.LoadObject(path, title);
-        break;
-    case Kind::Mask:
-        loaded = m_view.LoadMask(path, title);
-        break;
+    case Kind::Frame: loaded = m_view.LoadFrame(path, title); break;
+    case Kind::Object: loaded = m_view.LoadObject(path, title); break;
+    case Kind::Mask: loaded = m_view.LoadMask(path, title); break;
     }
     // A file that could not be read leaves the program as it was, in whichever work.
     if (loaded)

@@ -41,10 +41,9 @@ std::filesystem::path NativePath(const QString& path)
 }  // namespace
 
 CMorvekView::CMorvekView(QWidget* parent)
-    : ScrollView(parent),
-      m_processor(*this),
-      m_canvases(ScreenSize()),
-      m_ctx{m_processor, m_catalogue, m_canvases, *this, [this] { UpdateScrollRange(); }, this}
+    : ScrollView(parent), m_processor(*this),
+      m_canvases(ScreenSize()), m_ctx{m_processor, m_catalogue, m_canvases, *this, [this] { UpdateScrollRange(); },
+                                      this}
 {
     setObjectName(QStringLiteral("MorvekView"));
     // Frame generation and the organizer draw from the generator; every start differs.
@@ -235,9 +234,9 @@ void CMorvekView::RegisterCommands()
 
     // Multi-object work rewrites the frame and the media: never beside a worker.
     const std::pair<int, void (*)(MorvekContext&)> multi[] = {{ID_SOURCE_TABLE, &OnSourceTable},
-                                                               {ID_GENERATE, &OnGenerateFrame},
-                                                               {ID_MULTI_RUN, &OnMultiRun},
-                                                               {ID_RECOGNIZED_TABLE, &OnRecognizedTable}};
+                                                              {ID_GENERATE, &OnGenerateFrame},
+                                                              {ID_MULTI_RUN, &OnMultiRun},
+                                                              {ID_RECOGNIZED_TABLE, &OnRecognizedTable}};
     const Byte* const multiFlags[] = {&st.m_bEnableSourceTable, &st.m_bEnableGenerate, &st.m_bEnableMultiRun,
                                       &st.m_bEnableRecognizedTable};
     for (int k = 0; k < 4; ++k) {
@@ -266,9 +265,9 @@ void CMorvekView::ShowMessage(std::string_view text)
     int lifted = 0;
     for (; QApplication::overrideCursor() != nullptr && lifted < 64; ++lifted)
         QApplication::restoreOverrideCursor();
-    platform::Modal::MessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                                QString::fromUtf8(kApplicationTitle.data(),
-                                                  static_cast<qsizetype>(kApplicationTitle.size())));
+    platform::Modal::MessageBox(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+        QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
     for (int k = 0; k < lifted; ++k)
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -286,7 +285,8 @@ void CMorvekView::EndWaitCursor()
 void CMorvekView::PostToUi(std::function<void()> task)
 {
     // Dropped with the view if it goes first.
-    QMetaObject::invokeMethod(this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
 }
 
 void CMorvekView::RedrawShownMatrix() { morvek2::RedrawShownMatrix(m_ctx); }
@@ -300,9 +300,9 @@ void CMorvekView::paintEvent(QPaintEvent*)
     painter.fillRect(client, QColor(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue));
     const QPoint at = ScrollPosition();
     const QRect source(at, client.size());
-    m_canvases.m_canvas.PaintTo(painter, QPoint(0, 0), source.intersected(
-                                                           QRect(0, 0, m_canvases.m_canvas.Width(),
-                                                                 m_canvases.m_canvas.Height())));
+    m_canvases.m_canvas.PaintTo(
+        painter, QPoint(0, 0),
+        source.intersected(QRect(0, 0, m_canvases.m_canvas.Width(), m_canvases.m_canvas.Height())));
 }
 
 void CMorvekView::keyPressEvent(QKeyEvent* event)

@@ -54,8 +54,7 @@ void DrawObjects(MorvekContext& ctx)
             // A placement puts the picture's lower-right corner inside the
             // frame, so no more than a frame's size of that corner can show.
             const PictureKeep keep{std::max(ctx.canvases.m_canvas.Width(), ctx.canvases.m_genCanvas.Width()),
-                                   std::max(ctx.canvases.m_canvas.Height(), ctx.canvases.m_genCanvas.Height()),
-                                   true};
+                                   std::max(ctx.canvases.m_canvas.Height(), ctx.canvases.m_genCanvas.Height()), true};
             const CDib dib(CataloguePath(entry), ctx.host, keep);
             if (dib.IsEmpty())
                 continue;
@@ -159,8 +158,7 @@ void OnSourceTable(MorvekContext& ctx)
     t.bPlacementsSet = cat.bPlacementsSet;
     if (cat.bPlacementsSet)
         for (int i = 0; i < kMaxObjects; ++i)
-            std::copy(std::begin(cat.entries[i].ptLocalization), std::end(cat.entries[i].ptLocalization),
-                      t.points[i]);
+            std::copy(std::begin(cat.entries[i].ptLocalization), std::end(cat.entries[i].ptLocalization), t.points[i]);
     t.nLargestX = ctx.processor.Controls().m_nFrameCols;
     t.nLargestY = ctx.processor.Controls().m_nFrameRows;
     t.nStepX = kGridStep;

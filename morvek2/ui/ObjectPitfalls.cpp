@@ -74,8 +74,8 @@ std::string ObjectPitfallsWarning(const ObjectCatalogue& catalogue)
         const std::string who = "\"" + entry.strName + "\" (" + entry.strFile + ", " + std::to_string(shape->cols) +
                                 " X " + std::to_string(shape->rows) + ")";
         if (shape->rows % 2 != 0 || shape->cols % 2 != 0)
-            lines += "\n" + who +
-                     ": нечетный размер, параллельный и последовательный алгоритмы дадут разные координаты;";
+            lines +=
+                "\n" + who + ": нечетный размер, параллельный и последовательный алгоритмы дадут разные координаты;";
         if (!shape->anyBlack)
             lines += "\n" + who + ": нет ни одного черного элемента, объект будет найден в каждой позиции кадра;";
     }

@@ -55,8 +55,7 @@ platform::Color CObjectPreviewWnd::Background(PreviewSide side)
 }
 
 CObjectPreviewWnd::CObjectPreviewWnd(QWidget* owner, PreviewSide side, int scale)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      m_side(side),
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_side(side),
       m_nScale(std::max(scale, 1))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -69,8 +68,8 @@ int CObjectPreviewWnd::ShownWidth() const { return std::min(m_nWidth, kMaxInside
 int CObjectPreviewWnd::ShownHeight() const { return std::min(m_nHeight, kMaxInside / m_nScale); }
 
 std::unique_ptr<CObjectPreviewWnd> CObjectPreviewWnd::Create(QWidget* owner, PreviewSide side,
-                                                             const std::filesystem::path& path, int scale,
-                                                             int fileType, EngineHost& host)
+                                                             const std::filesystem::path& path, int scale, int fileType,
+                                                             EngineHost& host)
 {
     std::unique_ptr<CObjectPreviewWnd> wnd(new CObjectPreviewWnd(owner, side, scale));
     if (fileType == kTextObjects) {

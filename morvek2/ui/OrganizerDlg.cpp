@@ -68,9 +68,8 @@ std::string DefaultName(const std::string& file)
 template <class Entry>
 bool AnyFileStartsWith(const std::vector<Entry>& entries, const QString& file)
 {
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
-        return FromUtf8(e.strFile).startsWith(file, Qt::CaseInsensitive);
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return FromUtf8(e.strFile).startsWith(file, Qt::CaseInsensitive); });
 }
 
 // Removes a row of a list with its entry of the parallel data; the row after
@@ -536,8 +535,8 @@ void COrganizerDlg::OpenPreview(PreviewSide side)
     const int index = known ? CurrentKnown() : CurrentUsed();
     if (index >= 0) {
         const auto at = static_cast<size_t>(index);
-        const std::filesystem::path path = known ? CataloguePath(m_known[at].strFolder, m_known[at].strFile)
-                                                 : CataloguePath(m_used[at]);
+        const std::filesystem::path path =
+            known ? CataloguePath(m_known[at].strFolder, m_known[at].strFile) : CataloguePath(m_used[at]);
         // A scale typed out of range is refused on OK; the window keeps to it meanwhile.
         const int scale = std::clamp(known ? m_nKnownScale : m_nUsedScale, 1, kMaxScale);
         PreviewSlot(side) = CObjectPreviewWnd::Create(this, side, path, scale, m_nFileType, m_host);

@@ -103,9 +103,9 @@ private:
     int m_nUsedScale = 3;
     int m_nLocalizations = 1;
     QString m_strName;
-    bool m_bOpened = false;  // edits take effect only once the dialog is up
+    bool m_bOpened = false;            // edits take effect only once the dialog is up
     QTimer* m_knownDetails = nullptr;  // child of the dialog
-    bool m_knownPressed = false;        // a mouse button is down on the known list
+    bool m_knownPressed = false;       // a mouse button is down on the known list
     std::unique_ptr<CObjectPreviewWnd> m_knownPreview;
     std::unique_ptr<CObjectPreviewWnd> m_usedPreview;
     OrganizerResult m_result;

@@ -13,8 +13,7 @@
 using namespace morvek2;
 
 CSourceTableDlg::CSourceTableDlg(QWidget* parent)
-    : platform::Dialog(SourceTableTemplate(), parent),
-      m_random([] { return platform::CrtRand::Next(); }),
+    : platform::Dialog(SourceTableTemplate(), parent), m_random([] { return platform::CrtRand::Next(); }),
       m_seedGenerator([] { platform::CrtRand::Seed(static_cast<std::uint32_t>(std::time(nullptr))); })
 {
     OnClicked(IDC_PLACE_AT_NODES, [this] { OnPlaceAtNodes(); });

@@ -23,8 +23,8 @@ platform::Color ViewCanvases::Background(const ProcessorState& st)
     return platform::Rgb(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue);
 }
 
-void ViewCanvases::Fill(platform::Canvas& canvas, platform::Color color, int penWidth, int width,
-                        int height, platform::Color textBackground)
+void ViewCanvases::Fill(platform::Canvas& canvas, platform::Color color, int penWidth, int width, int height,
+                        platform::Color textBackground)
 {
     canvas.SelectBrush(platform::Brush::Solid(color));
     canvas.SelectPen(platform::Pen{color, penWidth});

@@ -19,15 +19,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)  // b > 0
 }
 
 // Nearest integer to n / d (d > 0), half-way cases going to the smaller one.
-std::int64_t RoundHalfDown(std::int64_t n, std::int64_t d)
-{
-    return -FloorDiv(d - 2 * n, 2 * d);
-}
+std::int64_t RoundHalfDown(std::int64_t n, std::int64_t d) { return -FloorDiv(d - 2 * n, 2 * d); }
 
 // The steps k in [0, count) whose coordinate start + k * step (step = +-1)
 // lies in [lo, hi): the part of a line's walk worth taking.
-std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, std::int64_t count,
-                                                  std::int64_t lo, std::int64_t hi)
+std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, std::int64_t count, std::int64_t lo,
+                                                  std::int64_t hi)
 {
     std::int64_t first = step > 0 ? lo - start : start - hi + 1;
     std::int64_t last = step > 0 ? hi - start : start - lo + 1;
@@ -36,10 +33,7 @@ std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, 
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Color fill)
-{
-    Create(width, height, fill);
-}
+Canvas::Canvas(int width, int height, Color fill) { Create(width, height, fill); }
 
 void Canvas::Create(int width, int height, Color fill)
 {
@@ -54,30 +48,15 @@ void Canvas::Create(int width, int height, Color fill)
     m_position = QPoint(0, 0);
 }
 
-Pen Canvas::SelectPen(const Pen& pen)
-{
-    return std::exchange(m_pen, pen);
-}
+Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
 
-Brush Canvas::SelectBrush(const Brush& brush)
-{
-    return std::exchange(m_brush, brush);
-}
+Brush Canvas::SelectBrush(const Brush& brush) { return std::exchange(m_brush, brush); }
 
-Font Canvas::SelectFont(const Font& font)
-{
-    return std::exchange(m_font, font);
-}
+Font Canvas::SelectFont(const Font& font) { return std::exchange(m_font, font); }
 
-Color Canvas::SetTextColor(Color color)
-{
-    return std::exchange(m_textColor, color & 0xFFFFFFu);
-}
+Color Canvas::SetTextColor(Color color) { return std::exchange(m_textColor, color & 0xFFFFFFu); }
 
-Color Canvas::SetBkColor(Color color)
-{
-    return std::exchange(m_bkColor, color & 0xFFFFFFu);
-}
+Color Canvas::SetBkColor(Color color) { return std::exchange(m_bkColor, color & 0xFFFFFFu); }
 
 void Canvas::Plot(int x, int y, Color color)
 {
@@ -120,10 +99,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     FillRect(std::max(x1, x2 - w), y1, x2, y2, c);
 }
 
-QPoint Canvas::MoveTo(int x, int y)
-{
-    return std::exchange(m_position, QPoint(x, y));
-}
+QPoint Canvas::MoveTo(int x, int y) { return std::exchange(m_position, QPoint(x, y)); }
 
 void Canvas::Stamp(int x, int y)
 {
@@ -202,10 +178,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.drawText(QPoint(x, y + m_font.Ascent()), shown);
 }
 
-void Canvas::SetPixel(int x, int y, Color color)
-{
-    Plot(x, y, color & 0xFFFFFFu);
-}
+void Canvas::SetPixel(int x, int y, Color color) { Plot(x, y, color & 0xFFFFFFu); }
 
 Color Canvas::GetPixel(int x, int y) const
 {
@@ -235,8 +208,7 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
     }
 }
 
-void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy,
-                         int sw, int sh)
+void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw, int sh)
 {
     if (&source == this) {
         const Canvas snapshot = source;
@@ -250,8 +222,7 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, i
     });
 }
 
-void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy,
-                         int sw, int sh)
+void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh)
 {
     if (source.IsEmpty())
         return;
@@ -272,10 +243,7 @@ void Canvas::Copy(int dx, int dy, int w, int h, const PixelView& source, int sx,
     StretchCopy(dx, dy, w, h, source, sx, sy, w, h);
 }
 
-void Canvas::Copy(int dx, int dy, const PixelView& source)
-{
-    Copy(dx, dy, source.width, source.height, source, 0, 0);
-}
+void Canvas::Copy(int dx, int dy, const PixelView& source) { Copy(dx, dy, source.width, source.height, source, 0, 0); }
 
 namespace {
 

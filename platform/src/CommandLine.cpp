@@ -14,9 +14,13 @@ namespace {
 // here too so that "-platform offscreen" is not refused as unknown.
 void AddQtOptions(QCommandLineParser& parser)
 {
-    static const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                            "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                                            "session", "display", "geometry", "name", "title", "style",
+    static const char* const withValue[] = {"platform",      "platformpluginpath",
+                                            "platformtheme", "plugin",
+                                            "qmljsdebugger", "qwindowgeometry",
+                                            "qwindowicon",   "qwindowtitle",
+                                            "session",       "display",
+                                            "geometry",      "name",
+                                            "title",         "style",
                                             "stylesheet"};
     static const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : withValue) {
@@ -37,8 +41,9 @@ QString Usage(QCommandLineParser& parser, const ProgramIdentity& program)
     const QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
     // Qt's own words, so that its translation covers the line as it covers the rest.
-    QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1")
-                        .arg(program.name + QLatin1Char(' ') + QCoreApplication::translate("QCommandLineParser", "[options]"));
+    QString usage =
+        QCoreApplication::translate("QCommandLineParser", "Usage: %1")
+            .arg(program.name + QLatin1Char(' ') + QCoreApplication::translate("QCommandLineParser", "[options]"));
     if (program.takesFile)
         usage += QStringLiteral(" [file]");
     return usage + (firstLineEnd < 0 ? QStringLiteral("\n") : text.mid(firstLineEnd));
@@ -100,9 +105,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv, const ProgramIdentit
     return outcome.exitCode;
 }
 
-void ApplyProgramIdentity(const ProgramIdentity& program)
-{
-    QGuiApplication::setDesktopFileName(program.desktopId);
-}
+void ApplyProgramIdentity(const ProgramIdentity& program) { QGuiApplication::setDesktopFileName(program.desktopId); }
 
 }  // namespace platform

@@ -27,10 +27,7 @@ bool CommandTarget::OnUpdateCommand(CommandUI& ui)
 
 void CommandTarget::OnCommandId(int id, std::function<void()> handler) { m_handlers[id] = std::move(handler); }
 
-void CommandTarget::OnUpdateId(int id, std::function<void(CommandUI&)> handler)
-{
-    m_updaters[id] = std::move(handler);
-}
+void CommandTarget::OnUpdateId(int id, std::function<void(CommandUI&)> handler) { m_updaters[id] = std::move(handler); }
 
 CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
 
@@ -83,8 +80,8 @@ CommandUI CommandRouter::Query(int id) const
             return ui;
     }
     CommandUI ui(id);
-    ui.Enable(std::any_of(m_targets.begin(), m_targets.end(),
-                          [id](const CommandTarget* t) { return t->HasCommand(id); }));
+    ui.Enable(
+        std::any_of(m_targets.begin(), m_targets.end(), [id](const CommandTarget* t) { return t->HasCommand(id); }));
     return ui;
 }
 

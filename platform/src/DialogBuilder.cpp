@@ -39,8 +39,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QWidget* previou
         b->setDefault(c.kind == ControlKind::DefaultButton);
         return b;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(c.text, &dialog);
+    case ControlKind::CheckBox: return new QCheckBox(c.text, &dialog);
     case ControlKind::RadioButton: {
         auto* b = new QRadioButton(c.text, &dialog);
         b->setAutoExclusive(false);
@@ -52,18 +51,15 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QWidget* previou
         // its top line through the middle of the title, so controls placed
         // just below the rectangle's top sit inside the frame.
         auto* g = new QGroupBox(c.text, &dialog);
-        g->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid #a0a0a0; margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: 6px; padding: 0 2px; }"));
+        g->setStyleSheet(
+            QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 0.5em; }"
+                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                           " left: 6px; padding: 0 2px; }"));
         return g;
     }
-    case ControlKind::Text:
-        return new StaticText(c.text, Qt::AlignLeft, &dialog);
-    case ControlKind::CenteredText:
-        return new StaticText(c.text, Qt::AlignHCenter, &dialog);
-    case ControlKind::RightText:
-        return new StaticText(c.text, Qt::AlignRight, &dialog);
+    case ControlKind::Text: return new StaticText(c.text, Qt::AlignLeft, &dialog);
+    case ControlKind::CenteredText: return new StaticText(c.text, Qt::AlignHCenter, &dialog);
+    case ControlKind::RightText: return new StaticText(c.text, Qt::AlignRight, &dialog);
     case ControlKind::Edit: {
         if (c.style & kMultiline) {
             auto* e = new QPlainTextEdit(c.text, &dialog);
@@ -76,8 +72,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QWidget* previou
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
         return e;
     }
-    case ControlKind::ListBox:
-        return new QListWidget(&dialog);
+    case ControlKind::ListBox: return new QListWidget(&dialog);
     case ControlKind::ListView: {
         auto* v = new QTreeWidget(&dialog);
         v->setRootIsDecorated(false);
@@ -86,8 +81,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& dialog, QWidget* previou
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         return v;
     }
-    case ControlKind::ComboBox:
-        return new QComboBox(&dialog);
+    case ControlKind::ComboBox: return new QComboBox(&dialog);
     case ControlKind::UpDown: {
         auto* u = new UpDown(&dialog);
         u->SetBuddy(qobject_cast<QLineEdit*>(previous));
@@ -111,8 +105,7 @@ void BuildDialog(QWidget& dialog, const DialogTemplate& tmpl)
     const QFont font = DialogFont(tmpl.fontFace, tmpl.fontPoints);
     dialog.setFont(font);
     dialog.setWindowTitle(tmpl.caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const DialogUnits units(font);
     dialog.setFixedSize(units.ToPixels(tmpl.size));
 

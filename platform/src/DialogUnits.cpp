@@ -27,8 +27,7 @@ DialogUnits::DialogUnits(const QFont& font)
     // The classic base units: the average width of the alphabet, rounded, and the
     // character height.
     const QFontMetrics fm(font);
-    const int alphabet =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int alphabet = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (alphabet / 26 + 1) / 2;
     m_baseY = fm.height();
 }

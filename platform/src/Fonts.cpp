@@ -27,20 +27,17 @@ constexpr Substitution kTable[] = {
 
 QStringList WithFallback(const QString& family)
 {
-    const QString fallback = family == QLatin1String("Liberation Serif")
-                                 ? QStringLiteral("DejaVu Serif")
-                                 : QStringLiteral("DejaVu Sans");
+    const QString fallback =
+        family == QLatin1String("Liberation Serif") ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans");
     return {family, fallback};
 }
 
 // Symbol face code points for the Latin letters, in alphabet order. Both 'f'
 // and 'j' are phi in that face; the programs write φ with 'j'.
-constexpr char16_t kLowerGreek[26] = {
-    u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'φ', u'κ', u'λ', u'μ',
-    u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-constexpr char16_t kUpperGreek[26] = {
-    u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-    u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+constexpr char16_t kLowerGreek[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'φ', u'κ', u'λ', u'μ',
+                                      u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+constexpr char16_t kUpperGreek[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+                                      u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
 
 struct VerticalMetrics {
     int unitsPerEm = 2048;  // Liberation Sans, used when the tables cannot be read
@@ -53,14 +50,10 @@ int BigEndian16(const QByteArray& table, int offset)
 {
     if (offset < 0 || offset + 2 > table.size())
         return -1;
-    return (static_cast<unsigned char>(table[offset]) << 8) |
-           static_cast<unsigned char>(table[offset + 1]);
+    return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
 }
 
-int Signed16(int value)
-{
-    return value >= 0x8000 ? value - 0x10000 : value;
-}
+int Signed16(int value) { return value >= 0x8000 ? value - 0x10000 : value; }
 
 // The classic cell is winAscent + winDescent of the OS/2 table; the external
 // leading is the hhea line gap less what the cell already has beyond the hhea
@@ -131,8 +124,7 @@ void InstallFontSubstitutions()
     static std::once_flag once;
     std::call_once(once, [] {
         for (const Substitution& s : kTable)
-            QFont::insertSubstitutions(QString::fromLatin1(s.face),
-                                       WithFallback(QString::fromLatin1(s.substitute)));
+            QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));
     });
 }
 
@@ -166,9 +158,6 @@ Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFa
     m_externalLeading = static_cast<int>(std::lround(m_font.pixelSize() * m.lineGap / em));
 }
 
-QString Font::Displayed(const QString& text) const
-{
-    return m_symbol ? SymbolToGreek(text) : text;
-}
+QString Font::Displayed(const QString& text) const { return m_symbol ? SymbolToGreek(text) : text; }
 
 }  // namespace platform

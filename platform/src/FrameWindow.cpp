@@ -77,7 +77,7 @@ void FrameWindow::LoadMenu(const MenuTemplate& menu)
     QMenuBar* bar = menuBar();
     bar->clear();
     std::function<void(QWidget*, const std::vector<MenuItem>&)> add = [&](QWidget* into,
-                                                                      const std::vector<MenuItem>& items) {
+                                                                          const std::vector<MenuItem>& items) {
         for (const MenuItem& item : items) {
             if (item.separator) {
                 auto* sep = new QAction(into);
@@ -126,8 +126,8 @@ QAction* FrameWindow::MenuBarCommand(const QString& text, int id)
 QToolBar* FrameWindow::AddToolBar(const ToolbarTemplate& tmpl)
 {
     const QSize size = tmpl.buttonSize;
-    const auto images = std::count_if(tmpl.buttons.begin(), tmpl.buttons.end(),
-                                      [](int id) { return id != kToolbarGap; });
+    const auto images =
+        std::count_if(tmpl.buttons.begin(), tmpl.buttons.end(), [](int id) { return id != kToolbarGap; });
     if (images == 0 || size.isEmpty() || tmpl.strip.width() < images * size.width() ||
         tmpl.strip.height() < size.height())
         return nullptr;
@@ -162,10 +162,7 @@ QToolBar* FrameWindow::AddToolBar(const ToolbarTemplate& tmpl)
     return bar;
 }
 
-QToolBar* FrameWindow::FindToolBar(int id) const
-{
-    return findChild<QToolBar*>(QString::number(id));
-}
+QToolBar* FrameWindow::FindToolBar(int id) const { return findChild<QToolBar*>(QString::number(id)); }
 
 void FrameWindow::LoadAccelerators(const AcceleratorTable& table)
 {

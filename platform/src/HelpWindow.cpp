@@ -36,10 +36,7 @@ constexpr const char* kHouseStyle =
     ".msg { font-family: \"Liberation Mono\", monospace; background-color: #f2f2ec; }"
     ".back { font-size: 9pt; }";
 
-QString ResourcePath(const QUrl& url)
-{
-    return QLatin1Char(':') + url.path();
-}
+QString ResourcePath(const QUrl& url) { return QLatin1Char(':') + url.path(); }
 
 }  // namespace
 
@@ -56,8 +53,7 @@ QUrl HelpUrl(const QString& qrcPath)
     return url;
 }
 
-HelpWindow::HelpWindow(QWidget* owner, const QUrl& home, const QString& title)
-    : QMainWindow(owner, Qt::Window)
+HelpWindow::HelpWindow(QWidget* owner, const QUrl& home, const QString& title) : QMainWindow(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("helpWindow"));
@@ -119,10 +115,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-HelpWindow* HelpWindow::Current()
-{
-    return g_current.data();
-}
+HelpWindow* HelpWindow::Current() { return g_current.data(); }
 
 void HelpWindow::SetHome(const QUrl& home, const QString& title)
 {

@@ -37,8 +37,8 @@ int ResultOf(int dialogCode)
 std::vector<std::pair<int, QString>> ButtonsOf(MsgButtons buttons)
 {
     const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("Отмена"), yes = QStringLiteral("Да"),
-                  no = QStringLiteral("Нет"), retry = QStringLiteral("Повтор"),
-                  abort = QStringLiteral("Прервать"), ignore = QStringLiteral("Пропустить");
+                  no = QStringLiteral("Нет"), retry = QStringLiteral("Повтор"), abort = QStringLiteral("Прервать"),
+                  ignore = QStringLiteral("Пропустить");
     switch (buttons) {
     case MsgButtons::Ok: return {{IDOK, ok}};
     case MsgButtons::OkCancel: return {{IDOK, ok}, {IDCANCEL, cancel}};
@@ -67,10 +67,7 @@ void KeepCaptionVisible(QMessageBox& box)
 
 void SetApplicationTitle(const QString& title) { g_title = title; }
 
-QString ApplicationTitle()
-{
-    return g_title.isEmpty() ? QCoreApplication::applicationName() : g_title;
-}
+QString ApplicationTitle() { return g_title.isEmpty() ? QCoreApplication::applicationName() : g_title; }
 
 void SetModalParent(QWidget* parent) { g_parent = parent; }
 

@@ -26,10 +26,7 @@ void ReapOrphans()
 }
 
 // A name that names a folder too: "/" everywhere, and the native separator.
-bool HasFolder(const QString& name)
-{
-    return name.contains(QLatin1Char('/')) || name.contains(QDir::separator());
-}
+bool HasFolder(const QString& name) { return name.contains(QLatin1Char('/')) || name.contains(QDir::separator()); }
 
 }  // namespace
 

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-StaticText::StaticText(const QString& text, Qt::Alignment alignment, QWidget* parent)
-    : QLabel(text, parent)
+StaticText::StaticText(const QString& text, Qt::Alignment alignment, QWidget* parent) : QLabel(text, parent)
 {
     setAlignment(alignment | Qt::AlignTop);
     setWordWrap(true);
@@ -15,8 +14,7 @@ StaticText::StaticText(const QString& text, Qt::Alignment alignment, QWidget* pa
 void StaticText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
     // Our stand-in faces are wider than the ones the layouts were made for: a text that
     // would wrap out of its box is drawn a pixel or two smaller rather than cut off.

@@ -43,8 +43,8 @@ void UpDown::StepBy(int steps)
     int value = 0;
     if (!ParseInt(m_buddy->text(), value))
         value = steps > 0 ? m_min - steps : m_max - steps;
-    const long long next = std::clamp(static_cast<long long>(value) + steps, static_cast<long long>(m_min),
-                                      static_cast<long long>(m_max));
+    const long long next =
+        std::clamp(static_cast<long long>(value) + steps, static_cast<long long>(m_min), static_cast<long long>(m_max));
     m_buddy->setText(QString::number(next));
 }
 

@@ -15,16 +15,11 @@ QString View::CharsOf(const QKeyEvent& event)
         return event.text();
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Backspace:
-        return QStringLiteral("\b");
-    case Qt::Key_Escape:
-        return QStringLiteral("\x1b");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    default:
-        return {};
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    default: return {};
     }
 }
 

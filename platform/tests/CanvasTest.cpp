@@ -26,8 +26,8 @@ constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kGrey = Rgb(192, 192, 192);
 
 // Pictures are written one letter per pixel.
-const std::map<char, Color> kPalette = {
-    {'.', kWhite}, {'r', kRed}, {'b', kBlue}, {'g', kGreen}, {'k', kBlack}, {'s', kGrey}};
+const std::map<char, Color> kPalette = {{'.', kWhite}, {'r', kRed},   {'b', kBlue},
+                                        {'g', kGreen}, {'k', kBlack}, {'s', kGrey}};
 
 std::vector<std::string> Picture(const Canvas& c)
 {
@@ -70,24 +70,74 @@ struct RectangleCase {
 
 TEST(CanvasRectangle, OutlineAndFillLeaveOutRightAndBottomEdges)
 {
+    // clang-format off: a case per line, its picture beside it
     const RectangleCase cases[] = {
-        {"thin pen, solid brush", {kRed, 1}, Brush::Solid(kBlue), 1, 1, 5, 4,
+        {"thin pen, solid brush",
+         {kRed, 1},
+         Brush::Solid(kBlue),
+         1,
+         1,
+         5,
+         4,
          {"......", ".rrrr.", ".rbbr.", ".rrrr.", "......"}},
-        {"corners given the other way round", {kRed, 1}, Brush::Solid(kBlue), 5, 4, 1, 1,
+        {"corners given the other way round",
+         {kRed, 1},
+         Brush::Solid(kBlue),
+         5,
+         4,
+         1,
+         1,
          {"......", ".rrrr.", ".rbbr.", ".rrrr.", "......"}},
-        {"hollow brush keeps the inside", {kRed, 1}, Brush::Hollow(), 0, 0, 4, 4,
+        {"hollow brush keeps the inside",
+         {kRed, 1},
+         Brush::Hollow(),
+         0,
+         0,
+         4,
+         4,
          {"rrrr..", "r..r..", "r..r..", "rrrr..", "......"}},
-        {"two-pixel pen stays inside", {kRed, 2}, Brush::Solid(kBlue), 0, 0, 6, 5,
+        {"two-pixel pen stays inside",
+         {kRed, 2},
+         Brush::Solid(kBlue),
+         0,
+         0,
+         6,
+         5,
          {"rrrrrr", "rrrrrr", "rrbbrr", "rrrrrr", "rrrrrr"}},
-        {"one by one is a single pen pixel", {kRed, 1}, Brush::Solid(kBlue), 2, 2, 3, 3,
+        {"one by one is a single pen pixel",
+         {kRed, 1},
+         Brush::Solid(kBlue),
+         2,
+         2,
+         3,
+         3,
          {"......", "......", "..r...", "......", "......"}},
-        {"empty rectangle draws nothing", {kRed, 1}, Brush::Solid(kBlue), 2, 2, 2, 4,
+        {"empty rectangle draws nothing",
+         {kRed, 1},
+         Brush::Solid(kBlue),
+         2,
+         2,
+         2,
+         4,
          {"......", "......", "......", "......", "......"}},
-        {"clipped at the surface's edges", {kRed, 1}, Brush::Solid(kBlue), -2, -1, 3, 3,
+        {"clipped at the surface's edges",
+         {kRed, 1},
+         Brush::Solid(kBlue),
+         -2,
+         -1,
+         3,
+         3,
          {"bbr...", "bbr...", "rrr...", "......", "......"}},
-        {"pen and brush of one colour clear an area", {kGrey, 2}, Brush::Solid(kGrey), 0, 0, 99, 99,
+        {"pen and brush of one colour clear an area",
+         {kGrey, 2},
+         Brush::Solid(kGrey),
+         0,
+         0,
+         99,
+         99,
          {"ssssss", "ssssss", "ssssss", "ssssss", "ssssss"}},
     };
+    // clang-format on
     for (const RectangleCase& t : cases) {
         SCOPED_TRACE(t.name);
         Canvas c(6, 5);
@@ -115,6 +165,7 @@ struct LineCase {
 
 TEST(CanvasLine, EveryOctantLeavesOutTheEndPixel)
 {
+    // clang-format off: a case per line, its picture beside it
     const LineCase cases[] = {
         {"east", 9, 5, {{5, 5}, {6, 5}, {7, 5}, {8, 5}}},
         {"west", 1, 5, {{5, 5}, {4, 5}, {3, 5}, {2, 5}}},
@@ -137,6 +188,7 @@ TEST(CanvasLine, EveryOctantLeavesOutTheEndPixel)
         {"a third", 8, 6, {{5, 5}, {6, 5}, {7, 6}}},
         {"zero length", 5, 5, {}},
     };
+    // clang-format on
     for (const LineCase& t : cases) {
         SCOPED_TRACE(t.name);
         Canvas c(11, 11);
@@ -170,8 +222,7 @@ TEST(CanvasPolyline, ClosedWhenItEndsAtItsStart)
     c.SelectPen({kRed, 1});
     c.MoveTo(6, 5);
     c.Polyline({{5, 4}, {5, 1}, {1, 1}, {1, 4}, {5, 4}});
-    EXPECT_EQ(Picture(c),
-              (std::vector<std::string>{".......", ".rrrrr.", ".r...r.", ".r...r.", ".rrrrr.", "......."}));
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{".......", ".rrrrr.", ".r...r.", ".r...r.", ".rrrrr.", "......."}));
     EXPECT_EQ(c.CurrentPosition(), QPoint(6, 5));  // untouched by Polyline
 
     Canvas open(4, 3);
@@ -188,8 +239,7 @@ TEST(CanvasState, PenBrushAndColoursPersistUntilChanged)
     c.LineTo(3, 0);
     c.LineTo(3, 3);  // still red, from where the last line ended
     c.Rectangle(5, 0, 8, 3);
-    EXPECT_EQ(Picture(c),
-              (std::vector<std::string>{"rrrr.rrr", "...r.rgr", "...r.rrr", "........"}));
+    EXPECT_EQ(Picture(c), (std::vector<std::string>{"rrrr.rrr", "...r.rgr", "...r.rrr", "........"}));
 
     const Pen previous = c.SelectPen({kBlue, 2});
     EXPECT_EQ(previous.color, kRed);
@@ -307,8 +357,7 @@ TEST(CanvasCopy, StretchedCopyMakesSquaresPerPixel)
 {
     const Canvas source = SmallSource();
     const PixelView view{3, 2, kSmallPixels};
-    const std::vector<std::string> expected = {
-        "rrggbb.", "rrggbb.", "kk..ss.", "kk..ss.", "......."};
+    const std::vector<std::string> expected = {"rrggbb.", "rrggbb.", "kk..ss.", "kk..ss.", "......."};
     Canvas a(7, 5);
     a.StretchCopy(0, 0, 6, 4, source, 0, 0, 3, 2);
     EXPECT_EQ(Picture(a), expected);

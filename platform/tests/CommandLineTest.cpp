@@ -66,8 +66,7 @@ TEST(CommandLine, QtOptionsAndFilesGoOnToTheProgram)
 TEST(QtTranslations, RussianUnlessTheLocaleAsksForAnotherLanguageQtHas)
 {
     const auto qtHas = [](const QString& language) {
-        return language == QLatin1String("de") || language == QLatin1String("pt_BR") ||
-               language == QLatin1String("ru");
+        return language == QLatin1String("de") || language == QLatin1String("pt_BR") || language == QLatin1String("ru");
     };
     const struct {
         const char* lcAll;

@@ -62,13 +62,15 @@ struct Shell {
         frame.SetStrings({{kRun, QStringLiteral("Запуск\nПуск")},
                           {kToggle, QStringLiteral("Переключить\nКнопка")},
                           {ID_APP_EXIT, QStringLiteral("Выйти из программы\nВыход")}});
-        frame.LoadMenu({MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
-                        MenuItem::Popup(QStringLiteral("&Вид"), {MenuItem::Command(QStringLiteral("&Кнопки"), ID_VIEW_TOOLBAR)}),
-                        MenuItem::Popup(QStringLiteral("Работа"),
-                                        {MenuItem::Command(QStringLiteral("Пуск"), kRun), MenuItem::Separator(),
-                                         MenuItem::Command(QStringLiteral("Флаг"), kToggle),
-                                         MenuItem::Command(QStringLiteral("Никто"), kNobody)})});
-        bar = frame.AddToolBar({AFX_IDW_TOOLBAR, {16, 15}, {ID_APP_EXIT, kToolbarGap, kRun, kToggle}, Strip(3, {16, 15})});
+        frame.LoadMenu(
+            {MenuItem::Command(QStringLiteral("Выход"), ID_APP_EXIT),
+             MenuItem::Popup(QStringLiteral("&Вид"), {MenuItem::Command(QStringLiteral("&Кнопки"), ID_VIEW_TOOLBAR)}),
+             MenuItem::Popup(QStringLiteral("Работа"),
+                             {MenuItem::Command(QStringLiteral("Пуск"), kRun), MenuItem::Separator(),
+                              MenuItem::Command(QStringLiteral("Флаг"), kToggle),
+                              MenuItem::Command(QStringLiteral("Никто"), kNobody)})});
+        bar = frame.AddToolBar(
+            {AFX_IDW_TOOLBAR, {16, 15}, {ID_APP_EXIT, kToolbarGap, kRun, kToggle}, Strip(3, {16, 15})});
         view = new TestView;
         frame.SetView(view);
     }

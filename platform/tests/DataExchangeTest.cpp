@@ -15,10 +15,18 @@ TEST(ParseInt, AcceptsWhatTheFrameworkAccepts)
         const char* text;
         bool ok;
         int value;
-    } cases[] = {{"12", true, 12},         {"  -7 ", true, -7},      {"+3", true, 3},
-                 {"", false, 0},           {"-", false, 0},          {"1 2", false, 0},
-                 {"12a", false, 0},        {"0x10", false, 0},       {"2147483647", true, 2147483647},
-                 {"2147483648", false, 0}, {"-2147483648", true, INT_MIN}, {"99999999999999999999", false, 0}};
+    } cases[] = {{"12", true, 12},
+                 {"  -7 ", true, -7},
+                 {"+3", true, 3},
+                 {"", false, 0},
+                 {"-", false, 0},
+                 {"1 2", false, 0},
+                 {"12a", false, 0},
+                 {"0x10", false, 0},
+                 {"2147483647", true, 2147483647},
+                 {"2147483648", false, 0},
+                 {"-2147483648", true, INT_MIN},
+                 {"99999999999999999999", false, 0}};
     for (const auto& c : cases) {
         int v = -12345;
         EXPECT_EQ(ParseInt(QString::fromUtf8(c.text), v), c.ok) << c.text;
@@ -140,7 +148,11 @@ TEST(DataExchange, RadioGroupIndexStopsAtTheNextGroup)
     class Choice : public Dialog {
     public:
         Choice()
-            : Dialog({310, QStringLiteral("Выбор"), {120, 80}, QStringLiteral("MS Sans Serif"), 8,
+            : Dialog({310,
+                      QStringLiteral("Выбор"),
+                      {120, 80},
+                      QStringLiteral("MS Sans Serif"),
+                      8,
                       {{ControlKind::RadioButton, 1010, QStringLiteral("А"), {7, 7, 40, 10}, kGroup},
                        {ControlKind::RadioButton, 1011, QStringLiteral("Б"), {7, 20, 40, 10}},
                        {ControlKind::RadioButton, 1012, QStringLiteral("В"), {7, 33, 40, 10}, kGroup},

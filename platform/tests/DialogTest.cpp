@@ -34,9 +34,9 @@ TEST(StringTable, SplitsPromptAndTooltip)
 
 TEST(DialogUnits, ConvertWithRoundingFromBaseUnits)
 {
-    EXPECT_EQ(MulDiv(7, 3, 2), 11);   // 10.5 rounds up
+    EXPECT_EQ(MulDiv(7, 3, 2), 11);    // 10.5 rounds up
     EXPECT_EQ(MulDiv(-7, 3, 2), -11);  // and away from zero
-    EXPECT_EQ(MulDiv(5, 6, 4), 8);    // 7.5
+    EXPECT_EQ(MulDiv(5, 6, 4), 8);     // 7.5
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
 
     const DialogUnits units(6, 13);
@@ -131,8 +131,9 @@ TEST(DialogBuilder, RadioButtonsFormGroupsAtGroupStyle)
 
 TEST(DialogBuilder, GroupBoxFrameRunsThroughTheMiddleOfItsTitle)
 {
-    const DialogTemplate t{201, QStringLiteral("Рамка"), {120, 60}, QStringLiteral("MS Sans Serif"), 8,
-                           {{ControlKind::GroupBox, 1010, QStringLiteral("Заголовок"), {7, 7, 100, 40}}}};
+    const DialogTemplate t{201,       QStringLiteral("Рамка"),
+                           {120, 60}, QStringLiteral("MS Sans Serif"),
+                           8,         {{ControlKind::GroupBox, 1010, QStringLiteral("Заголовок"), {7, 7, 100, 40}}}};
     Dialog dlg(t);
     QWidget* box = dlg.Item(1010);
     ASSERT_NE(box, nullptr);
@@ -157,7 +158,11 @@ TEST(DialogBuilder, GroupBoxFrameRunsThroughTheMiddleOfItsTitle)
 
 TEST(DialogBuilder, UpDownStepsTheEditBeforeItWithinItsRange)
 {
-    const DialogTemplate t{202, QStringLiteral("Счётчик"), {120, 60}, QStringLiteral("MS Sans Serif"), 8,
+    const DialogTemplate t{202,
+                           QStringLiteral("Счётчик"),
+                           {120, 60},
+                           QStringLiteral("MS Sans Serif"),
+                           8,
                            {{ControlKind::Edit, 1020, QStringLiteral("3"), {7, 7, 30, 12}, kNumber},
                             {ControlKind::UpDown, 1021, {}, {37, 7, 10, 12}},
                             {ControlKind::CheckBox, 1022, QStringLiteral("Флаг"), {7, 30, 60, 10}},
@@ -168,7 +173,7 @@ TEST(DialogBuilder, UpDownStepsTheEditBeforeItWithinItsRange)
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->Buddy(), edit);
     EXPECT_EQ(dlg.Item<UpDown>(1023)->Buddy(), nullptr);  // a check box is no buddy
-    spin->SetRange(6, 1);  // either order
+    spin->SetRange(6, 1);                                 // either order
     EXPECT_EQ(spin->Minimum(), 1);
     EXPECT_EQ(spin->Maximum(), 6);
 
@@ -176,7 +181,8 @@ TEST(DialogBuilder, UpDownStepsTheEditBeforeItWithinItsRange)
         const char* text;
         int steps;
         const char* after;
-    } cases[] = {{"3", 1, "4"}, {"6", 1, "6"}, {"1", -1, "1"}, {"2", -5, "1"}, {"", 1, "1"}, {"x", -1, "6"}, {"99", -1, "6"}};
+    } cases[] = {{"3", 1, "4"}, {"6", 1, "6"},  {"1", -1, "1"}, {"2", -5, "1"},
+                 {"", 1, "1"},  {"x", -1, "6"}, {"99", -1, "6"}};
     for (const auto& c : cases) {
         edit->setText(QString::fromUtf8(c.text));
         spin->StepBy(c.steps);

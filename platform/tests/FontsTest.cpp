@@ -43,14 +43,10 @@ TEST(Fonts, SubstitutionTableNamesInstalledFaces)
         const char* face;
         const char* expected;
     } cases[] = {
-        {"Arial Cyr", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"arial cyr", "Liberation Sans"},
-        {"Times New Roman Cyr", "Liberation Serif"},
-        {"Times New Roman", "Liberation Serif"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Symbol", "Liberation Sans"},
-        {"Courier", "Courier"},  // not in the table: left alone
+        {"Arial Cyr", "Liberation Sans"},        {"Arial", "Liberation Sans"},
+        {"arial cyr", "Liberation Sans"},        {"Times New Roman Cyr", "Liberation Serif"},
+        {"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"},
+        {"Symbol", "Liberation Sans"},           {"Courier", "Courier"},  // not in the table: left alone
     };
     platform::InstallFontSubstitutions();
     platform::InstallFontSubstitutions();  // a second call changes nothing
@@ -91,8 +87,7 @@ TEST(Fonts, CellHeightComesOutAsAsked)
         EXPECT_EQ(f.Ascent(), t.ascent);
         EXPECT_EQ(f.Descent(), t.descent);
         EXPECT_EQ(f.CellHeight(), t.ascent + t.descent);
-        EXPECT_EQ(QFontInfo(f.QtFont()).family().toStdString(),
-                  platform::SubstituteFace(t.request.face).toStdString());
+        EXPECT_EQ(QFontInfo(f.QtFont()).family().toStdString(), platform::SubstituteFace(t.request.face).toStdString());
         EXPECT_EQ(QFontInfo(f.QtFont()).bold(), t.request.weight >= platform::kWeightBold);
     }
 }
@@ -156,9 +151,9 @@ TEST(Fonts, SymbolFaceTextBecomesGreekLetters)
         const char* symbolText;
         const char* greek;
     } cases[] = {
-        {"j(1)", "φ(1)"}, {"x", "ξ"}, {"a", "α"}, {"F", "Φ"}, {"Wb", "Ωβ"},
-        {"0 1, (2)", "0 1, (2)"},  // digits and signs stay
-        {"уже α", "уже α"},        // and so does what is not Latin
+        {"j(1)", "φ(1)"},   {"x", "ξ"},   {"a", "α"},
+        {"F", "Φ"},         {"Wb", "Ωβ"}, {"0 1, (2)", "0 1, (2)"},  // digits and signs stay
+        {"уже α", "уже α"},                                          // and so does what is not Latin
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.symbolText);

@@ -14,15 +14,9 @@ namespace {
 
 const QString kFirst = QStringLiteral(":/helptest/first.html");
 
-QAction* Find(HelpWindow* w, const char* name)
-{
-    return w->findChild<QAction*>(QString::fromLatin1(name));
-}
+QAction* Find(HelpWindow* w, const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); }
 
-QString Page(HelpWindow* w)
-{
-    return w->Browser()->source().toString();
-}
+QString Page(HelpWindow* w) { return w->Browser()->source().toString(); }
 
 class HelpWindowTest : public ::testing::Test {
 protected:

@@ -77,7 +77,11 @@ TEST(Modal, RealMessageBoxShowsIconCaptionButtonsAndAnswersTheClickedOne)
 
 TEST(Modal, RealDialogRunsModallyAndEscCancels)
 {
-    Dialog dlg({100, QStringLiteral("Д"), {100, 50}, QStringLiteral("MS Sans Serif"), 8,
+    Dialog dlg({100,
+                QStringLiteral("Д"),
+                {100, 50},
+                QStringLiteral("MS Sans Serif"),
+                8,
                 {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {10, 10, 40, 14}}}});
     WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(Modal::Run(dlg), IDCANCEL);
@@ -170,7 +174,8 @@ TEST(ScriptedModal, AnswersSeveralFilesAndRecordsEveryFileRequest)
     ScriptedModal modal;
     modal.AnswerOpenFiles(OpenFilesAnswer{QStringLiteral("/data"), {QStringLiteral("a.obj"), QStringLiteral("b.obj")}});
     modal.AnswerOpenFile(QStringLiteral("/tmp/c.bit"));
-    const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles({QStringLiteral("Много"), QStringLiteral("O (*.obj)"), {}, {}});
+    const std::optional<OpenFilesAnswer> answer =
+        Modal::OpenFiles({QStringLiteral("Много"), QStringLiteral("O (*.obj)"), {}, {}});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->folder, QStringLiteral("/data"));
     EXPECT_EQ(answer->files, (QStringList{QStringLiteral("a.obj"), QStringLiteral("b.obj")}));
@@ -209,7 +214,11 @@ TEST(ScriptedModal, RecordsInOrderAndAnswersFromItsQueues)
     ScriptedModal modal;
     modal.AnswerMessageBox(IDNO);
     modal.AnswerOpenFile(QStringLiteral("/tmp/a.bit"));
-    Dialog dlg({150, QStringLiteral("Д"), {100, 50}, QStringLiteral("MS Sans Serif"), 8,
+    Dialog dlg({150,
+                QStringLiteral("Д"),
+                {100, 50},
+                QStringLiteral("MS Sans Serif"),
+                8,
                 {{ControlKind::DefaultButton, IDOK, QStringLiteral("OK"), {10, 10, 40, 14}}}});
 
     DefaultBeep();
@@ -222,8 +231,8 @@ TEST(ScriptedModal, RecordsInOrderAndAnswersFromItsQueues)
     modal.AnswerDialog(ScriptedModal::PressOk());
     EXPECT_EQ(Modal::Run(dlg), IDOK);
 
-    EXPECT_EQ(modal.Log(), (QStringList{"default beep", "message: Вопрос", "message: Второй", "open file",
-                                        "open file", "beep", "dialog 150", "dialog 150"}));
+    EXPECT_EQ(modal.Log(), (QStringList{"default beep", "message: Вопрос", "message: Второй", "open file", "open file",
+                                        "beep", "dialog 150", "dialog 150"}));
     EXPECT_EQ(modal.UnansweredDialogs(), 1);
     EXPECT_EQ(modal.BeepCount(BeepKind::Default), 1);
     EXPECT_TRUE(modal.AllAnswersUsed());

@@ -52,7 +52,8 @@ TEST(PictureExport, SavesThePictureAsPngOrSaysWhyNot)
         EXPECT_EQ(modal.FileRequests()[0].initialName, QStringLiteral("tovel.png")) << c.name;
         EXPECT_EQ(modal.MessageBoxes().size(), c.message ? 1u : 0u) << c.name;
         if (c.message) {
-            EXPECT_TRUE(modal.MessageTexts().front().startsWith(QStringLiteral("Не удается сохранить файл "))) << c.name;
+            EXPECT_TRUE(modal.MessageTexts().front().startsWith(QStringLiteral("Не удается сохранить файл ")))
+                << c.name;
         }
         if (c.file.isEmpty())
             continue;
@@ -87,8 +88,8 @@ TEST(PictureExport, CtrlCAndTheContextCommandCopyTheTableCellByCell)
     table.setFocus();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-    std::vector<QStringList> expected = {{"№", "Имя", "1"}, {"1", "крест", "(40 x 80)"}, {"2", "a b", "нет"},
-                                         {"3", "", "(0 x 0)"}};
+    std::vector<QStringList> expected = {
+        {"№", "Имя", "1"}, {"1", "крест", "(40 x 80)"}, {"2", "a b", "нет"}, {"3", "", "(0 x 0)"}};
     EXPECT_EQ(parsed(), expected);
 
     QGuiApplication::clipboard()->clear();

@@ -49,14 +49,14 @@ TEST(FindProgram, ProgramFolderFirstThenSearchPathNeverTheCurrentFolder)
         const char* name;
         QString expected;
     } cases[] = {
-        {"a", prog.filePath("a")},                   // next to the program wins
-        {"d", path1.filePath("d")},                  // then the search path in order
-        {"e.exe", path2.filePath("e")},              // tried without ".exe"
-        {"f.exe", path2.filePath("f.exe")},          // the name itself first
-        {"b.exe", {}},                               // not executable
-        {"planted", {}},                             // the current folder is never searched
+        {"a", prog.filePath("a")},           // next to the program wins
+        {"d", path1.filePath("d")},          // then the search path in order
+        {"e.exe", path2.filePath("e")},      // tried without ".exe"
+        {"f.exe", path2.filePath("f.exe")},  // the name itself first
+        {"b.exe", {}},                       // not executable
+        {"planted", {}},                     // the current folder is never searched
         {"planted.exe", {}},
-        {"./planted", {}},                           // a relative path is refused
+        {"./planted", {}},  // a relative path is refused
         {"", {}},
         {"missing", {}},
     };

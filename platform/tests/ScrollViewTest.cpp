@@ -17,11 +17,8 @@ TEST(ScrollView, BarsAppearOnlyWhenTheAreaDoesNotFitAndStepByTenths)
         bool h;
         bool v;
     } cases[] = {
-        {{400, 300}, false, false},
-        {{401, 300}, true, true},  // the horizontal bar takes height the area then lacks
-        {{400 - barW, 301}, false, true},
-        {{1000, 200}, true, false},
-        {{1000, 1000}, true, true},
+        {{400, 300}, false, false},       {{401, 300}, true, true},  // the horizontal bar takes height the area then lacks
+        {{400 - barW, 301}, false, true}, {{1000, 200}, true, false}, {{1000, 1000}, true, true},
     };
     for (const auto& c : cases) {
         view.SetScrollSizes(c.total);

@@ -46,8 +46,8 @@ TEST(SvgArt, CrispEdgesGiveEachPixelTheColourAtItsMiddle)
 
 TEST(SvgArt, AFileThatIsNoPictureGivesNothing)
 {
-    for (const QString& path : {QStringLiteral(LABS_TESTDATA_DIR "/svg/not-svg.svg"),
-                                QStringLiteral(LABS_TESTDATA_DIR "/svg/missing.svg")}) {
+    for (const QString& path :
+         {QStringLiteral(LABS_TESTDATA_DIR "/svg/not-svg.svg"), QStringLiteral(LABS_TESTDATA_DIR "/svg/missing.svg")}) {
         EXPECT_TRUE(RenderSvg(path, QSize(16, 16)).isNull()) << path.toStdString();
         EXPECT_TRUE(SvgIcon(path).isNull()) << path.toStdString();
     }

@@ -26,10 +26,7 @@ int CDlgInDData::IsBinary(const QString& text)
     return 0;
 }
 
-void CDlgInDData::DoDataExchange(platform::DataExchange& dx)
-{
-    dx.Text(tovel::IDC_FEATURE, m_strData);
-}
+void CDlgInDData::DoDataExchange(platform::DataExchange& dx) { dx.Text(tovel::IDC_FEATURE, m_strData); }
 
 void CDlgInDData::OnInitDialog()
 {

@@ -4,7 +4,4 @@
 
 CDlgSetDemo::CDlgSetDemo(QWidget* parent) : platform::Dialog(tovel::SetStatesTemplate(), parent) {}
 
-void CDlgSetDemo::DoDataExchange(platform::DataExchange& dx)
-{
-    dx.Radio(tovel::IDC_STATE_RANDOM, m_nStateRadio);
-}
+void CDlgSetDemo::DoDataExchange(platform::DataExchange& dx) { dx.Radio(tovel::IDC_STATE_RANDOM, m_nStateRadio); }

@@ -26,10 +26,7 @@ using labshell::Corners;
 using labshell::Point;
 
 constexpr Corners MinimumMark(int row, int cols) { return {18, 15 * row + 16, 10 * cols + 18, 15 * row + 26}; }
-constexpr Corners NearestGreaterMark(int row, int cols)
-{
-    return {17, 15 * row + 15, 10 * cols + 19, 15 * row + 27};
-}
+constexpr Corners NearestGreaterMark(int row, int cols) { return {17, 15 * row + 15, 10 * cols + 19, 15 * row + 27}; }
 
 constexpr Point FeatureLabel(int rows) { return {20, 15 * rows + 15}; }
 constexpr Point FeatureDigit(int col, int rows) { return {10 * col + 17, 15 * rows + 30}; }

@@ -13,12 +13,10 @@
 using namespace tovel;
 
 CTovelView::CTovelView(QWidget* parent)
-    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent),
-      m_penRed{kRed, 1},
-      m_penGreen{kGreen, 1},
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penRed{kRed, 1}, m_penGreen{kGreen, 1},
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold}),
-      m_fontLabel(platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight,
-                                        platform::kWeightNormal})
+      m_fontLabel(
+          platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight, platform::kWeightNormal})
 {
     // Two border widths wide, as tall as a digit.
     m_nCaretWidth = 2;
@@ -49,10 +47,7 @@ platform::Canvas CTovelView::ComposeScreen() const
     return screen;
 }
 
-void CTovelView::ClearBack()
-{
-    m_dcBack.FillRect(0, 0, kClearWidth, kClearHeight, kBackground);
-}
+void CTovelView::ClearBack() { m_dcBack.FillRect(0, 0, kClearWidth, kClearHeight, kBackground); }
 
 void CTovelView::DrawBrackets(platform::Canvas& screen) const
 {
@@ -132,7 +127,8 @@ void CTovelView::ShowResults()
 
     if (!m_medium.IsBoundaryCorrect())
         platform::Modal::MessageBox(
-            QStringLiteral("Граничные сигналы были заданы неправильно,\n\rпоэтому результаты теста могут быть неверны."),
+            QStringLiteral(
+                "Граничные сигналы были заданы неправильно,\n\rпоэтому результаты теста могут быть неверны."),
             QStringLiteral("Ошибка "), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 

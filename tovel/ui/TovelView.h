@@ -40,7 +40,6 @@ public:
     QString m_strBoundary;
     int m_bManual = 0;
 
-
 private:
     void ClearBack();
     void DrawBrackets(platform::Canvas& screen) const;

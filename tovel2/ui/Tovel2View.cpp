@@ -12,8 +12,7 @@
 using namespace tovel2;
 
 CTovel2View::CTovel2View(QWidget* parent)
-    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent),
-      m_penGreen{kGreen, 1},
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penGreen{kGreen, 1},
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold})
 {
     // Two border widths wide, as tall as a digit's line.
@@ -115,10 +114,11 @@ void CTovel2View::ShowResults()
                                     QStringLiteral("Ошибка"), platform::MsgIcon::Stop, platform::MsgButtons::Ok);
         ++m_nFailures;
     }
-    platform::Modal::MessageBox(QStringLiteral("Было сделано запусков тестирования - %1.\nИз них неудачных попыток было - %2.")
-                                    .arg(m_nRuns)
-                                    .arg(m_nFailures),
-                                QStringLiteral("Отчет"), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    platform::Modal::MessageBox(
+        QStringLiteral("Было сделано запусков тестирования - %1.\nИз них неудачных попыток было - %2.")
+            .arg(m_nRuns)
+            .arg(m_nFailures),
+        QStringLiteral("Отчет"), platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 void CTovel2View::OnChar(QChar ch)

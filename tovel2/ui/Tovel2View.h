@@ -41,7 +41,6 @@ public:
     int m_nSizeN = 0;
     int m_nMode = 0;
 
-
 private:
     void ClearBack();
     void FillRandom();

@@ -22,10 +22,7 @@ struct SearchLayout {
     int cols;
 
     QRect Cell(int i, int j) const { return {kLeft + j * kCellW, kTop + i * kCellH, kCellW, kCellH}; }
-    QRect Box(int i, int j) const
-    {
-        return {kLeft + j * kCellW + kBoxX, kTop + i * kCellH + kBoxY, kBoxW, kBoxH};
-    }
+    QRect Box(int i, int j) const { return {kLeft + j * kCellW + kBoxX, kTop + i * kCellH + kBoxY, kBoxW, kBoxH}; }
     // The feature digit facing column j, above the medium.
     QRect FeatureBox(int j) const { return {kLeft + j * kCellW + kBoxX + 6, 54, kBoxW - 12, 30}; }
     int GridRight() const { return kLeft + cols * kCellW; }

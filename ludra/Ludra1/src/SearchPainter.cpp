@@ -117,7 +117,8 @@ void PaintHeader(QPainter& p, const SearchData& d, Algorithm a, const SearchDemo
     for (int j = 0; j < d.cols; ++j) {
         const QRect r = g.FeatureBox(j);
         const bool facing = used && IsCompare(s) && s.step.col == j;
-        p.setPen(QPen(facing ? palette::kFiredBorder : QColor(used ? 90 : 190, used ? 90 : 190, used ? 90 : 190), facing ? 3 : 1));
+        p.setPen(QPen(facing ? palette::kFiredBorder : QColor(used ? 90 : 190, used ? 90 : 190, used ? 90 : 190),
+                      facing ? 3 : 1));
         p.setBrush(facing ? palette::kFired : QColor(245, 245, 250));
         p.drawRect(r);
         p.setPen(used ? Qt::black : Qt::gray);
@@ -230,8 +231,8 @@ void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoSt
         } else if (compare) {
             // A row is decided at its first digit that differs from α's.
             const auto [phi1, phi2] = CurrentCompare(s, i, d.cols);
-            note = phi1 == 1   ? QStringLiteral("больше α")
-                   : phi2 == 1 ? QStringLiteral("меньше α")
+            note = phi1 == 1     ? QStringLiteral("больше α")
+                   : phi2 == 1   ? QStringLiteral("меньше α")
                    : compareDone ? QStringLiteral("равно α")
                                  : QString();
         } else if (a == Algorithm::kNearestGreater && s.phi3Start[i] == 0) {

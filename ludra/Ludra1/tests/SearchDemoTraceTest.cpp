@@ -63,7 +63,7 @@ TEST_P(LastStep, EqualsTheModelsRun)
         ASSERT_FALSE(trace.Empty());
         const ludra1::SearchDemoState& last = trace.Last().state;
         EXPECT_TRUE(last.resultShown);
-        const bool (&flags)[CSearchMedium::kMaxRows] =
+        const bool(&flags)[CSearchMedium::kMaxRows] =
             a == Algorithm::kMinimum ? model.m_bMinimum : model.m_bNearestGreater;
         for (int i = 0; i < c.rows; ++i)
             EXPECT_EQ(last.marked[i], flags[i]) << "row " << i;
@@ -88,9 +88,9 @@ TEST_P(LastStep, EqualsTheModelsRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndSizes, LastStep,
-                         ::testing::Values(Case{1, 4, 8}, Case{2, 4, 8}, Case{3, 1, 1}, Case{4, 1, 16},
-                                           Case{5, 8, 1}, Case{6, 8, 16}, Case{7, 3, 3}, Case{8, 7, 12},
-                                           Case{9, 2, 5}, Case{10, 8, 16}, Case{11, 5, 4}, Case{12, 6, 9}));
+                         ::testing::Values(Case{1, 4, 8}, Case{2, 4, 8}, Case{3, 1, 1}, Case{4, 1, 16}, Case{5, 8, 1},
+                                           Case{6, 8, 16}, Case{7, 3, 3}, Case{8, 7, 12}, Case{9, 2, 5},
+                                           Case{10, 8, 16}, Case{11, 5, 4}, Case{12, 6, 9}));
 
 // Every step says something, one element fires at a time in the order the signals
 // travel, and each search shows every element once per rule.
@@ -120,9 +120,9 @@ TEST(SearchDemoTrace, StepsCoverEveryElementWithAnExplanation)
             EXPECT_GE(e.col, lastCol) << "step " << k;  // columns left to right
             lastCol = e.col;
             // The firing element is named in its explanation.
-            EXPECT_NE(trace.ExplanationAt(k).find("строка " + std::to_string(e.row) + ", столбец " +
-                                                  std::to_string(e.col)),
-                      std::string::npos)
+            EXPECT_NE(
+                trace.ExplanationAt(k).find("строка " + std::to_string(e.row) + ", столбец " + std::to_string(e.col)),
+                std::string::npos)
                 << trace.ExplanationAt(k);
         }
         EXPECT_FALSE(trace.StateAt(trace.Count() - 2).resultShown);

@@ -42,8 +42,8 @@ TEST(Ludra1Window, KeysMoveTheStep)
     struct {
         Qt::Key key;
         int step;
-    } presses[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_End, last},
-                   {Qt::Key_Right, last}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    } presses[] = {{Qt::Key_Right, 1},    {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_End, last},
+                   {Qt::Key_Right, last}, {Qt::Key_Home, 0},  {Qt::Key_Left, 0}};
     for (const auto& p : presses) {
         f.drive.Press(p.key, f.window.Canvas());
         EXPECT_EQ(f.drive.Step(), p.step);

@@ -226,7 +226,8 @@ TEST(Ludra2, KeepsTheFiringElementInView)
         }
         return -1;
     };
-    const std::vector<int> chosen{first(CoverEventKind::ColumnElement, 10, 12), first(CoverEventKind::ColumnElement, 1, 1),
+    const std::vector<int> chosen{first(CoverEventKind::ColumnElement, 10, 12),
+                                  first(CoverEventKind::ColumnElement, 1, 1),
                                   first(CoverEventKind::RowElement, 10, 12)};
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), -1), 0);
     for (int step : chosen) {
@@ -246,8 +247,8 @@ TEST(Ludra2, HelpOpensWithItsSections)
     auto* browser = help->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* heading : {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                "Вопросы для проверки"})
+    for (const char* heading :
+         {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
     help->close();
 }

@@ -224,8 +224,8 @@ TEST(Ludra3, HelpOpensWithItsSections)
     auto* browser = help->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* heading : {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                "Вопросы для проверки"})
+    for (const char* heading :
+         {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
     help->close();
 }

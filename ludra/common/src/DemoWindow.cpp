@@ -162,16 +162,16 @@ void DemoWindow::BuildMenus()
                     QStringLiteral("Заполнить среду случайными цифрами и начать сначала"),
                     QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &DemoWindow::NewRandomData);
-    connect(Command(demo, QStringLiteral("Размер..."), QStringLiteral("Задать размер среды")),
-            &QAction::triggered, this, &DemoWindow::OnSizeCommand);
+    connect(Command(demo, QStringLiteral("Размер..."), QStringLiteral("Задать размер среды")), &QAction::triggered,
+            this, &DemoWindow::OnSizeCommand);
     demo->addSeparator();
-    connect(Command(demo, QStringLiteral("Выход"), QStringLiteral("Закрыть демонстрацию")),
-            &QAction::triggered, this, &QWidget::close);
+    connect(Command(demo, QStringLiteral("Выход"), QStringLiteral("Закрыть демонстрацию")), &QAction::triggered, this,
+            &QWidget::close);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
-    connect(Command(help, QStringLiteral("Справка"), QStringLiteral("Справка по демонстрации"),
-                    QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &DemoWindow::ShowHelp);
+    connect(
+        Command(help, QStringLiteral("Справка"), QStringLiteral("Справка по демонстрации"), QKeySequence(Qt::Key_F1)),
+        &QAction::triggered, this, &DemoWindow::ShowHelp);
 }
 
 void DemoWindow::GoToStep(int step)
@@ -301,7 +301,8 @@ void DemoWindow::ShowCurrent()
     m_canvas->ShowStep(step);
     const QRect focus = count > 0 ? m_content->FocusRect(step) : QRect();
     if (focus.isValid())
-        m_scroll->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 40, focus.height() / 2 + 40);
+        m_scroll->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 40,
+                                focus.height() / 2 + 40);
     m_explanation->setPlainText(count > 0 ? m_content->Explanation(step) : QString());
     m_status->setText(QStringLiteral("Шаг %1 из %2").arg(count > 0 ? step + 1 : 0).arg(count));
     m_play->setText(Playing() ? QStringLiteral("Пауза") : QStringLiteral("Пуск"));

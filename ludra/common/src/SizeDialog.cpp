@@ -36,7 +36,8 @@ std::vector<int> SizeDialog::Values() const
 
 QSpinBox* SizeDialog::Field(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_fields.size()) ? m_fields[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(m_fields.size()) ? m_fields[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
 }  // namespace ludra

@@ -52,7 +52,6 @@ private:
     int m_variant = 0;
 };
 
-
 TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
@@ -66,7 +65,7 @@ TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
         QWidget* target;
         int step;
     } presses[] = {
-        {Qt::Key_Right, nullptr, 1}, {Qt::Key_Right, pane, 2},       {Qt::Key_End, pane, 9},
+        {Qt::Key_Right, nullptr, 1},         {Qt::Key_Right, pane, 2},           {Qt::Key_End, pane, 9},
         {Qt::Key_Right, window.Canvas(), 9}, {Qt::Key_Left, window.Canvas(), 8}, {Qt::Key_Home, pane, 0},
         {Qt::Key_Left, nullptr, 0},
     };

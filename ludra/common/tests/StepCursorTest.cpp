@@ -28,16 +28,13 @@ TEST_P(StepCursorMoves, StaysInsideTheSequence)
 }
 
 using C = ludra::StepCursor;
-INSTANTIATE_TEST_SUITE_P(Moves, StepCursorMoves,
-                         ::testing::Values(Move{"NextInside", 5, 2, &C::Next, 3, true},
-                                           Move{"NextAtEnd", 5, 4, &C::Next, 4, false},
-                                           Move{"PrevAtStart", 5, 0, &C::Prev, 0, false},
-                                           Move{"PrevInside", 5, 3, &C::Prev, 2, true},
-                                           Move{"ToEnd", 5, 1, &C::ToEnd, 4, true},
-                                           Move{"ToStart", 5, 4, &C::ToStart, 0, true},
-                                           Move{"EmptyNext", 0, 0, &C::Next, 0, false},
-                                           Move{"SingleToEnd", 1, 0, &C::ToEnd, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, StepCursorMoves,
+    ::testing::Values(Move{"NextInside", 5, 2, &C::Next, 3, true}, Move{"NextAtEnd", 5, 4, &C::Next, 4, false},
+                      Move{"PrevAtStart", 5, 0, &C::Prev, 0, false}, Move{"PrevInside", 5, 3, &C::Prev, 2, true},
+                      Move{"ToEnd", 5, 1, &C::ToEnd, 4, true}, Move{"ToStart", 5, 4, &C::ToStart, 0, true},
+                      Move{"EmptyNext", 0, 0, &C::Next, 0, false}, Move{"SingleToEnd", 1, 0, &C::ToEnd, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepCursor, GoToClampsAndResetKeepsWhatStillExists)
 {

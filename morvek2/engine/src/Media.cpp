@@ -9,10 +9,7 @@ namespace morvek2 {
 namespace {
 
 // Sizes never reach beyond the storage, whatever a caller set.
-int UsedFrameSize(int n)
-{
-    return std::clamp(n, 0, kMaxFrame);
-}
+int UsedFrameSize(int n) { return std::clamp(n, 0, kMaxFrame); }
 
 void PrepareMedia(ProcessorState& st, bool withFrame)
 {

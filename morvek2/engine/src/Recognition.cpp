@@ -10,15 +10,9 @@ namespace morvek2 {
 namespace {
 
 // Sizes as the loops may use them: never negative, never beyond the storage.
-int UsedSize(int n, int capacity)
-{
-    return std::clamp(n, 0, capacity);
-}
+int UsedSize(int n, int capacity) { return std::clamp(n, 0, capacity); }
 
-bool ElementMatch(Byte v, Byte x, Byte m)
-{
-    return (v != 0) == (x != 0) || m != 0;
-}
+bool ElementMatch(Byte v, Byte x, Byte m) { return (v != 0) == (x != 0) || m != 0; }
 
 }  // namespace
 
@@ -42,8 +36,7 @@ void TriggerStep(TriggerElement& t, Byte a)
         t.q1 = 1;
         t.q2 = a;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -81,8 +74,7 @@ void PollFrame(ProcessorState& st, EngineHost& host)
                 Byte flag = 1;
                 for (int c = 0; c < 2; ++c) {
                     if (flag == 1)
-                        flag = ElementMatch(a[i + r][k + c].inLeft, st.m_winObject[r][c],
-                                            st.m_winMask[r][c]) ? 1 : 0;
+                        flag = ElementMatch(a[i + r][k + c].inLeft, st.m_winObject[r][c], st.m_winMask[r][c]) ? 1 : 0;
                 }
                 a[i + r][k].outBottom = flag;
                 a[i + r + 1][k].inTop = a[i + r][k].outBottom;
@@ -145,10 +137,7 @@ void SetMediumB(ProcessorState& st)
     }
 }
 
-void RunParallel(ProcessorState& st, EngineHost& host)
-{
-    RunParallel(st, host, LiteralOperations());
-}
+void RunParallel(ProcessorState& st, EngineHost& host) { RunParallel(st, host, LiteralOperations()); }
 
 void RunParallel(ProcessorState& st, EngineHost& host, StepOperations& ops)
 {

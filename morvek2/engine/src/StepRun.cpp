@@ -142,10 +142,7 @@ private:
 
 StepRun::StepRun(ProcessorState& st, StepHost& host, StepOperations& ops) : m_st(st), m_host(host), m_ops(ops) {}
 
-StepRun::~StepRun()
-{
-    Abandon();
-}
+StepRun::~StepRun() { Abandon(); }
 
 // The worker holds its own share of the run's sync, whatever happens to the run object.
 void StepRun::Work(std::shared_ptr<Sync> sync,  // NOLINT(performance-unnecessary-value-param)

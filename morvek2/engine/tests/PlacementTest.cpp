@@ -70,9 +70,9 @@ TEST(PlacementTest, GridCoordinateIsANodeOfTheDrawnValue)
     };
     // 20 + r / (32767 / (largest - 20)), down to a multiple of the step.
     const Case cases[] = {
-        {0, 1000, 40, 0},     {659, 1000, 40, 0},       {660, 1000, 40, 40},
-        {1980, 1000, 40, 80}, {32767, 1000, 40, 1000},  // 1012 drawn: the top node
-        {32767, 120, 40, 120}, {100, 20, 40, 0},        // an empty span gives its start
+        {0, 1000, 40, 0},      {659, 1000, 40, 0},      {660, 1000, 40, 40},
+        {1980, 1000, 40, 80},  {32767, 1000, 40, 1000},  // 1012 drawn: the top node
+        {32767, 120, 40, 120}, {100, 20, 40, 0},         // an empty span gives its start
         {5000, 500, 7, 91},
     };
     for (const Case& c : cases) {

@@ -32,8 +32,12 @@ protected:
     bool Prepared(int i, int j, Byte bit) const
     {
         const AElement& a = st->m_mediumA[i][j];
-        const auto trig = [](const TriggerElement& t) { return t.spare == 0 && t.state == 1 && t.q1 == 0 && t.q2 == 0; };
-        const auto link = [](const LinkElement& l) { return l.inTop == 0 && l.chainIn == 0 && l.result == 0 && l.chainOut == 0; };
+        const auto trig = [](const TriggerElement& t) {
+            return t.spare == 0 && t.state == 1 && t.q1 == 0 && t.q2 == 0;
+        };
+        const auto link = [](const LinkElement& l) {
+            return l.inTop == 0 && l.chainIn == 0 && l.result == 0 && l.chainOut == 0;
+        };
         return a.inLeft == 0 && a.inTop == 0 && a.outRight == 0 && a.outBottom == 0 && a.result == 0 && a.bit == bit &&
                trig(st->m_trigB[i][j]) && trig(st->m_trigC[i][j]) && link(st->m_linkB[i][j]) &&
                link(st->m_linkC[i][j]) && st->m_buffer[i][j] == 0;
@@ -62,11 +66,13 @@ TEST_F(ProcessorStateTest, StartsWithTheInitialValues)
                             st->m_bEnableLoadObjects, st->m_bEnableReset};
     for (Byte b : enabled)
         EXPECT_EQ(b, 1);
-    const Byte disabled[] = {st->m_bEnableSourceTable, st->m_bEnableRecognizedTable, st->m_bEnableMultiRun,
-                             st->m_bEnableGenerate, st->m_bEnableCheckpoints, st->m_bEnableStop,
-                             st->m_bEnableNextStep, st->m_bEnableStepMode, st->m_bEnableParallel,
-                             st->m_bEnableSequential, st->m_bEnableShowResult, st->m_bEnableElementView,
-                             st->m_bElementView, st->m_bStepping};
+    const Byte disabled[] = {st->m_bEnableSourceTable, st->m_bEnableRecognizedTable,
+                             st->m_bEnableMultiRun,    st->m_bEnableGenerate,
+                             st->m_bEnableCheckpoints, st->m_bEnableStop,
+                             st->m_bEnableNextStep,    st->m_bEnableStepMode,
+                             st->m_bEnableParallel,    st->m_bEnableSequential,
+                             st->m_bEnableShowResult,  st->m_bEnableElementView,
+                             st->m_bElementView,       st->m_bStepping};
     for (Byte b : disabled)
         EXPECT_EQ(b, 0);
     for (int k = 0; k < kShowCount; ++k)
@@ -172,10 +178,9 @@ TEST_F(ProcessorStateTest, ResetKeepsMatricesButClearsFlagsAndMedia)
     EXPECT_TRUE(st->m_bEnableLoadFrame && st->m_bEnableLoadObject && st->m_bEnableLoadMask &&
                 st->m_bEnableLoadObjects && st->m_bEnableReset);
     EXPECT_FALSE(st->m_bFrameLoaded || st->m_bObjectLoaded || st->m_bMaskLoaded);
-    EXPECT_FALSE(st->m_bEnableParallel || st->m_bEnableSequential || st->m_bEnableStepMode ||
-                 st->m_bEnableShowResult || st->m_bEnableElementView || st->m_bEnableCheckpoints ||
-                 st->m_bEnableSourceTable || st->m_bEnableRecognizedTable || st->m_bEnableMultiRun ||
-                 st->m_bEnableGenerate);
+    EXPECT_FALSE(st->m_bEnableParallel || st->m_bEnableSequential || st->m_bEnableStepMode || st->m_bEnableShowResult ||
+                 st->m_bEnableElementView || st->m_bEnableCheckpoints || st->m_bEnableSourceTable ||
+                 st->m_bEnableRecognizedTable || st->m_bEnableMultiRun || st->m_bEnableGenerate);
     for (int k = 0; k < kShowCount; ++k)
         EXPECT_EQ(st->m_bEnableShow[k] + st->m_bShown[k], 0);
     EXPECT_EQ(g_strFrameStatus, "Кадр");

@@ -16,8 +16,7 @@ struct TriggerCase {
 TEST(TriggerStepTest, FollowsTheTransitionTable)
 {
     const TriggerCase cases[] = {
-        {1, 0, 2, 0, 0}, {1, 1, 3, 1, 0}, {2, 0, 2, 0, 0},
-        {2, 1, 1, 0, 1}, {3, 0, 1, 1, 0}, {3, 1, 1, 1, 1},
+        {1, 0, 2, 0, 0}, {1, 1, 3, 1, 0}, {2, 0, 2, 0, 0}, {2, 1, 1, 0, 1}, {3, 0, 1, 1, 0}, {3, 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         TriggerElement t{0, c.stateBefore, 9, 9};

@@ -120,7 +120,9 @@ TEST_P(RunTest, AnEmptyObjectMarksNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAlgorithms, RunTest, ::testing::Values(Algorithm::Parallel, Algorithm::Sequential),
-                         [](const auto& info) { return info.param == Algorithm::Parallel ? "Parallel" : "Sequential"; });
+                         [](const auto& info) {
+                             return info.param == Algorithm::Parallel ? "Parallel" : "Sequential";
+                         });
 
 TEST(SequentialTest, ComparesTheByteValuesThemselves)
 {
@@ -196,20 +198,21 @@ TEST_P(RandomAgreementTest, ParallelEqualsSequentialEqualsDirectCheck)
     EXPECT_TRUE(fits ? found >= 1 : found == 0) << found;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, RandomAgreementTest,
-    ::testing::Values(RandomCase{1, 1, 2, 2, 0}, RandomCase{2, 2, 2, 2, 0}, RandomCase{3, 5, 2, 2, 20},
-                      RandomCase{7, 3, 2, 2, 0}, RandomCase{9, 9, 4, 4, 10}, RandomCase{17, 23, 6, 4, 30},
-                      RandomCase{5, 40, 4, 12, 10}, RandomCase{33, 31, 8, 8, 40}, RandomCase{6, 6, 8, 2, 0},
-                      RandomCase{6, 6, 2, 8, 0}, RandomCase{20, 20, 20, 20, 5}, RandomCase{61, 47, 20, 14, 25},
-                      RandomCase{128, 128, 2, 128, 50}, RandomCase{130, 130, 128, 128, 70},
-                      RandomCase{40, 40, 42, 10, 0}, RandomCase{1000, 1000, 2, 2, 0},
-                      RandomCase{1000, 1000, 4, 6, 20}, RandomCase{1000, 999, 8, 4, 10}),
-    [](const auto& info) {
-        const RandomCase& c = info.param;
-        return "Frame" + std::to_string(c.frameRows) + "x" + std::to_string(c.frameCols) + "Object" +
-               std::to_string(c.objRows) + "x" + std::to_string(c.objCols);
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomAgreementTest,
+                         ::testing::Values(RandomCase{1, 1, 2, 2, 0}, RandomCase{2, 2, 2, 2, 0},
+                                           RandomCase{3, 5, 2, 2, 20}, RandomCase{7, 3, 2, 2, 0},
+                                           RandomCase{9, 9, 4, 4, 10}, RandomCase{17, 23, 6, 4, 30},
+                                           RandomCase{5, 40, 4, 12, 10}, RandomCase{33, 31, 8, 8, 40},
+                                           RandomCase{6, 6, 8, 2, 0}, RandomCase{6, 6, 2, 8, 0},
+                                           RandomCase{20, 20, 20, 20, 5}, RandomCase{61, 47, 20, 14, 25},
+                                           RandomCase{128, 128, 2, 128, 50}, RandomCase{130, 130, 128, 128, 70},
+                                           RandomCase{40, 40, 42, 10, 0}, RandomCase{1000, 1000, 2, 2, 0},
+                                           RandomCase{1000, 1000, 4, 6, 20}, RandomCase{1000, 999, 8, 4, 10}),
+                         [](const auto& info) {
+                             const RandomCase& c = info.param;
+                             return "Frame" + std::to_string(c.frameRows) + "x" + std::to_string(c.frameCols) +
+                                    "Object" + std::to_string(c.objRows) + "x" + std::to_string(c.objCols);
+                         });
 
 }  // namespace
 

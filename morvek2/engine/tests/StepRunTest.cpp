@@ -99,15 +99,31 @@ private:
 class TracingOperations final : public StepOperations {
 public:
     explicit TracingOperations(std::string& trace) : m_trace(trace) {}
-    void InitMedia(ProcessorState& st, EngineHost& host) override { Note("I", [&] { StepOperations::InitMedia(st, host); }); }
-    void MakeObservable(ProcessorState& st) override { Note("O", [&] { StepOperations::MakeObservable(st); }); }
-    void ClearBuffer(ProcessorState& st, EngineHost& host) override { Note("B", [&] { StepOperations::ClearBuffer(st, host); }); }
-    void SetMediumB(ProcessorState& st) override { Note("S", [&] { StepOperations::SetMediumB(st); }); }
+    void InitMedia(ProcessorState& st, EngineHost& host) override
+    {
+        Note("I", [&] { StepOperations::InitMedia(st, host); });
+    }
+    void MakeObservable(ProcessorState& st) override
+    {
+        Note("O", [&] { StepOperations::MakeObservable(st); });
+    }
+    void ClearBuffer(ProcessorState& st, EngineHost& host) override
+    {
+        Note("B", [&] { StepOperations::ClearBuffer(st, host); });
+    }
+    void SetMediumB(ProcessorState& st) override
+    {
+        Note("S", [&] { StepOperations::SetMediumB(st); });
+    }
     void TakeWindow(ProcessorState& st, int s, int u) override
     {
-        Note(std::string("W").append(std::to_string(s)).append(std::to_string(u)), [&] { StepOperations::TakeWindow(st, s, u); });
+        Note(std::string("W").append(std::to_string(s)).append(std::to_string(u)),
+             [&] { StepOperations::TakeWindow(st, s, u); });
     }
-    void PollFrame(ProcessorState& st, EngineHost& host) override { Note("P", [&] { StepOperations::PollFrame(st, host); }); }
+    void PollFrame(ProcessorState& st, EngineHost& host) override
+    {
+        Note("P", [&] { StepOperations::PollFrame(st, host); });
+    }
     void FeedRowMedium(ProcessorState& st, int phase) override
     {
         Note(std::string("R").append(std::to_string(phase)), [&] { StepOperations::FeedRowMedium(st, phase); });
@@ -171,9 +187,8 @@ protected:
     {
         int pauses = 0;
         for (;;) {
-            const bool stopped = host.PumpUntil([&] {
-                return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle;
-            });
+            const bool stopped = host.PumpUntil(
+                [&] { return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle; });
             EXPECT_TRUE(stopped) << "the run hangs";
             if (!stopped || run.State() == StepRunState::Idle)
                 return pauses;
@@ -244,8 +259,7 @@ TEST_F(StepRunTest, PausesAtTheCheckedStepsOnlyAndEndsAsRunParallel)
         {"step 6, c = 3: once per window", {6}, 2, 6, 3},
         // 2 + d(5c + 3) + (d - 1) with d = c = 2.
         {"all fifteen", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4, 4, 29},
-        {"all fifteen, empty object: steps 1 and 15",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0, 0, 2},
+        {"all fifteen, empty object: steps 1 and 15", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,8 +361,8 @@ TEST_F(StepRunTest, StopWhilePausedAbandonsTheRunForGood)
     EXPECT_EQ(st->m_bEnableShowResult, 0);
     EXPECT_EQ(st->m_bStepping, 1);
     EXPECT_EQ(st->m_bEnableStop + st->m_bEnableNextStep, 0);
-    EXPECT_TRUE(st->m_bEnableLoadFrame && st->m_bEnableLoadObject && st->m_bEnableLoadMask &&
-                st->m_bEnableParallel && st->m_bEnableSequential);
+    EXPECT_TRUE(st->m_bEnableLoadFrame && st->m_bEnableLoadObject && st->m_bEnableLoadMask && st->m_bEnableParallel &&
+                st->m_bEnableSequential);
 
     run.NextStep();
     host.PumpFor(50ms);

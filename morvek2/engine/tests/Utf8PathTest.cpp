@@ -33,7 +33,8 @@ TEST(Utf8PathTest, TextComesBackAsItWent)
 TEST(Utf8PathTest, CyrillicAndCjkFoldersAndFilesAreCreatedAndFoundByTheirNames)
 {
     const fs::path dir =
-        fs::temp_directory_path() / ("morvek2_utf8_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::temp_directory_path() /
+        ("morvek2_utf8_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     const fs::path folder = dir / PathFromUtf8(kNames[0]) / PathFromUtf8(kNames[1]);
     fs::create_directories(folder);
     std::ofstream(folder / PathFromUtf8(kNames[2])) << "1\n";

@@ -47,10 +47,7 @@ void FastEngine::Impl::Commit()
         r = false;
 }
 
-bool FastEngine::Impl::SizesStillValid() const
-{
-    return st.m_nFrameRows == rows && st.m_nFrameCols == cols;
-}
+bool FastEngine::Impl::SizesStillValid() const { return st.m_nFrameRows == rows && st.m_nFrameCols == cols; }
 
 void FastEngine::Impl::Follow(const ProcessorState& state)
 {

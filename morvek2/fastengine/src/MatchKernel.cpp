@@ -38,8 +38,8 @@ using Vec = typename VecOf<VB>::type;
 // acc &= AND over the listed elements of (shifted row ^ inv); returns whether
 // any position survives.
 template <int VB>
-MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc, const Word (*__restrict shifted)[kWords],
-                                   const short* cols, const Word* invs, int n)
+MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc, const Word (*__restrict shifted)[kWords], const short* cols,
+                                   const Word* invs, int n)
 {
     constexpr int kLanes = VB / 8;
     constexpr int kVecs = kWords / kLanes;
@@ -126,15 +126,12 @@ __attribute__((target("avx2"))) bool AccumulateAvx2(Word* acc, const Word (*shif
     return AccumulateBody<32>(acc, shifted, cols, invs, n);
 }
 __attribute__((target("avx2"))) void ShiftAvx2(Word* dst, const Word* src, int n) { ShiftBody<32>(dst, src, n); }
-__attribute__((target("avx512f"))) bool AccumulateAvx512(Word* acc, const Word (*shifted)[kWords],
-                                                         const short* cols, const Word* invs, int n)
+__attribute__((target("avx512f"))) bool AccumulateAvx512(Word* acc, const Word (*shifted)[kWords], const short* cols,
+                                                         const Word* invs, int n)
 {
     return AccumulateBody<64>(acc, shifted, cols, invs, n);
 }
-__attribute__((target("avx512f"))) void ShiftAvx512(Word* dst, const Word* src, int n)
-{
-    ShiftBody<64>(dst, src, n);
-}
+__attribute__((target("avx512f"))) void ShiftAvx512(Word* dst, const Word* src, int n) { ShiftBody<64>(dst, src, n); }
 #endif
 
 struct Kernels {

@@ -38,10 +38,10 @@ void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const Poll
         }
         Word* bufRow = buf.row[i];
         for (int w = 0; w < kWords; ++w) {
-            const Word f = ((left[w] ^ k.inv[0][0]) | k.force[0][0]) & ((next[w] ^ k.inv[0][1]) | k.force[0][1]) &
-                           k.cmask[w];
-            const Word g = ((left[w] ^ k.inv[1][0]) | k.force[1][0]) & ((next[w] ^ k.inv[1][1]) | k.force[1][1]) &
-                           k.cmask[w];
+            const Word f =
+                ((left[w] ^ k.inv[0][0]) | k.force[0][0]) & ((next[w] ^ k.inv[0][1]) | k.force[0][1]) & k.cmask[w];
+            const Word g =
+                ((left[w] ^ k.inv[1][0]) | k.force[1][0]) & ((next[w] ^ k.inv[1][1]) | k.force[1][1]) & k.cmask[w];
             if (i == rows)
                 obMargin[w] = g;
             if (i >= 1)
@@ -100,8 +100,8 @@ void FastEngine::Impl::SetB()
 
 void FastEngine::Impl::Poll()
 {
-    const Byte (&x)[2][2] = st.m_winObject;
-    const Byte (&m)[2][2] = st.m_winMask;
+    const Byte(&x)[2][2] = st.m_winObject;
+    const Byte(&m)[2][2] = st.m_winMask;
     const Plane& bit = F(kBit);
     const int bufIndex = Acquire();
     Plane& buf = P(bufIndex);

@@ -52,8 +52,7 @@ inline unsigned ByteAt(const Word* r, int j) { return static_cast<unsigned>(r[j 
 
 // Four-byte elements with byte 0 = base0 and bytes 1..3 from planes; for the
 // triggers byte 1 is 1 + the sum of two planes (the state).
-void WriteQuadRow(Byte* dst, int cols, Word base, const Word* b1, const Word* b1extra, const Word* b2,
-                  const Word* b3)
+void WriteQuadRow(Byte* dst, int cols, Word base, const Word* b1, const Word* b1extra, const Word* b2, const Word* b3)
 {
     int j = 0;
     for (; j + 8 <= cols; j += 8) {
@@ -185,8 +184,12 @@ void FastEngine::Impl::WriteMediumA()
             left[0] |= 1;
             for (int w = 0; w < kWords; ++w)
                 left[w] &= inside[w];
-            const Word* fields[6] = {latched ? left : zero, i >= 1 ? ob.row[i - 1] : zero,
-                                     latched ? bit.row[i] : zero, ob.row[i], res.row[i], bit.row[i]};
+            const Word* fields[6] = {latched ? left : zero,
+                                     i >= 1 ? ob.row[i - 1] : zero,
+                                     latched ? bit.row[i] : zero,
+                                     ob.row[i],
+                                     res.row[i],
+                                     bit.row[i]};
             WriteARow(st.m_mediumA[i], cols, fields);
         }
     }
@@ -204,8 +207,8 @@ void FastEngine::Impl::WriteLinkMedium(const LinkMediumFields& m)
                          F(m.q1).row[i], F(m.q2).row[i]);
     if (Stale({m.chainIn, m.result, m.chainOut}))
         for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, 0, F(m.chainIn).row[i], nullptr,
-                         F(m.result).row[i], F(m.chainOut).row[i]);
+            WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, 0, F(m.chainIn).row[i], nullptr, F(m.result).row[i],
+                         F(m.chainOut).row[i]);
     MarkSynced({m.holds, m.value, m.q1, m.q2, m.chainIn, m.result, m.chainOut});
 }
 
@@ -238,11 +241,11 @@ void FastEngine::Impl::WriteBackArrays(StateArrays which)
     if (Contains(which, StateArrays::MediumA))
         WriteMediumA();
     if (Contains(which, StateArrays::MediumB))
-        WriteLinkMedium({st.m_linkB, st.m_trigB, kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB,
-                         kChainOutB});
+        WriteLinkMedium(
+            {st.m_linkB, st.m_trigB, kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB, kChainOutB});
     if (Contains(which, StateArrays::MediumC))
-        WriteLinkMedium({st.m_linkC, st.m_trigC, kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kLinkResultC,
-                         kChainOutC});
+        WriteLinkMedium(
+            {st.m_linkC, st.m_trigC, kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kLinkResultC, kChainOutC});
     if (Contains(which, StateArrays::Buffer))
         WriteBuffer();
 }

@@ -11,17 +11,17 @@
 namespace morvek2::test {
 
 struct Case {
-    int rows, cols;     // frame
-    int R, C;           // object and mask
-    int onePct;         // frame and object density of ones
-    int maskPct;        // share of don't-care elements
-    int plants;         // copies of the object planted in the frame
+    int rows, cols;  // frame
+    int R, C;        // object and mask
+    int onePct;      // frame and object density of ones
+    int maskPct;     // share of don't-care elements
+    int plants;      // copies of the object planted in the frame
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Case& c)
 {
-    return os << c.rows << "x" << c.cols << " object " << c.R << "x" << c.C << " ones " << c.onePct
-              << "% mask " << c.maskPct << "% plants " << c.plants;
+    return os << c.rows << "x" << c.cols << " object " << c.R << "x" << c.C << " ones " << c.onePct << "% mask "
+              << c.maskPct << "% plants " << c.plants;
 }
 
 // Fills frame, object and mask of st for the case; the same seed gives the
@@ -66,8 +66,8 @@ inline std::string FirstDifference(const ProcessorState& a, const ProcessorState
         for (size_t k = 0; k < n; ++k) {
             if (p[k] != q[k]) {
                 const size_t e = k / fields;
-                os << name << "(" << e / kFrameStore << ", " << e % kFrameStore << ") field " << k % fields
-                   << ": " << int(p[k]) << " vs " << int(q[k]);
+                os << name << "(" << e / kFrameStore << ", " << e % kFrameStore << ") field " << k % fields << ": "
+                   << int(p[k]) << " vs " << int(q[k]);
                 return true;
             }
         }

@@ -269,8 +269,8 @@ TEST_F(SteppingVsLiteral, CheckpointsSetAtTheLastMomentStillShowTheLiteralState)
         StepRun run(st, ui, ops);
         ASSERT_TRUE(run.Start());
         for (;;) {
-            ASSERT_TRUE(ui.PumpUntil(
-                [&] { return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle; }));
+            ASSERT_TRUE(
+                ui.PumpUntil([&] { return run.State() == StepRunState::Paused || run.State() == StepRunState::Idle; }));
             if (run.State() == StepRunState::Idle)
                 break;
             run.NextStep();

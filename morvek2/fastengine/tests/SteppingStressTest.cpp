@@ -66,9 +66,11 @@ protected:
     // Lets the worker get on until it pauses or ends, or a moment has passed.
     void Settle(std::chrono::milliseconds most)
     {
-        ui.PumpUntil([&] { return run == nullptr || run->State() == StepRunState::Paused ||
-                                  run->State() == StepRunState::Idle; },
-                     most);
+        ui.PumpUntil(
+            [&] {
+                return run == nullptr || run->State() == StepRunState::Paused || run->State() == StepRunState::Idle;
+            },
+            most);
     }
 
     // An uninterrupted run from a fresh load: the state to compare with.

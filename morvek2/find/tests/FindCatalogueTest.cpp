@@ -45,9 +45,10 @@ Outcome Find(const std::vector<std::string>& args)
 
 // A folder of the test's own, removed with it.
 struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("morvek2-find-cat-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("morvek2-find-cat-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     TempDir() { std::filesystem::create_directories(path); }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
@@ -137,9 +138,8 @@ TEST(FindCatalogueTest, FindsEveryPlacementTheMultiObjectRunFinds)
                     if (p.x != -1)
                         AppendPlace(chain, p);
                 auto sorted = placed[static_cast<std::size_t>(k)];
-                std::sort(sorted.begin(), sorted.end(), [](Localization a, Localization b) {
-                    return a.y != b.y ? a.y < b.y : a.x < b.x;
-                });
+                std::sort(sorted.begin(), sorted.end(),
+                          [](Localization a, Localization b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
                 for (const Localization& p : sorted)
                     AppendPlace(expected, p);
                 EXPECT_EQ(line, expected);
@@ -174,7 +174,8 @@ TEST(FindCatalogueTest, JsonCarriesTheSameResults)
     WriteMatrix(dir.path / "one.obj", 2, 2, {"10", "00"});
     {
         std::ofstream list(dir.path / "objects.lst", std::ios::binary);
-        list << pair << ".obj\n" << "one.obj\n";
+        list << pair << ".obj\n"
+             << "one.obj\n";
     }
     const InFolder here(dir.path);
     const Outcome text = Find({"--catalogue", "objects.lst", "f.bit"});

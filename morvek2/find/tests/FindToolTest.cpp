@@ -87,8 +87,7 @@ TEST(FindToolTest, ReportsUnreadableFilesAndRefusedSizes)
         {{"scene.bit", "diagonal.obj", "missing.msk"}, 1, "Файл маски ||X|| не найдет\n"},
         {{"scene.bit", "odd.obj"}, 2, std::string(kOddSizeMessage) + "\n"},
         {{"scene.bit", "diagonal.obj", "wide.msk"}, 2, std::string(kMaskMismatchMessage) + "\n"},
-        {{"scene.bit", "odd.obj", "wide.msk"}, 2,
-         std::string(kMaskMismatchMessage) + "\n" + kOddSizeMessage + "\n"},
+        {{"scene.bit", "odd.obj", "wide.msk"}, 2, std::string(kMaskMismatchMessage) + "\n" + kOddSizeMessage + "\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = Find(c.args);
@@ -130,9 +129,11 @@ TEST(FindToolTest, RefusesDevicesFifosAndFoldersAtOnce)
 // say exactly the same.
 TEST(FindToolTest, LiteralEnginePrintsTheSameLines)
 {
-    const std::vector<std::vector<std::string>> runs = {
-        {"scene.bit", "diagonal.obj"}, {"scene.bit", "diagonal.obj", "corner.msk"}, {"scene.bit", "tall.obj"},
-        {"scene.bit", "odd.obj", "wide.msk"}, {"scene.bit", "missing.obj"}};
+    const std::vector<std::vector<std::string>> runs = {{"scene.bit", "diagonal.obj"},
+                                                        {"scene.bit", "diagonal.obj", "corner.msk"},
+                                                        {"scene.bit", "tall.obj"},
+                                                        {"scene.bit", "odd.obj", "wide.msk"},
+                                                        {"scene.bit", "missing.obj"}};
     for (const auto& files : runs) {
         for (const char* variant : {"", "--sequential"}) {
             std::vector<std::string> args = files;
@@ -149,8 +150,9 @@ TEST(FindToolTest, LiteralEnginePrintsTheSameLines)
 
     // A larger random frame with a masked object planted in it.
     std::mt19937 rng(5);
-    const auto dir = std::filesystem::temp_directory_path() / ("morvek2-find-" + std::to_string(rng()) + "-" +
-                                                                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("morvek2-find-" + std::to_string(rng()) + "-" +
+                      std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     auto random = [&](int rows, int cols, int onePct) {
         std::vector<std::string> lines(rows, std::string(cols, '0'));
@@ -165,7 +167,8 @@ TEST(FindToolTest, LiteralEnginePrintsTheSameLines)
     for (int top : {0, 40, 94})
         for (int r = 0; r < 6; ++r)
             frame[top + r].replace(top, 8, object[r]);
-    for (const auto& [name, lines] : {std::pair{"f.bit", frame}, std::pair{"o.obj", object}, std::pair{"m.msk", mask}}) {
+    for (const auto& [name, lines] :
+         {std::pair{"f.bit", frame}, std::pair{"o.obj", object}, std::pair{"m.msk", mask}}) {
         std::ofstream file(dir / name);
         for (const auto& line : lines)
             file << line << '\n';
@@ -194,12 +197,16 @@ TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
               std::string::npos);
     const Outcome version = Find({"scene.bit", "--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("morvek2-find [0-9]+\\.[0-9]+(\\.[0-9]+)*\n")))
-        << version.out;
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"scene.bit"}, {"--fast", "scene.bit", "diagonal.obj"}, {"a.bit", "b.obj", "c.msk", "d"},
-             {"--catalogue"}, {"--catalogue", "l.lst"}, {"--catalogue", "l.lst", "a.bit", "b.obj"},
-             {"--catalogue", "l.lst", "--literal", "a.bit"}, {"--objects", "2", "a.bit", "b.obj"}}) {
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("morvek2-find [0-9]+\\.[0-9]+(\\.[0-9]+)*\n"))) << version.out;
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"scene.bit"},
+                                                                  {"--fast", "scene.bit", "diagonal.obj"},
+                                                                  {"a.bit", "b.obj", "c.msk", "d"},
+                                                                  {"--catalogue"},
+                                                                  {"--catalogue", "l.lst"},
+                                                                  {"--catalogue", "l.lst", "a.bit", "b.obj"},
+                                                                  {"--catalogue", "l.lst", "--literal", "a.bit"},
+                                                                  {"--objects", "2", "a.bit", "b.obj"}}) {
         const Outcome r = Find(args);
         EXPECT_EQ(r.status, 3);
         EXPECT_NE(r.err.find("Usage:"), std::string::npos);

@@ -9,10 +9,10 @@ namespace morvek2 {
 
 namespace {
 
-using std::uint8_t;
 using std::uint16_t;
 using std::uint32_t;
 using std::uint64_t;
+using std::uint8_t;
 
 constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiRle8 = 1;
@@ -145,8 +145,8 @@ bool ReadLayoutFields(const Bytes& in, Layout& out, bool& tooLarge)
 
     // The second OS/2 header gives compressions 3 and 4 other meanings
     // (Huffman, 24-bit runs), which we do not draw.
-    const bool os2Second = headerSize >= 16 && headerSize <= 64 && headerSize != 40 && headerSize != 52 &&
-                           headerSize != 56;
+    const bool os2Second =
+        headerSize >= 16 && headerSize <= 64 && headerSize != 40 && headerSize != 52 && headerSize != 56;
     if (os2Second && out.compression >= kBiBitfields)
         return false;
 
@@ -167,8 +167,7 @@ bool ReadLayoutFields(const Bytes& in, Layout& out, bool& tooLarge)
         if (bpp != 16 && bpp != 32)
             return false;
         break;
-    default:
-        return false;
+    default: return false;
     }
 
     // Channel masks: inside the longer headers, else right after the header.
@@ -181,8 +180,7 @@ bool ReadLayoutFields(const Bytes& in, Layout& out, bool& tooLarge)
             if (!in.Has(masksAt, 12))
                 return false;
         }
-        if (!out.red.Set(in.U32(masksAt)) || !out.green.Set(in.U32(masksAt + 4)) ||
-            !out.blue.Set(in.U32(masksAt + 8)))
+        if (!out.red.Set(in.U32(masksAt)) || !out.green.Set(in.U32(masksAt + 4)) || !out.blue.Set(in.U32(masksAt + 8)))
             return false;
     } else if (bpp == 16) {
         out.red.Set(0x7C00);
@@ -321,15 +319,11 @@ private:
                     if (!Indexed(in.U8(at + ux), color))
                         return false;
                     break;
-                case 16:
-                    color = Masked(in.U16(at + ux * 2));
-                    break;
+                case 16: color = Masked(in.U16(at + ux * 2)); break;
                 case 24:
                     color = PaletteColor(in.U8(at + ux * 3), in.U8(at + ux * 3 + 1), in.U8(at + ux * 3 + 2));
                     break;
-                default:
-                    color = Masked(in.U32(at + ux * 4));
-                    break;
+                default: color = Masked(in.U32(at + ux * 4)); break;
                 }
                 Store(row, x, color);
             }
@@ -409,8 +403,7 @@ private:
 
 }  // namespace
 
-bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, const char*& message,
-                  PictureKeep keep)
+bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, const char*& message, PictureKeep keep)
 {
     out = DecodedPicture{};
     message = kNotBitmapMessage;

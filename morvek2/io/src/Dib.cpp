@@ -21,14 +21,9 @@ CDib::CDib(const std::filesystem::path& path, EngineHost& host, PictureKeep keep
 {
     std::vector<std::uint8_t> file;
     switch (ReadRegularFile(path, static_cast<std::uint64_t>(kMaxBitmapFileBytes), file)) {
-    case FileStatus::Ok:
-        break;
-    case FileStatus::TooLarge:
-        host.ShowMessage(kPictureTooLargeMessage);
-        return;
-    case FileStatus::NotReadable:
-        host.ShowMessage(NotFoundText(path));
-        return;
+    case FileStatus::Ok: break;
+    case FileStatus::TooLarge: host.ShowMessage(kPictureTooLargeMessage); return;
+    case FileStatus::NotReadable: host.ShowMessage(NotFoundText(path)); return;
     }
     const char* message = nullptr;
     if (!DecodeBitmap(file, m_picture, message, keep))

@@ -27,8 +27,7 @@ private:
 
 }  // namespace
 
-FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
-                           std::vector<std::uint8_t>& out)
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& out)
 {
     out.clear();
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.

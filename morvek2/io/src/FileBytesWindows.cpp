@@ -29,8 +29,7 @@ private:
 
 }  // namespace
 
-FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
-                           std::vector<std::uint8_t>& out)
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& out)
 {
     out.clear();
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all; devices and

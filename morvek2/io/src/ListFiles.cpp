@@ -21,7 +21,10 @@ bool IsDriveLetterForm(std::string_view text)
 }
 
 // Unix, drive-letter and network forms are kept as they are written.
-bool IsAbsoluteForm(std::string_view text) { return (!text.empty() && IsSeparator(text[0])) || IsDriveLetterForm(text); }
+bool IsAbsoluteForm(std::string_view text)
+{
+    return (!text.empty() && IsSeparator(text[0])) || IsDriveLetterForm(text);
+}
 
 // A relative folder against the current one, in the platform's form.
 std::string FullFolder(std::string relative)
@@ -99,10 +102,7 @@ std::string EntryLine(const KnownObject& entry)
 
 }  // namespace
 
-std::filesystem::path ListFileName(int fileType)
-{
-    return fileType == 1 ? "morvek_obj_b.lst" : "morvek_obj_t.lst";
-}
+std::filesystem::path ListFileName(int fileType) { return fileType == 1 ? "morvek_obj_b.lst" : "morvek_obj_t.lst"; }
 
 bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject>& out, bool* cut)
 {

@@ -49,17 +49,16 @@ void StoreSmall(Byte (&target)[kObjectStore][kObjectStore], const MatrixText& te
             target[r][c] = text.cells[r][c];
 }
 
-bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem::path& path,
-          std::string_view title)
+bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
 {
     WaitCursor wait(host);
     MatrixText text;
     const FileStatus read = ReadMatrixFile(path, text);
     if (read != FileStatus::Ok) {
         host.ShowMessage(read == FileStatus::TooLarge ? kMatrixFileTooLargeMessage
-                         : kind == Kind::Frame          ? kFrameNotFoundMessage
-                         : kind == Kind::Object         ? kObjectNotFoundMessage
-                                                        : kMaskNotFoundMessage);
+                         : kind == Kind::Frame        ? kFrameNotFoundMessage
+                         : kind == Kind::Object       ? kObjectNotFoundMessage
+                                                      : kMaskNotFoundMessage);
         return false;
     }
 

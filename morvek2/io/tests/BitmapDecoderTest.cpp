@@ -39,7 +39,7 @@ std::vector<std::string> BlackRows(const DecodedPicture& p)
         std::string row;
         for (int x = 0; x < p.width; ++x)
             row += p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)] == 0 ? '1'
-                                                                                                                : '0';
+                                                                                                                 : '0';
         rows.push_back(row);
     }
     return rows;
@@ -138,8 +138,12 @@ TEST(BitmapDecoder, UncompressedDepthsAndRowOrdersGiveTheStoredColours)
         int width, height, bitCount;
     };
     const Case cases[] = {
-        {"1 bit, odd width", 13, 3, 1},  {"4 bits", 7, 4, 4},           {"8 bits", 5, 3, 8},
-        {"8 bits top-down", 5, -3, 8},   {"24 bits, padded rows", 5, 2, 24}, {"24 bits top-down", 3, -4, 24},
+        {"1 bit, odd width", 13, 3, 1},
+        {"4 bits", 7, 4, 4},
+        {"8 bits", 5, 3, 8},
+        {"8 bits top-down", 5, -3, 8},
+        {"24 bits, padded rows", 5, 2, 24},
+        {"24 bits top-down", 3, -4, 24},
         {"32 bits", 4, 3, 32},
     };
     for (const Case& c : cases) {
@@ -197,7 +201,7 @@ TEST(BitmapDecoder, RefusesWhatCannotBeDrawnWithTheProgramsMessage)
     const Bmp good{3, 2, 8, Colors(4), {0, 1, 2, 3, 2, 1}, false};
     struct Case {
         const char* name;
-        size_t at;      // byte to overwrite (little-endian 32-bit value), or truncation when value is ~0
+        size_t at;  // byte to overwrite (little-endian 32-bit value), or truncation when value is ~0
         std::uint32_t value;
         const char* message = kNotBitmapMessage;
     };

@@ -84,7 +84,8 @@ TEST_F(CatalogueBitmapTest, BlackPixelsBecomeTheObjectAndTheRestTheMask)
         {"image size and colours used 0", Picture16(cross, true), cross},
         {"1 bit top-down", Bmp{4, -2, 1, {0, kWhite}, {0, 1, 1, 0, 1, 0, 0, 1}, false}, {"1001", "0110"}},
         {"dark grey and near black are background",
-         Bmp{4, 1, 24, {}, {0x000000, 0x101010, 0x010000, 0x000001}, false}, {"1000"}},
+         Bmp{4, 1, 24, {}, {0x000000, 0x101010, 0x010000, 0x000001}, false},
+         {"1000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +112,9 @@ TEST_F(CatalogueBitmapTest, OnlyTheTopLeftSwatchCarriesTheObject)
     // All black: 10 rows of 30 columns, then 25 rows of 3.
     for (const auto& [rows, cols] : {std::pair{10, 30}, std::pair{25, 3}}) {
         SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(cols));
-        Write("black.bmp", Picture16(std::vector<std::string>(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), '1'))).File());
+        Write("black.bmp", Picture16(std::vector<std::string>(static_cast<size_t>(rows),
+                                                              std::string(static_cast<size_t>(cols), '1')))
+                               .File());
         ASSERT_TRUE(LoadCatalogueBitmap(*st, host, dir, "black.bmp"));
         EXPECT_EQ(st->m_nObjRows, rows);
         EXPECT_EQ(st->m_nObjCols, cols);

@@ -32,8 +32,9 @@ std::vector<std::string> ObjectRows(const ProcessorState& st)
 // reads nothing.
 TEST(CatalogueEntry, LoadsByTheCataloguesFileType)
 {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("morvek2_entry_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("morvek2_entry_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(dir);
     std::ofstream(dir / "bar.obj") << "10\n11\n";
     bmptest::Bmp bmp{2, 2, 24, {}, {0x000000u, 0xFFFFFFu, 0xFFFFFFu, 0x000000u}};
@@ -50,8 +51,7 @@ TEST(CatalogueEntry, LoadsByTheCataloguesFileType)
         int messages;
     };
     const Case cases[] = {
-        {kTextObjects, "bar.obj", 0, true, {"10", "11"}, 0},
-        {kBitmapObjects, "diag.bmp", 0, true, {"10", "01"}, 0},
+        {kTextObjects, "bar.obj", 0, true, {"10", "11"}, 0}, {kBitmapObjects, "diag.bmp", 0, true, {"10", "01"}, 0},
         {kBitmapObjects, "bar.obj", 0, false, {}, 1},    // a text file is no bitmap
         {kTextObjects, "missing.obj", 0, false, {}, 1},  // the reader's message
         {kTextObjects, "bar.obj", 1, false, {}, 0},      // past the last object

@@ -77,19 +77,24 @@ TEST_F(ListFilesTest, EachEndedLineIsOneKnownObject)
     const std::vector<Case> cases = {
         {"Windows lines ended by line feeds", "C:\\objects\\cross.obj\nC:\\objects\\ring.obj\n", windows},
         {"carriage return and line feed", "C:\\objects\\cross.obj\r\nC:\\objects\\ring.obj\r\n", windows},
-        {"a last line without a line feed is ignored", "/srv/obj/cross.obj\n/srv/obj/ring.obj",
+        {"a last line without a line feed is ignored",
+         "/srv/obj/cross.obj\n/srv/obj/ring.obj",
          {{"cross.obj", "/srv/obj"}}},
-        {"relative lines against the current folder", "cross.obj\nsub/ring.obj\nsub\\deep\\x.bmp\n../up.obj\n",
+        {"relative lines against the current folder",
+         "cross.obj\nsub/ring.obj\nsub\\deep\\x.bmp\n../up.obj\n",
          {{"cross.obj", Here(), true},
           {"ring.obj", Here("sub"), true},
           {"x.bmp", (dir / "work" / "sub" / "deep").string(), true},
           {"up.obj", dir.string(), true}}},
-        {"Windows-1251 text", "C:\\\xCE\xE1\xFA\xE5\xEA\xF2\xFB\\\xEA\xF0\xE5\xF1\xF2.obj\n",
+        {"Windows-1251 text",
+         "C:\\\xCE\xE1\xFA\xE5\xEA\xF2\xFB\\\xEA\xF0\xE5\xF1\xF2.obj\n",
          {{"крест.obj", "C:\\Объекты"}}},
         {"UTF-8 text", "/home/студент/крест.bmp\n", {{"крест.bmp", "/home/студент"}}},
-        {"a colon, the drive or the root as folder", "D:cross.obj\n/ring.obj\n",
+        {"a colon, the drive or the root as folder",
+         "D:cross.obj\n/ring.obj\n",
          {{"cross.obj", "D:"}, {"ring.obj", "/"}}},
-        {"blank lines and a line too long to be a path", "\n\r\n" + std::string(kMaxListLine + 10, 'a') + "\nx.obj\n",
+        {"blank lines and a line too long to be a path",
+         "\n\r\n" + std::string(kMaxListLine + 10, 'a') + "\nx.obj\n",
          {{"x.obj", Here(), true}}},
         {"an empty file", "", {}},
     };
@@ -156,8 +161,8 @@ TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
     // Relative lines in the backslash form of the shipped lists, absolute ones
     // with the system's separator before the name.
     const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
-    EXPECT_EQ(ReadBytes(list), "catalogue\\cross.obj\n/srv/objects" + separator + "ring.obj\nplain.obj\n..\\up\\top.obj\n" +
-                                   Here("new") + separator + "added.obj\n");
+    EXPECT_EQ(ReadBytes(list), "catalogue\\cross.obj\n/srv/objects" + separator +
+                                   "ring.obj\nplain.obj\n..\\up\\top.obj\n" + Here("new") + separator + "added.obj\n");
 
     // Moved with its list, the catalogue is found in its new place.
     fs::current_path(dir);
@@ -179,9 +184,9 @@ TEST_F(ListFilesTest, RelativeEntriesAreWrittenBackRelativeSoTheFolderCanMove)
 TEST_F(ListFilesTest, TheShippedListsAreRememberedAsTheyAre)
 {
     const fs::path examples = fs::path(LABS_SOURCE_DIR) / "examples";
-    for (const fs::path& shipped : {examples / "morvek_obj_t.lst", examples / "morvek_obj_b.lst",
-                                    examples / "catalogue" / "morvek_obj_t.lst",
-                                    examples / "catalogue" / "morvek_obj_b.lst"}) {
+    for (const fs::path& shipped :
+         {examples / "morvek_obj_t.lst", examples / "morvek_obj_b.lst", examples / "catalogue" / "morvek_obj_t.lst",
+          examples / "catalogue" / "morvek_obj_b.lst"}) {
         SCOPED_TRACE(shipped.string());
         const std::string bytes = ReadBytes(shipped);
         ASSERT_FALSE(bytes.empty());
@@ -205,7 +210,7 @@ TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
 #ifndef _WIN32
         "./b:/drive-like.obj\n",  // a relative folder that looks like a drive: no folder name on Windows
 #endif
-        "cr.obj\r\r\n",                  // carriage returns before the line feed
+        "cr.obj\r\r\n",  // carriage returns before the line feed
         "//srv/share.obj\n",
     };
     for (const char* line : lines) {

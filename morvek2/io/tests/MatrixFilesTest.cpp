@@ -79,8 +79,8 @@ TEST_F(MatrixFilesTest, FrameFileSetsSizeStatusModeAndMedia)
         EXPECT_EQ(st->m_bEnableShow[k], shows[k]) << k;
     EXPECT_EQ(st->m_bFrameLoaded, 1);
     // All three loaded flags are set from the start.
-    EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential && st->m_bEnableStepMode &&
-                st->m_bEnableElementView && st->m_bEnableCheckpoints);
+    EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential && st->m_bEnableStepMode && st->m_bEnableElementView &&
+                st->m_bEnableCheckpoints);
     EXPECT_EQ(host.repaints, 1);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.waitDepth, 0);
@@ -222,8 +222,8 @@ TEST_F(MatrixFilesTest, AlgorithmCommandsWaitForAllThreeFiles)
     st->m_buffer[3][3] = 1;
     st->m_nBkRed = 7;
     ASSERT_TRUE(LoadObjectFile(*st, host, Write("o.obj", Matrix(5, 5)), "o.obj"));
-    EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential && st->m_bEnableStepMode &&
-                st->m_bEnableElementView && st->m_bEnableCheckpoints);
+    EXPECT_TRUE(st->m_bEnableParallel && st->m_bEnableSequential && st->m_bEnableStepMode && st->m_bEnableElementView &&
+                st->m_bEnableCheckpoints);
     EXPECT_EQ(host.repaints, 1);
     EXPECT_EQ(st->m_bEnableShow[kShowObject], 1);
     EXPECT_EQ(st->m_bEnableShowResult, 0);

@@ -42,7 +42,12 @@ TEST(ParseMatrixTextTest, CountsLineFeedsAndTheLastLinesElements)
         {"lines of different lengths", "10\n11101\n", 2, 5, {"10000", "11101"}},
         {"columns of the last line that has any", "1111\n10\n\n", 3, 2, {"1111", "10"}},
         {"letters and other digits are ignored", "a1b2c0\n9x1\n", 2, 1, {"10", "1"}},
-        {"Ctrl+Z ends the file", "11\n00\n\x1a" "111\n", 2, 2, {"11", "00"}},
+        {"Ctrl+Z ends the file",
+         "11\n00\n\x1a"
+         "111\n",
+         2,
+         2,
+         {"11", "00"}},
         {"no element at all", "abc\n\n", 2, 0, {}},
         {"empty", "", 0, 0, {}},
     };

@@ -165,32 +165,17 @@ TEST_F(LazyReads, EveryArraySeenIsTheLiteralOneWhateverWasReadBefore)
             switch (op) {
             case 0: {
                 const int rows = 1 + pick(140), cols = 1 + pick(200);
-                LoadBoth(rows, cols, 2 * (1 + pick(8)), 2 * (1 + pick(8)), densities[pick(4)], pick(3) * 20,
-                         rng());
+                LoadBoth(rows, cols, 2 * (1 + pick(8)), 2 * (1 + pick(8)), densities[pick(4)], pick(3) * 20, rng());
                 break;
             }
-            case 1:
-                RedrawFrame(rng());
-                break;
-            case 2:
-                NewObject(rng());
-                break;
+            case 1: RedrawFrame(rng()); break;
+            case 2: NewObject(rng()); break;
             case 3:
-            case 4:
-                Parallel();
-                break;
-            case 5:
-                Sequential();
-                break;
-            case 6:
-                Clear();
-                break;
-            case 7:
-                Reset();
-                break;
-            case 8:
-                Catalogue(rng(), pick(2));
-                break;
+            case 4: Parallel(); break;
+            case 5: Sequential(); break;
+            case 6: Clear(); break;
+            case 7: Reset(); break;
+            case 8: Catalogue(rng(), pick(2)); break;
             }
             StateArrays asked = StateArrays::None;
             for (StateArrays a : kSingle)

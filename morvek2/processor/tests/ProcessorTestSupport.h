@@ -48,8 +48,7 @@ inline std::string ArrayDifference(const ProcessorState& expected, const Process
 
 // A random frame of rows x cols with the given share of ones, and an object
 // and mask of R x C; the same seed gives the same data.
-inline void LoadRandom(ProcessorState& st, int rows, int cols, int R, int C, int onePct, int maskPct,
-                       unsigned seed)
+inline void LoadRandom(ProcessorState& st, int rows, int cols, int R, int C, int onePct, int maskPct, unsigned seed)
 {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> pct(0, 99);

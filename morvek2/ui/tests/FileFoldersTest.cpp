@@ -36,8 +36,8 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
     QTemporaryDir frames, masks;
     {
         MorvekAppFixture f;
-        for (const auto& [id, name] : {std::pair{ID_LOAD_FRAME, "*.bit"}, {ID_LOAD_OBJECT, "*.obj"},
-                                       {ID_LOAD_MASK, "*.msk"}}) {
+        for (const auto& [id, name] :
+             {std::pair{ID_LOAD_FRAME, "*.bit"}, {ID_LOAD_OBJECT, "*.obj"}, {ID_LOAD_MASK, "*.msk"}}) {
             f.modal.AnswerOpenFile(std::nullopt);
             f.Exec(id);
             const FileDialogRequest& r = f.modal.FileRequests().back();

@@ -38,7 +38,8 @@ TEST(MainFrame, StartUpWindowMenuBarsAndCommandStates)
         const char* outline;
         QSize button;
     } bars[] = {
-        {AFX_IDW_TOOLBAR, "57665 | 32781 32778 32776 | 32772 | 32779 | 32785 32786 32787 32788 | 32790 32789 | 32774 57664",
+        {AFX_IDW_TOOLBAR,
+         "57665 | 32781 32778 32776 | 32772 | 32779 | 32785 32786 32787 32788 | 32790 32789 | 32774 57664",
          {16, 16}},
         {IDR_SINGLE_BAR, "32773 | 32771 32792 | 32793 32795 | 32794", {16, 16}},
         {IDR_MULTI_BAR, "32798 | 32797 32805 | 32801 | 32803", {16, 15}},
@@ -57,8 +58,8 @@ TEST(MainFrame, StartUpWindowMenuBarsAndCommandStates)
     EXPECT_LT(order[1]->x(), order[2]->x());
 
     // Right after start.
-    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_LOAD_OBJECTS, ID_RESET, ID_SINGLE_BAR, ID_MULTI_BAR, ID_APP_ABOUT,
-                   ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_HELP_FINDER})
+    for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_LOAD_OBJECTS, ID_RESET, ID_SINGLE_BAR, ID_MULTI_BAR,
+                   ID_APP_ABOUT, ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_HELP_FINDER})
         EXPECT_TRUE(f.Enabled(id)) << id;
     for (int id : {ID_SEQUENTIAL, ID_PARALLEL, ID_STEP_MODE, ID_CHECKPOINTS, ID_NEXT_STEP, ID_STOP, ID_GENERATE,
                    ID_SOURCE_TABLE, ID_RECOGNIZED_TABLE, ID_MULTI_RUN, ID_SHOW_RESULT, ID_ELEMENT_VIEW, ID_SHOW_A,
@@ -134,7 +135,8 @@ TEST(MainFrame, AGrayedButtonStillShowsItsTooltipAndPrompt)
         const char* prompt;
         const char* tooltip;
     } cases[] = {
-        {IDR_SINGLE_BAR, ID_SEQUENTIAL, "Запуск последовательного алгоритма распознавания", "Последовательный алгоритм"},
+        {IDR_SINGLE_BAR, ID_SEQUENTIAL, "Запуск последовательного алгоритма распознавания",
+         "Последовательный алгоритм"},
         {IDR_MULTI_BAR, ID_MULTI_RUN, "Запуск параллельного алгоритма распознавания всех объектов",
          "Параллельный алгоритм (модифицированный)"},
         {AFX_IDW_TOOLBAR, ID_SHOW_MASK, "Просмотр маски объекта", "Маска объекта"},
@@ -335,8 +337,8 @@ TEST(MainFrame, EveryToolbarButtonHasItsOwnPicture)
     std::vector<QImage> pictures;
     for (const ToolbarTemplate& bar : {MainToolbar(), SingleObjectToolbar(), MultiObjectToolbar()}) {
         const QSize size = bar.buttonSize;
-        const auto images = static_cast<size_t>(std::count_if(bar.buttons.begin(), bar.buttons.end(),
-                                                              [](int id) { return id != kToolbarGap; }));
+        const auto images = static_cast<size_t>(
+            std::count_if(bar.buttons.begin(), bar.buttons.end(), [](int id) { return id != kToolbarGap; }));
         ASSERT_EQ(bar.art.size(), images) << bar.id;
         for (size_t i = 0; i < images; ++i) {
             EXPECT_FALSE(RenderSvg(bar.art[i], size * 2).isNull()) << bar.art[i].toStdString();

@@ -93,10 +93,7 @@ protected:
             }
     }
 
-    std::vector<int> Shown()
-    {
-        return std::vector<int>(std::begin(st().m_bShown), std::end(st().m_bShown));
-    }
+    std::vector<int> Shown() { return std::vector<int>(std::begin(st().m_bShown), std::end(st().m_bShown)); }
 
     test::ContextFixture f;
 };
@@ -183,8 +180,7 @@ TEST_F(MatrixViews, OnesRedAndBoldInMediaAndBuffer)
         for (int i = 0; i < 2; ++i) {
             for (int j = 0; j < 3; ++j) {
                 const bool one = values[i][j] == '1';
-                EXPECT_EQ(TextMismatch(drawn, 10 + 15 * j, 10 + 15 * i, one ? 1 : 0,
-                                       one ? Bold(kRed) : Normal(kBlack)),
+                EXPECT_EQ(TextMismatch(drawn, 10 + 15 * j, 10 + 15 * i, one ? 1 : 0, one ? Bold(kRed) : Normal(kBlack)),
                           0)
                     << i << "," << j;
             }
@@ -354,9 +350,9 @@ TEST_F(MatrixViews, MediumAElementsAfterAPoll)
             // Left edge of the body, below the input's label.
             EXPECT_EQ(canvas().GetPixel(x0 + 10, y0 + 35), e.result == 1 ? kRed : kBlue) << i << "," << j;
             EXPECT_EQ(TextMismatch(canvas(), x0 + 25, y0 + 25, e.bit, Normal(kBlack, kGrey)), 0);
-            EXPECT_EQ(TextMismatch(canvas(), x0 + 11, y0 + 11, QStringLiteral("%1:%2").arg(i).arg(j),
-                                   Normal(kBlack, kGrey)),
-                      0);
+            EXPECT_EQ(
+                TextMismatch(canvas(), x0 + 11, y0 + 11, QStringLiteral("%1:%2").arg(i).arg(j), Normal(kBlack, kGrey)),
+                0);
         }
     ASSERT_GT(matches, 0);
     ASSERT_LT(matches, 9);
@@ -387,11 +383,11 @@ TEST_F(MatrixViews, LinkElementsDrawTheirOwnMedium)
         const int two = TextWidth(QStringLiteral("2"), font);
         ASSERT_LT(one, 10);
         ASSERT_LT(40 + two, 55);
-        EXPECT_EQ(c.GetPixel(10, 35), kBlue);        // body: result 0
-        EXPECT_EQ(c.GetPixel(one, 20), kRed);        // left input: chainIn 1
-        EXPECT_EQ(c.GetPixel(40 + two, 20), kRed);   // right output: pen kept
-        EXPECT_EQ(c.GetPixel(20, 5), kBlue);         // top input: inTop 0
-        EXPECT_EQ(c.GetPixel(40, 40), kBlue);        // result line
+        EXPECT_EQ(c.GetPixel(10, 35), kBlue);       // body: result 0
+        EXPECT_EQ(c.GetPixel(one, 20), kRed);       // left input: chainIn 1
+        EXPECT_EQ(c.GetPixel(40 + two, 20), kRed);  // right output: pen kept
+        EXPECT_EQ(c.GetPixel(20, 5), kBlue);        // top input: inTop 0
+        EXPECT_EQ(c.GetPixel(40, 40), kBlue);       // result line
         const Look look{font, kBlack, kGrey};
         EXPECT_EQ(TextMismatch(c, 25, 25, 3, look), 0);  // the trigger's state
         EXPECT_EQ(TextMismatch(c, 0, 20, 1, look), 0);

@@ -182,7 +182,8 @@ TEST(MorvekView, RefusedSizesShowTheMessagesAndDisableTheRuns)
     } cases[] = {
         {"cross.obj", "frame-40x60.bit", {QString::fromUtf8(kMaskMismatchMessage)}},
         {LABS_TESTDATA_DIR "/odd.obj", LABS_TESTDATA_DIR "/odd.obj", {QString::fromUtf8(kOddSizeMessage)}},
-        {"cross.obj", LABS_TESTDATA_DIR "/odd.obj",
+        {"cross.obj",
+         LABS_TESTDATA_DIR "/odd.obj",
          {QString::fromUtf8(kMaskMismatchMessage), QString::fromUtf8(kOddSizeMessage)}},
     };
     for (const auto& c : cases)
@@ -213,8 +214,8 @@ TEST(MorvekView, ResetClearsFlagsAndMediaButKeepsTheMatrices)
     for (int id : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET})
         EXPECT_TRUE(f.Enabled(id)) << id;
     EXPECT_EQ(st.m_bEnableLoadObjects, 1);
-    for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_STEP_MODE, ID_SHOW_RESULT, ID_ELEMENT_VIEW, ID_CHECKPOINTS,
-                   ID_SHOW_A, ID_SHOW_B, ID_SHOW_C, ID_SHOW_BUFFER, ID_SHOW_OBJECT, ID_SHOW_MASK})
+    for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_STEP_MODE, ID_SHOW_RESULT, ID_ELEMENT_VIEW, ID_CHECKPOINTS, ID_SHOW_A,
+                   ID_SHOW_B, ID_SHOW_C, ID_SHOW_BUFFER, ID_SHOW_OBJECT, ID_SHOW_MASK})
         EXPECT_FALSE(f.Enabled(id)) << id;
     f.Idle();
     EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME), QStringLiteral("Кадр"));
@@ -311,8 +312,8 @@ TEST(MorvekView, MultiObjectWorkRunsThroughTheOrganizerAndTheCommandIds)
         ASSERT_TRUE(f.Exec(ID_MULTI_RUN));
         const QStringList messages = f.modal.MessageTexts();
         ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(messages[0], variant == 0 ? QStringLiteral("Параллельный алгоритм")
-                                            : QStringLiteral("Последовательный алгоритм"));
+        EXPECT_EQ(messages[0],
+                  variant == 0 ? QStringLiteral("Параллельный алгоритм") : QStringLiteral("Последовательный алгоритм"));
         // Every placement is found where it was put.
         const ObjectCatalogue& cat = f.View().Catalogue();
         int placed = 0;

@@ -189,9 +189,9 @@ TEST_F(MultiObjectCommandsTest, OrganizerResultSwitchesToMultiObjectWorkAndOpens
         EXPECT_EQ(st.m_nDisplayMode, 1);
         EXPECT_EQ(st.m_nFrameCols, 1000);
         EXPECT_EQ(st.m_nFrameRows, 1000);
-        const Byte flags[] = {st.m_bEnableLoadFrame,     st.m_bEnableLoadObject, st.m_bEnableLoadMask,
-                              st.m_bEnableSourceTable,   st.m_bEnableRecognizedTable,
-                              st.m_bEnableMultiRun,      st.m_bEnableGenerate,   st.m_bEnableLoadObjects};
+        const Byte flags[] = {st.m_bEnableLoadFrame,   st.m_bEnableLoadObject,      st.m_bEnableLoadMask,
+                              st.m_bEnableSourceTable, st.m_bEnableRecognizedTable, st.m_bEnableMultiRun,
+                              st.m_bEnableGenerate,    st.m_bEnableLoadObjects};
         const Byte expected[] = {0, 0, 0, 1, 1, 1, 1, 1};
         for (std::size_t n = 0; n < std::size(flags); ++n)
             EXPECT_EQ(flags[n], expected[n]) << "flag " << n;
@@ -245,8 +245,12 @@ TEST_F(MultiObjectCommandsTest, TheOrganizerResultWarnsOnceOfOddAndBlankObjectsB
         std::vector<const char*> files;  // "gone" files do not exist: their loaders speak for them
         std::vector<std::string> named;  // in the warning, in catalogue order
     } cases[] = {
-        {kTextObjects, {"even.obj", "odd.obj", "gone.obj", "blank.obj"}, {"\"odd\" (odd.obj, 2 X 3): нечетный", "\"blank\" (blank.obj, 2 X 2): нет"}},
-        {kBitmapObjects, {"odd.bmp", "even.bmp", "blank.bmp"}, {"\"odd\" (odd.bmp, 3 X 2): нечетный", "\"blank\" (blank.bmp, 4 X 4): нет"}},
+        {kTextObjects,
+         {"even.obj", "odd.obj", "gone.obj", "blank.obj"},
+         {"\"odd\" (odd.obj, 2 X 3): нечетный", "\"blank\" (blank.obj, 2 X 2): нет"}},
+        {kBitmapObjects,
+         {"odd.bmp", "even.bmp", "blank.bmp"},
+         {"\"odd\" (odd.bmp, 3 X 2): нечетный", "\"blank\" (blank.bmp, 4 X 4): нет"}},
         {kTextObjects, {"even.obj"}, {}},
     };
     for (const auto& c : cases) {
@@ -378,13 +382,19 @@ TEST_F(MultiObjectCommandsTest, GenerationPlacesEachObjectAboveAndLeftOfItsPoint
         std::set<std::pair<int, int>> ones;  // (row, column)
     };
     const std::vector<Case> cases = {
-        {"a 3 x 3 object at (40, 80)",
-         {{"plus.obj", {{40, 80}}}},
-         {{77, 38}, {78, 37}, {78, 38}, {78, 39}, {79, 38}}},
+        {"a 3 x 3 object at (40, 80)", {{"plus.obj", {{40, 80}}}}, {{77, 38}, {78, 37}, {78, 38}, {78, 39}, {79, 38}}},
         {"the later object wins inside its rectangle",
          {{"full.obj", {{40, 80}}}, {"plus.obj", {{41, 81}}}},
-         {{77, 37}, {77, 38}, {77, 39}, {78, 37}, {79, 37},  // what is left of the full block
-          {78, 39}, {79, 38}, {79, 39}, {79, 40}, {80, 39}}},
+         {{77, 37},
+          {77, 38},
+          {77, 39},
+          {78, 37},
+          {79, 37},  // what is left of the full block
+          {78, 39},
+          {79, 38},
+          {79, 39},
+          {79, 40},
+          {80, 39}}},
         {"points outside the frame clip, typed ones at the ends of int draw nothing",
          {{"full.obj", {{1, 2}, {1001, 1000}, {0, 0}, {kIntMin, 500}, {500, kIntMax}}}},
          {{0, 0}, {1, 0}, {997, 998}, {997, 999}, {998, 998}, {998, 999}, {999, 998}, {999, 999}}},
@@ -439,7 +449,7 @@ TEST_F(MultiObjectCommandsTest, BothLocalizationTablesCopyAsTabSeparatedText)
     OnGenerateFrame(f.ctx);
     RunAndReadTable();
     const std::pair<int, void (*)(MorvekContext&)> tables[] = {{IDC_RECOGNIZED_LIST, &OnRecognizedTable},
-                                                                {IDC_SOURCE_LIST, &OnSourceTable}};
+                                                               {IDC_SOURCE_LIST, &OnSourceTable}};
     for (const auto& [listId, open] : tables) {
         SCOPED_TRACE(listId);
         Rows shown;
@@ -480,7 +490,8 @@ TEST_F(MultiObjectCommandsTest, MoreThanFiveOccurrencesKeepTheFirstFiveInRowMajo
 
 TEST_F(MultiObjectCommandsTest, AnUnreadableObjectLeavesItsRowUnsetAndTheRunGoesOn)
 {
-    SetCatalogue(kTextObjects, {{"plus4.obj", {{40, 80}}}, {"missing.obj", {{120, 80}}}, {"diagonal4.obj", {{200, 80}}}});
+    SetCatalogue(kTextObjects,
+                 {{"plus4.obj", {{40, 80}}}, {"missing.obj", {{120, 80}}}, {"diagonal4.obj", {{200, 80}}}});
     OnGenerateFrame(f.ctx);
     ASSERT_EQ(f.host.messages.size(), 1u);  // the reader's message while drawing
     const Rows table = RunAndReadTable();

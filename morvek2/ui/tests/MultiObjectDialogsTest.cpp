@@ -27,7 +27,7 @@ struct Control {
     int id;            // 0: a static control found by its text
     const char* kind;  // "list", "button", "default", "edit", "label", "group"
     const char* text;
-    QRect du;          // empty: placed freely, only inside the dialog
+    QRect du;  // empty: placed freely, only inside the dialog
     bool visible = true;
 };
 
@@ -84,8 +84,10 @@ std::function<std::unique_ptr<platform::Dialog>()> Make()
 
 std::vector<Control> PositionControls()
 {
-    std::vector<Control> c = {{0, "group", "Координата Х", {}}, {0, "group", "Координата Y", {}},
-                              {platform::IDOK, "default", "OK", {}}, {platform::IDCANCEL, "button", "Cancel", {}}};
+    std::vector<Control> c = {{0, "group", "Координата Х", {}},
+                              {0, "group", "Координата Y", {}},
+                              {platform::IDOK, "default", "OK", {}},
+                              {platform::IDCANCEL, "button", "Cancel", {}}};
     static const char* labels[] = {"Позиция 1", "Позиция 2", "Позиция 3", "Позиция 4", "Позиция 5"};
     for (int n = 0; n < 5; ++n) {
         c.push_back({0, "label", labels[n], {}});
@@ -124,32 +126,31 @@ TEST_P(MultiObjectDialogs, CaptionSizeAndControls)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MultiObjectDialogs,
-    ::testing::Values(
-        DialogCase{"SourceTable137",
-                   Make<CSourceTableDlg>(),
-                   137,
-                   "Ввод исходных данных для таблицы объектов",
-                   {365, 260},
-                   {{1034, "list", "", {}},
-                    {1, "default", "OK", {}},
-                    {2, "button", "Cancel", {}},
-                    {1131, "button", "Контроль координат", {}},
-                    {1132, "button", "Расставить по узлам", {}},
-                    {1040, "button", "", {}, false},
-                    {0, "label", "Таблица объектов", {}},
-                    {0, "label", "Координаты локализаций объектов", {}}}},
-        DialogCase{"Positions153", Make<CPositionsDlg>(), 153, "Dialog", {253, 116}, PositionControls()},
-        DialogCase{"RecognizedTable154",
-                   Make<CRecognizedTableDlg>(),
-                   154,
-                   "Вывод данных",
-                   {365, 242},
-                   {{1127, "list", "", {7, 17, 351, 199}},
-                    {1, "default", "OK", {108, 221, 50, 14}},
-                    {2, "button", "Cancel", {180, 221, 50, 14}},
-                    {0, "label", "Таблица объектов", {7, 7, 64, 8}},
-                    {0, "label", "Координаты локализаций объектов", {148, 7, 122, 8}},
-                    {1040, "button", "", {}, false}}}),
+    ::testing::Values(DialogCase{"SourceTable137",
+                                 Make<CSourceTableDlg>(),
+                                 137,
+                                 "Ввод исходных данных для таблицы объектов",
+                                 {365, 260},
+                                 {{1034, "list", "", {}},
+                                  {1, "default", "OK", {}},
+                                  {2, "button", "Cancel", {}},
+                                  {1131, "button", "Контроль координат", {}},
+                                  {1132, "button", "Расставить по узлам", {}},
+                                  {1040, "button", "", {}, false},
+                                  {0, "label", "Таблица объектов", {}},
+                                  {0, "label", "Координаты локализаций объектов", {}}}},
+                      DialogCase{"Positions153", Make<CPositionsDlg>(), 153, "Dialog", {253, 116}, PositionControls()},
+                      DialogCase{"RecognizedTable154",
+                                 Make<CRecognizedTableDlg>(),
+                                 154,
+                                 "Вывод данных",
+                                 {365, 242},
+                                 {{1127, "list", "", {7, 17, 351, 199}},
+                                  {1, "default", "OK", {108, 221, 50, 14}},
+                                  {2, "button", "Cancel", {180, 221, 50, 14}},
+                                  {0, "label", "Таблица объектов", {7, 7, 64, 8}},
+                                  {0, "label", "Координаты локализаций объектов", {148, 7, 122, 8}},
+                                  {1040, "button", "", {}, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalizationTables, ColumnsAndRowsOfBothTables)
@@ -180,8 +181,7 @@ TEST(LocalizationTables, ColumnsAndRowsOfBothTables)
         {"1", "крест", "(40 x 80)", "нет", "нет", "нет", "нет"},
         {"2", "ring", "нет", "нет", "нет", "нет", "(1000 x 7)"},
     };
-    const std::pair<platform::Dialog*, int> tables[] = {{&recognized, IDC_RECOGNIZED_LIST},
-                                                        {&source, IDC_SOURCE_LIST}};
+    const std::pair<platform::Dialog*, int> tables[] = {{&recognized, IDC_RECOGNIZED_LIST}, {&source, IDC_SOURCE_LIST}};
     for (const auto& [dialog, listId] : tables) {
         SCOPED_TRACE(dialog->TemplateId());
         dialog->InitDialog();

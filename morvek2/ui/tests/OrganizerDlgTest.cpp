@@ -109,17 +109,22 @@ TEST(OrganizerDlgTest, OpensOnTheBitmapListAndRemembersItBack)
             int id;
             QString text;
         } texts[] = {{IDC_KNOWN_SIZE, kNotChosen}, {IDC_KNOWN_FILE, kNotChosen}, {IDC_KNOWN_FOLDER, kNotChosen},
-                     {IDC_USED_SIZE, kNotChosen},  {IDC_OBJECT_NAME, ""},         {IDC_LOCALIZATIONS, "1"},
-                     {IDC_KNOWN_SCALE, "3"},       {IDC_USED_SCALE, "3"},         {IDC_KNOWN_COUNT, "2"},
+                     {IDC_USED_SIZE, kNotChosen},  {IDC_OBJECT_NAME, ""},        {IDC_LOCALIZATIONS, "1"},
+                     {IDC_KNOWN_SCALE, "3"},       {IDC_USED_SCALE, "3"},        {IDC_KNOWN_COUNT, "2"},
                      {IDC_USED_COUNT, "0"}};
         for (const auto& t : texts)
             EXPECT_EQ(Text(d, t.id), t.text) << t.id;
         const struct {
             int id;
             bool enabled;
-        } states[] = {{IDC_ADD_USED, true},       {IDC_REMOVE_KNOWN, true},  {IDC_KNOWN_PREVIEW, true},
-                      {IDC_REMOVE_USED, false},   {IDC_USED_PREVIEW, false}, {IDC_LOCALIZATIONS, false},
-                      {IDC_LOCALIZATIONS_SPIN, false}, {IDC_OBJECT_NAME, false}};
+        } states[] = {{IDC_ADD_USED, true},
+                      {IDC_REMOVE_KNOWN, true},
+                      {IDC_KNOWN_PREVIEW, true},
+                      {IDC_REMOVE_USED, false},
+                      {IDC_USED_PREVIEW, false},
+                      {IDC_LOCALIZATIONS, false},
+                      {IDC_LOCALIZATIONS_SPIN, false},
+                      {IDC_OBJECT_NAME, false}};
         for (const auto& s : states)
             EXPECT_EQ(Enabled(d, s.id), s.enabled) << s.id;
         EXPECT_FALSE(d.Item<QCheckBox>(IDC_KNOWN_PREVIEW)->isChecked());
@@ -180,7 +185,7 @@ TEST(OrganizerDlgTest, AddingMakesOneUsedEntryPerFileNamedWithoutExtension)
             int known;     // entry chosen
             bool double_;  // by a double click instead of the button
             std::uint32_t seed;
-            int count;     // localizations expected
+            int count;  // localizations expected
             int usedAfter;
             std::string name;
         } cases[] = {
@@ -296,8 +301,8 @@ TEST(OrganizerDlgTest, NewAddsChosenFilesNotKnownYet)
     WriteBytes(ListFileName(kBitmapObjects), list);
     WriteBytes(ListFileName(kTextObjects), "");
     Organizer o;
-    o.modal.AnswerOpenFiles(platform::OpenFilesAnswer{
-        QStringLiteral("/pics/new"), {"ring.bmp", "CROSS.BMP", "ring.bmp", "звезда.bmp"}});
+    o.modal.AnswerOpenFiles(
+        platform::OpenFilesAnswer{QStringLiteral("/pics/new"), {"ring.bmp", "CROSS.BMP", "ring.bmp", "звезда.bmp"}});
     o.Run([&](COrganizerDlg& d) {
         d.PressButton(IDC_NEW_KNOWN);
         EXPECT_EQ(Items(d, IDC_KNOWN_LIST), (QStringList{"cross.bmp", "ring.bmp", "звезда.bmp"}));
@@ -465,7 +470,8 @@ TEST(OrganizerDlgTest, EditsTakeEffectAtOnceAndOkHandsBackTheUsedObjects)
         EXPECT_EQ(d.focusWidget(), d.Item(IDC_LOCALIZATIONS));
         EXPECT_EQ(d.Item<QLineEdit>(IDC_LOCALIZATIONS)->selectedText(), "3");
         d.PressButton(IDOK);
-    }), IDOK);
+    }),
+              IDOK);
     const OrganizerResult& r = o.dlg.Result();
     EXPECT_EQ(r.fileType, kTextObjects);
     ASSERT_EQ(r.used.size(), 2u);
@@ -500,7 +506,8 @@ TEST(OrganizerDlgTest, OkWithNothingUsedAndCancel)
             d.PressButton(IDC_TYPE_TEXT);
             d.PressButton(IDC_ADD_USED);
             d.PressButton(IDCANCEL);
-        }), IDCANCEL);
+        }),
+                  IDCANCEL);
         EXPECT_TRUE(o.dlg.Result().used.empty());
         EXPECT_EQ(o.modal.UnansweredDialogs(), 0);
     }
@@ -587,7 +594,8 @@ TEST(OrganizerDlgTest, OkIsNotRefusedForACountLeftInTheGreyedEditOfAnEmptyUsedLi
             emptyUsed(d);
             ASSERT_FALSE(Enabled(d, IDC_LOCALIZATIONS));
             d.PressButton(IDOK);
-        }), IDOK);
+        }),
+                  IDOK);
         EXPECT_TRUE(o.modal.MessageTexts().isEmpty()) << o.modal.MessageTexts().join('|').toStdString();
         EXPECT_TRUE(o.dlg.Result().used.empty());
     }

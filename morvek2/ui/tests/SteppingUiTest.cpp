@@ -30,8 +30,7 @@ ScriptedModal::DialogAnswer Checkpoints(std::vector<int> steps, int first = 0, i
 
 bool WaitFor(StepRun& run, StepRunState state, int pauses = -1)
 {
-    return QTest::qWaitFor([&] { return run.State() == state && (pauses < 0 || run.PauseCount() == pauses); },
-                           5000);
+    return QTest::qWaitFor([&] { return run.State() == state && (pauses < 0 || run.PauseCount() == pauses); }, 5000);
 }
 
 }  // namespace
@@ -96,8 +95,8 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
         EXPECT_TRUE(f.Enabled(ID_CHECKPOINTS));
         // The state is observable at a pause: the displays may look at it.
         EXPECT_TRUE(f.Enabled(ID_SHOW_B));
-        for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET,
-                       ID_MULTI_RUN, ID_GENERATE})
+        for (int id : {ID_PARALLEL, ID_SEQUENTIAL, ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK, ID_RESET, ID_MULTI_RUN,
+                       ID_GENERATE})
             EXPECT_FALSE(f.Enabled(id)) << id;
         EXPECT_TRUE(f.modal.MessageBoxes().empty());
         ASSERT_TRUE(f.Exec(ID_NEXT_STEP));
@@ -131,7 +130,8 @@ TEST(SteppingUi, WithoutCheckpointsTheRunGoesStraightToItsEndWithTheParallelResu
     EXPECT_EQ(f.modal.MessageTexts(), QStringList{QStringLiteral("Алгоритм закончен")});
     std::vector<Byte> stepped;
     for (int i = 0; i < f.Observed().m_nFrameRows + 2; ++i)
-        stepped.insert(stepped.end(), f.Observed().m_buffer[i], f.Observed().m_buffer[i] + f.Observed().m_nFrameCols + 2);
+        stepped.insert(stepped.end(), f.Observed().m_buffer[i],
+                       f.Observed().m_buffer[i] + f.Observed().m_nFrameCols + 2);
     EXPECT_EQ(stepped, parallel);
     EXPECT_NE(std::count(stepped.begin(), stepped.end(), Byte{1}), 0);
 }

@@ -67,8 +67,8 @@ public:
     // Shapes and lines with the selected pen and brush.
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2, Color color);  // x1..x2-1, y1..y2-1
-    QPoint MoveTo(int x, int y);  // returns the previous position
-    void LineTo(int x, int y);    // and moves the position there
+    QPoint MoveTo(int x, int y);                                 // returns the previous position
+    void LineTo(int x, int y);                                   // and moves the position there
     // Lines from point to point; leaves the current position alone. A list that
     // ends where it starts draws a closed outline.
     void Polyline(std::span<const QPoint> points);
@@ -87,10 +87,8 @@ public:
     void Copy(int dx, int dy, const PixelView& source);  // the whole picture
     // Stretched copy: the sw x sh block at (sx, sy) onto dw x dh at (dx, dy),
     // nearest pixel, no smoothing.
-    void StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw,
-                     int sh);
-    void StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy,
-                     int sw, int sh);
+    void StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw, int sh);
+    void StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh);
 
     // Paints the source rectangle of the surface onto a widget's painter at the
     // target rectangle (stretched, nearest pixel, when the sizes differ).

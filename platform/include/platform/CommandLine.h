@@ -10,9 +10,9 @@
 namespace platform {
 
 struct ProgramIdentity {
-    QString name;         // the executable's name, as --version and the usage line print it
-    QString desktopId;    // the desktop entry's name without ".desktop"
-    QString description;  // one line under the usage
+    QString name;            // the executable's name, as --version and the usage line print it
+    QString desktopId;       // the desktop entry's name without ".desktop"
+    QString description;     // one line under the usage
     bool takesFile = false;  // a document named on the command line
 };
 

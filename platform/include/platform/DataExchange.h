@@ -16,8 +16,8 @@ public:
     bool Failed() const { return m_bFailed; }
 
     void Text(int id, QString& value);
-    void Text(int id, int& value);  // refuses text that is not an integer
-    void Check(int id, int& value);  // 0 or 1
+    void Text(int id, int& value);        // refuses text that is not an integer
+    void Check(int id, int& value);       // 0 or 1
     void Radio(int firstId, int& index);  // the group of radio buttons starting at firstId
 
     // Validators apply to the control of the exchange just before them.
@@ -37,7 +37,7 @@ private:
 };
 
 // The framework's texts.
-QString IntegerMessage();                          // "Please enter an integer."
+QString IntegerMessage();  // "Please enter an integer."
 QString IntegerRangeMessage(int minValue, int maxValue);
 QString MaxCharsMessage(int maxChars);
 

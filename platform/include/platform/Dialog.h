@@ -24,7 +24,10 @@ public:
 
     QWidget* Item(int id) const { return FindControl(*this, id); }
     template <class T>
-    T* Item(int id) const { return Control<T>(*this, id); }
+    T* Item(int id) const
+    {
+        return Control<T>(*this, id);
+    }
 
     // Presses a button as a click would (OK, Cancel or any other id).
     void PressButton(int id);

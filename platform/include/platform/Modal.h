@@ -57,8 +57,8 @@ QWidget* ModalParent();
 
 class Modal {
 public:
-    static int MessageBox(const QString& text, const QString& caption = {},
-                          MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
+    static int MessageBox(const QString& text, const QString& caption = {}, MsgIcon icon = MsgIcon::None,
+                          MsgButtons buttons = MsgButtons::Ok);
     static std::optional<QString> OpenFile(const FileDialogRequest& request);
     // Several files may be chosen; nothing when cancelled.
     static std::optional<OpenFilesAnswer> OpenFiles(const FileDialogRequest& request);

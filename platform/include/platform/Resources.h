@@ -24,7 +24,7 @@ enum class ControlKind {
     ListView,  // report-style list with columns
     ComboBox,
     UpDown,  // spin arrows stepping the edit just before it in the template
-    Icon,  // text: an image resource path; empty for the program's icon
+    Icon,    // text: an image resource path; empty for the program's icon
 };
 
 // Style bits that change how a control is built.

@@ -15,8 +15,8 @@ bool InRange(int row, int col)
 }  // namespace
 
 CSearchMedium::CSearchMedium()
-    : m_nDigit{}, m_nPhi1{}, m_nPhi2{}, m_nPhi3{}, m_nXi{}, m_nRows(1), m_nCols(1), m_nFeature{},
-      m_nJ1(0), m_nJ2(0), m_nJ3(0), m_nX(0), m_bMinimum{}, m_bNearestGreater{}
+    : m_nDigit{}, m_nPhi1{}, m_nPhi2{}, m_nPhi3{}, m_nXi{}, m_nRows(1), m_nCols(1), m_nFeature{}, m_nJ1(0), m_nJ2(0),
+      m_nJ3(0), m_nX(0), m_bMinimum{}, m_bNearestGreater{}
 {
 }
 
@@ -33,10 +33,7 @@ void CSearchMedium::SetDigit(int row, int col, int value)
         m_nDigit[row][col] = Bit(value);
 }
 
-int CSearchMedium::GetDigit(int row, int col) const
-{
-    return InRange(row, col) ? m_nDigit[row][col] : 0;
-}
+int CSearchMedium::GetDigit(int row, int col) const { return InRange(row, col) ? m_nDigit[row][col] : 0; }
 
 void CSearchMedium::SetFeature(std::string_view digits)
 {
@@ -46,10 +43,7 @@ void CSearchMedium::SetFeature(std::string_view digits)
         m_nFeature[k] = digits[k] == '1' ? 1 : 0;
 }
 
-int CSearchMedium::GetFeature(int col) const
-{
-    return col >= 0 && col < kMaxCols ? m_nFeature[col] : 0;
-}
+int CSearchMedium::GetFeature(int col) const { return col >= 0 && col < kMaxCols ? m_nFeature[col] : 0; }
 
 void CSearchMedium::SetBoundary(int j1, int j2, int j3, int x)
 {
@@ -59,10 +53,7 @@ void CSearchMedium::SetBoundary(int j1, int j2, int j3, int x)
     m_nX = Bit(x);
 }
 
-bool CSearchMedium::IsBoundaryCorrect() const
-{
-    return m_nJ1 == 0 && m_nJ2 == 0 && m_nJ3 == 1 && m_nX == 1;
-}
+bool CSearchMedium::IsBoundaryCorrect() const { return m_nJ1 == 0 && m_nJ2 == 0 && m_nJ3 == 1 && m_nX == 1; }
 
 void CSearchMedium::Report(const CSearchStep& step) const
 {

@@ -15,8 +15,7 @@ struct Boundary {
 };
 constexpr Boundary kCorrect{0, 0, 1, 1};
 
-void Load(CSearchMedium& medium, const std::vector<std::string>& rows, const std::string& feature,
-          Boundary b)
+void Load(CSearchMedium& medium, const std::vector<std::string>& rows, const std::string& feature, Boundary b)
 {
     medium.SetSize(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -40,10 +39,8 @@ TEST(SearchMedium, WorkedExample)
     CSearchMedium medium;
     Load(medium, {"101", "011", "110"}, "100", kCorrect);
     medium.Run();
-    EXPECT_EQ((std::vector<int>{medium.m_nPhi1[0], medium.m_nPhi1[1], medium.m_nPhi1[2]}),
-              (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ((std::vector<int>{medium.m_nPhi2[0], medium.m_nPhi2[1], medium.m_nPhi2[2]}),
-              (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ((std::vector<int>{medium.m_nPhi1[0], medium.m_nPhi1[1], medium.m_nPhi1[2]}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ((std::vector<int>{medium.m_nPhi2[0], medium.m_nPhi2[1], medium.m_nPhi2[2]}), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Marked(medium.m_bMinimum), std::set<int>{1});
     EXPECT_EQ(Marked(medium.m_bNearestGreater), std::set<int>{0});
     EXPECT_TRUE(medium.IsBoundaryCorrect());
@@ -80,25 +77,25 @@ const std::string k63Ones0 = std::string(63, '1') + "0";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchMediumEdges,
-    ::testing::Values(
-        EdgeCase{"SeveralMinima", {"010", "001", "001", "100"}, "000", kCorrect, {1, 2}, {1, 2}},
-        EdgeCase{"RowEqualToFeatureIsNotGreater", {"011", "011", "100"}, "011", kCorrect, {0, 1}, {2}},
-        EdgeCase{"FeatureAboveEveryRow", {"001", "010"}, "111", kCorrect, {0}, {}},
-        EdgeCase{"FeatureEqualToMaximum", {"001", "010"}, "010", kCorrect, {0}, {}},
-        EdgeCase{"ShortFeatureIsPaddedLow", {"0111", "1000", "1001"}, "1", kCorrect, {0}, {2}},
-        EdgeCase{"LongFeatureTailIgnored", {"01", "10", "00"}, "0111111", kCorrect, {2}, {1}},
-        EdgeCase{"EmptyFeatureIsZero", {"000", "010", "011", "010"}, "", kCorrect, {0}, {1, 3}},
-        EdgeCase{"AllGreaterGetBothMarks", {"110", "011", "011"}, "001", kCorrect, {1, 2}, {1, 2}},
-        EdgeCase{"Phi3ZeroEmptiesMinimumOnly", {"101", "011", "110"}, "100", {0, 0, 0, 1}, {}, {0}},
-        EdgeCase{"XiZeroKeepsAllZeroRows", {"000", "011", "000"}, "010", {0, 0, 1, 0}, {0, 2}, {}},
-        EdgeCase{"XiZeroWithoutZeroRow", {"101", "011", "110"}, "100", {0, 0, 1, 0}, {}, {}},
-        EdgeCase{"Phi1OneGivesOverallMinimum", {"101", "011", "110"}, "100", {1, 0, 1, 1}, {1}, {1}},
-        EdgeCase{"Phi2OneMarksNothingGreater", {"101", "011", "110"}, "100", {0, 1, 1, 1}, {1}, {}},
-        EdgeCase{"DefaultsMarkNothing", {"101", "011", "110"}, "100", {0, 0, 0, 0}, {}, {}},
-        EdgeCase{"OneByOneZero", {"0"}, "", kCorrect, {0}, {}},
-        EdgeCase{"OneByOneOne", {"1"}, "", kCorrect, {0}, {0}},
-        EdgeCase{"OneByOneOneAgainstOne", {"1"}, "1", kCorrect, {0}, {}},
-        EdgeCase{"WidestLastColumnDecides", {k64Ones, k63Ones0, k64Ones}, k63Ones0, kCorrect, {1}, {0, 2}}),
+    ::testing::Values(EdgeCase{"SeveralMinima", {"010", "001", "001", "100"}, "000", kCorrect, {1, 2}, {1, 2}},
+                      EdgeCase{"RowEqualToFeatureIsNotGreater", {"011", "011", "100"}, "011", kCorrect, {0, 1}, {2}},
+                      EdgeCase{"FeatureAboveEveryRow", {"001", "010"}, "111", kCorrect, {0}, {}},
+                      EdgeCase{"FeatureEqualToMaximum", {"001", "010"}, "010", kCorrect, {0}, {}},
+                      EdgeCase{"ShortFeatureIsPaddedLow", {"0111", "1000", "1001"}, "1", kCorrect, {0}, {2}},
+                      EdgeCase{"LongFeatureTailIgnored", {"01", "10", "00"}, "0111111", kCorrect, {2}, {1}},
+                      EdgeCase{"EmptyFeatureIsZero", {"000", "010", "011", "010"}, "", kCorrect, {0}, {1, 3}},
+                      EdgeCase{"AllGreaterGetBothMarks", {"110", "011", "011"}, "001", kCorrect, {1, 2}, {1, 2}},
+                      EdgeCase{"Phi3ZeroEmptiesMinimumOnly", {"101", "011", "110"}, "100", {0, 0, 0, 1}, {}, {0}},
+                      EdgeCase{"XiZeroKeepsAllZeroRows", {"000", "011", "000"}, "010", {0, 0, 1, 0}, {0, 2}, {}},
+                      EdgeCase{"XiZeroWithoutZeroRow", {"101", "011", "110"}, "100", {0, 0, 1, 0}, {}, {}},
+                      EdgeCase{"Phi1OneGivesOverallMinimum", {"101", "011", "110"}, "100", {1, 0, 1, 1}, {1}, {1}},
+                      EdgeCase{"Phi2OneMarksNothingGreater", {"101", "011", "110"}, "100", {0, 1, 1, 1}, {1}, {}},
+                      EdgeCase{"DefaultsMarkNothing", {"101", "011", "110"}, "100", {0, 0, 0, 0}, {}, {}},
+                      EdgeCase{"OneByOneZero", {"0"}, "", kCorrect, {0}, {}},
+                      EdgeCase{"OneByOneOne", {"1"}, "", kCorrect, {0}, {0}},
+                      EdgeCase{"OneByOneOneAgainstOne", {"1"}, "1", kCorrect, {0}, {}},
+                      EdgeCase{
+                          "WidestLastColumnDecides", {k64Ones, k63Ones0, k64Ones}, k63Ones0, kCorrect, {1}, {0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchMedium, LargestMediumAllEqual)
@@ -260,8 +257,8 @@ TEST(SearchMedium, WatchedRunReportsEveryElementInTravelOrder)
         ASSERT_EQ(recorder.steps.size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
             const CSearchStep& got = recorder.steps[k];
-            ASSERT_TRUE(got.phase == expected[k].phase && got.kind == expected[k].kind &&
-                        got.row == expected[k].row && got.col == expected[k].col)
+            ASSERT_TRUE(got.phase == expected[k].phase && got.kind == expected[k].kind && got.row == expected[k].row &&
+                        got.col == expected[k].col)
                 << "event " << k;
         }
         // The signals a row passes on last are the ones the run leaves behind.

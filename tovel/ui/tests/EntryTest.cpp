@@ -53,9 +53,9 @@ struct KeyCase {
     const char* name;
     int rows, cols;
     const char* keys;
-    int row, col;        // the cell the next key fills
+    int row, col;  // the cell the next key fills
     int simpleBeeps;
-    const char* digits;  // the stored digits row by row, '.' for any
+    const char* digits;      // the stored digits row by row, '.' for any
     int blankRow, blankCol;  // a cell that must be blank on the screen, -1 for none
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }

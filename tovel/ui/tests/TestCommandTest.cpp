@@ -36,7 +36,8 @@ protected:
     CTovelView view;
 };
 
-const QString kWarning = QStringLiteral("Граничные сигналы были заданы неправильно,\n\rпоэтому результаты теста могут быть неверны.");
+const QString kWarning =
+    QStringLiteral("Граничные сигналы были заданы неправильно,\n\rпоэтому результаты теста могут быть неверны.");
 
 // The feature and medium a first random test must give: one value drawn up
 // front, each feature digit the next value that is 0 or 1, then the digits
@@ -171,8 +172,9 @@ TEST_P(TovelBoundarySignals, ResultsFollowTheSignalsAndWrongOnesAreWarnedAfter)
         EXPECT_EQ(OutlineCount(screen, tovel::MinimumMark(i, 3), tovel::kRed).first,
                   c.minimum.count(i) ? OutlineCount(screen, tovel::MinimumMark(i, 3), tovel::kRed).second : 0);
         EXPECT_EQ(OutlineCount(screen, tovel::NearestGreaterMark(i, 3), tovel::kGreen).first,
-                  c.nearestGreater.count(i) ? OutlineCount(screen, tovel::NearestGreaterMark(i, 3), tovel::kGreen).second
-                                            : 0);
+                  c.nearestGreater.count(i)
+                      ? OutlineCount(screen, tovel::NearestGreaterMark(i, 3), tovel::kGreen).second
+                      : 0);
     }
     if (c.warned) {
         ASSERT_EQ(modal.MessageTexts(), QStringList{kWarning});
@@ -182,15 +184,14 @@ TEST_P(TovelBoundarySignals, ResultsFollowTheSignalsAndWrongOnesAreWarnedAfter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TovelBoundarySignals,
-    ::testing::Values(BoundaryCase{"Correct", kCorrect, {1}, {0}, false},
-                      BoundaryCase{"AllZero", {0, 0, 0, 0}, {}, {}, true},
-                      BoundaryCase{"Phi3Zero", {0, 0, 0, 1}, {}, {0}, true},
-                      BoundaryCase{"XiZero", {0, 0, 1, 0}, {}, {}, true},
-                      BoundaryCase{"Phi1One", {1, 0, 1, 1}, {1}, {1}, true},
-                      BoundaryCase{"Phi2One", {0, 1, 1, 1}, {1}, {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TovelBoundarySignals,
+                         ::testing::Values(BoundaryCase{"Correct", kCorrect, {1}, {0}, false},
+                                           BoundaryCase{"AllZero", {0, 0, 0, 0}, {}, {}, true},
+                                           BoundaryCase{"Phi3Zero", {0, 0, 0, 1}, {}, {0}, true},
+                                           BoundaryCase{"XiZero", {0, 0, 1, 0}, {}, {}, true},
+                                           BoundaryCase{"Phi1One", {1, 0, 1, 1}, {1}, {1}, true},
+                                           BoundaryCase{"Phi2One", {0, 1, 1, 1}, {1}, {}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CancelCase {
     const char* name;
@@ -234,8 +235,8 @@ TEST_P(TovelCancelledTest, PutsTheSizeBackAndLeavesTheScreen)
 INSTANTIATE_TEST_SUITE_P(Cases, TovelCancelledTest,
                          ::testing::Values(CancelCase{"AtSize", 0, false}, CancelCase{"AtStates", 1, false},
                                            CancelCase{"AtRandomFeature", 2, false},
-                                           CancelCase{"AtFeatureByHand", 2, true},
-                                           CancelCase{"AtBoundary", 3, false}, CancelCase{"AtBoundaryByHand", 3, true}),
+                                           CancelCase{"AtFeatureByHand", 2, true}, CancelCase{"AtBoundary", 3, false},
+                                           CancelCase{"AtBoundaryByHand", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TovelTestCommand, WrongFeatureIsRefusedAndKeptForCorrection)
@@ -348,7 +349,7 @@ TEST(DlgInDData, HasNoCloseBox)
 
 TEST(DlgInDData, IsBinary)
 {
-    const std::pair<const char*, int> cases[] = {{"", 0}, {"0", 0}, {"0110", 0}, {"012", -1},
+    const std::pair<const char*, int> cases[] = {{"", 0},    {"0", 0},   {"0110", 0}, {"012", -1},
                                                  {" 1", -1}, {"1a", -1}, {"1\n", -1}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(CDlgInDData::IsBinary(QString::fromUtf8(text)), expected) << text;

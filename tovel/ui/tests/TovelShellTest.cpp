@@ -35,7 +35,8 @@ TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
 
     EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral("Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
+              QStringLiteral(
+                  "Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
     QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
@@ -82,10 +83,12 @@ TEST(TovelShell, IntroductionAndAboutBoxes)
     } texts[] = {
         {"Лабораторная работа №1", {159, 7, 89, 9}},
         {"\"Перестраиваемая среда поиска\"", {144, 18, 120, 9}},
-        {"2.Тестирование\nТестирование заданной матрицы ( n x m ) элементов ТОВЕЛ на правильность решения.\nОт студента "
+        {"2.Тестирование\nТестирование заданной матрицы ( n x m ) элементов ТОВЕЛ на правильность решения.\nОт "
+         "студента "
          "требуется правильно задать настройки  и ответить на контрольные вопросы преподавателя.",
          {213, 80, 190, 49}},
-        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (4х 8) элементов.", {7, 132, 396, 15}},
+        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (4х 8) элементов.",
+         {7, 132, 396, 15}},
         {"СОВЕТ ! !\tНе стоит смеяться над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в файле "
          "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
          {7, 185, 296, 28}},
@@ -99,7 +102,8 @@ TEST(TovelShell, IntroductionAndAboutBoxes)
     labshell::CAboutBox about(tovel::AboutTemplate());
     EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 143}).size());
     EXPECT_NE(LabelWithText(about, QStringLiteral("tovel Версия 1.0")), nullptr);
-    EXPECT_NE(LabelWithText(about, QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")),
+    EXPECT_NE(LabelWithText(
+                  about, QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")),
               nullptr);
     bool supervisor = false;
     for (QLabel* l : about.findChildren<QLabel*>())

@@ -90,13 +90,13 @@ inline platform::Canvas Reference(const QString& text, const platform::Font& fon
 
 inline platform::Font DigitFont()
 {
-    return platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), tovel::kDigitCellHeight,
-                                                platform::kWeightBold});
+    return platform::Font(
+        platform::FontRequest{QStringLiteral("Arial Cyr"), tovel::kDigitCellHeight, platform::kWeightBold});
 }
 inline platform::Font LabelFont()
 {
-    return platform::Font(platform::FontRequest{QStringLiteral("Times New Roman Cyr"), tovel::kLabelCellHeight,
-                                                platform::kWeightNormal});
+    return platform::Font(
+        platform::FontRequest{QStringLiteral("Times New Roman Cyr"), tovel::kLabelCellHeight, platform::kWeightNormal});
 }
 
 // Number of pixels of the text's cell at (x, y) that differ from the reference;

@@ -16,9 +16,9 @@ bool InRange(int row, int col)
 }  // namespace
 
 CCoverMedium::CCoverMedium()
-    : m_nColPasses(0), m_nRowPasses(0), m_nSteps(0), m_nDigit{}, m_nRows(0), m_nCols(0),
-      m_nFirstRow{}, m_nFirstCol{}, m_nMask{}, m_nChosenCol{}, m_bInCover{}, m_nColTrig{},
-      m_nRowTrig{}, m_nMaskInit(0), m_nPhi0(0), m_nXi0(0), m_nTrigInit(0)
+    : m_nColPasses(0), m_nRowPasses(0), m_nSteps(0), m_nDigit{}, m_nRows(0),
+      m_nCols(0), m_nFirstRow{}, m_nFirstCol{}, m_nMask{}, m_nChosenCol{}, m_bInCover{}, m_nColTrig{}, m_nRowTrig{},
+      m_nMaskInit(0), m_nPhi0(0), m_nXi0(0), m_nTrigInit(0)
 {
 }
 
@@ -35,10 +35,7 @@ void CCoverMedium::SetDigit(int row, int col, int value)
         m_nDigit[row][col] = Bit(value);
 }
 
-int CCoverMedium::GetDigit(int row, int col) const
-{
-    return InRange(row, col) ? m_nDigit[row][col] : 0;
-}
+int CCoverMedium::GetDigit(int row, int col) const { return InRange(row, col) ? m_nDigit[row][col] : 0; }
 
 void CCoverMedium::SetSettings(int maskInit, int phi0, int xi0, int trigInit)
 {

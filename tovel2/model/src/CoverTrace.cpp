@@ -55,33 +55,19 @@ public:
                 Clear(s.phi);
             s.phi[Cell(e.row, e.col)] = Small(e.out);
             [[fallthrough]];
-        case CoverEventKind::RowEnd:
-            pass = medium.m_nRowPasses - m_nPassBase + 1;
-            break;
-        case CoverEventKind::ColumnChosen:
-            s.chosenColumn = e.col;
-            [[fallthrough]];
-        case CoverEventKind::ColumnPassAgain:
-            pass = medium.m_nColPasses - m_nPassBase;
-            break;
-        case CoverEventKind::RowChosen:
-            s.chosenRow = e.row;
-            [[fallthrough]];
-        case CoverEventKind::RowPassAgain:
-            pass = medium.m_nRowPasses - m_nPassBase;
-            break;
-        default:
-            break;
+        case CoverEventKind::RowEnd: pass = medium.m_nRowPasses - m_nPassBase + 1; break;
+        case CoverEventKind::ColumnChosen: s.chosenColumn = e.col; [[fallthrough]];
+        case CoverEventKind::ColumnPassAgain: pass = medium.m_nColPasses - m_nPassBase; break;
+        case CoverEventKind::RowChosen: s.chosenRow = e.row; [[fallthrough]];
+        case CoverEventKind::RowPassAgain: pass = medium.m_nRowPasses - m_nPassBase; break;
+        default: break;
         }
         Copy(medium);
         m_steps.push_back({e, medium.m_nSteps + 1, pass, s});
     }
 
 private:
-    std::size_t Cell(int row, int col) const
-    {
-        return static_cast<std::size_t>((row - 1) * m_state.cols + (col - 1));
-    }
+    std::size_t Cell(int row, int col) const { return static_cast<std::size_t>((row - 1) * m_state.cols + (col - 1)); }
 
     void Copy(const CCoverMedium& md)
     {

@@ -51,20 +51,25 @@ const std::vector<std::string> kThree{"101", "011", "110"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoverMediumCases,
-    ::testing::Values(
-        Case{"WorkedExample", kWorked, kCorrect, true, {1, 2, 3}, 8, 11, 3},
-        Case{"OneByOne", {"1"}, kCorrect, true, {1}, 2, 1, 1},
-        Case{"EqualCountsLeftmostColumnTopmostRow", kThree, kCorrect, true, {1, 2}, 6, 4, 2},
-        Case{"FewestZerosWinsOverTopmost", {"100", "110", "011"}, kCorrect, true, {2, 3}, 5, 4, 2},
-        Case{"FirstChosenRowCoversAll", {"0110", "1111", "1001"}, kCorrect, true, {2}, 3, 1, 1},
-        Case{"TriggersSetRowOneCoversAll", {"111", "010", "101"}, {1, 0, 0, 1}, true, {1}, 1, 1, 1},
-        Case{"TriggersSetLoopOnColumns", kThree, {1, 0, 0, 1}, false, {1}, 501, 500, 500},
-        Case{"MaskZeroLoopsOnColumns", kWorked, {0, 0, 0, 0}, false, {}, 501, 0, 0},
-        Case{"XiOneLoopsOnColumns", kWorked, {1, 0, 1, 0}, false, {}, 501, 0, 0},
-        Case{"PhiOneLoopsOnRows", kWorked, {1, 1, 0, 0}, false, {}, 2, 501, 0},
-        // Correct settings give a valid matrix the higher limit; only an invalid one reaches it.
-        Case{"ColumnWithoutOneLoopsOnRows", {"10", "10"}, kCorrect, false, {}, 1,
-             CCoverMedium::kCorrectPassLimit + 1, 0}),
+    ::testing::Values(Case{"WorkedExample", kWorked, kCorrect, true, {1, 2, 3}, 8, 11, 3},
+                      Case{"OneByOne", {"1"}, kCorrect, true, {1}, 2, 1, 1},
+                      Case{"EqualCountsLeftmostColumnTopmostRow", kThree, kCorrect, true, {1, 2}, 6, 4, 2},
+                      Case{"FewestZerosWinsOverTopmost", {"100", "110", "011"}, kCorrect, true, {2, 3}, 5, 4, 2},
+                      Case{"FirstChosenRowCoversAll", {"0110", "1111", "1001"}, kCorrect, true, {2}, 3, 1, 1},
+                      Case{"TriggersSetRowOneCoversAll", {"111", "010", "101"}, {1, 0, 0, 1}, true, {1}, 1, 1, 1},
+                      Case{"TriggersSetLoopOnColumns", kThree, {1, 0, 0, 1}, false, {1}, 501, 500, 500},
+                      Case{"MaskZeroLoopsOnColumns", kWorked, {0, 0, 0, 0}, false, {}, 501, 0, 0},
+                      Case{"XiOneLoopsOnColumns", kWorked, {1, 0, 1, 0}, false, {}, 501, 0, 0},
+                      Case{"PhiOneLoopsOnRows", kWorked, {1, 1, 0, 0}, false, {}, 2, 501, 0},
+                      // Correct settings give a valid matrix the higher limit; only an invalid one reaches it.
+                      Case{"ColumnWithoutOneLoopsOnRows",
+                           {"10", "10"},
+                           kCorrect,
+                           false,
+                           {},
+                           1,
+                           CCoverMedium::kCorrectPassLimit + 1,
+                           0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoverMedium, SettingsCheckNeedsAllFourCorrect)

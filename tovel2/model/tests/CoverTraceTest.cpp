@@ -144,7 +144,8 @@ TEST_P(CoverTraceRandom, LastStateIsTheModelsRunAndEveryActionFollowsItsRule)
     EXPECT_EQ(trace.Steps().back().event.kind, covered ? CoverEventKind::Covered : CoverEventKind::Looped);
     ExpectStateIsRunOf(trace.Steps().back().state, plain);
     // The traced medium itself keeps the same results.
-    EXPECT_EQ(std::vector(traced.m_bInCover, traced.m_bInCover + 34), std::vector(plain.m_bInCover, plain.m_bInCover + 34));
+    EXPECT_EQ(std::vector(traced.m_bInCover, traced.m_bInCover + 34),
+              std::vector(plain.m_bInCover, plain.m_bInCover + 34));
     ExpectActionsFollowTheRules(trace);
 }
 

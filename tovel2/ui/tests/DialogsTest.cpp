@@ -71,30 +71,42 @@ TEST_P(Tovel2Dialogs, ControlsAtTheirPlacesWithTheirDefaults)
     EXPECT_TRUE(ok->isDefault());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tovel2Dialogs,
-    ::testing::Values(
-        DialogCase{"Size136", Make<CDlgSize>(), 136, "Настройки тестирования", {147, 82},
-                   {{1034, "15", {38, 27, 25, 12}, false},
-                    {1035, "10", {83, 27, 25, 12}, false},
-                    {platform::IDOK, "OK", {47, 55, 50, 14}, false}}},
-        DialogCase{"States131", Make<CDlgSetTest>(), 131, "Настройки демонстрации", {232, 55},
-                   {{1012, "Случайная установка состояний", {15, 17, 125, 10}, true},
-                    {1038, "Установить вручную", {15, 31, 85, 10}, false},
-                    {platform::IDOK, "OK", {175, 7, 50, 14}, false}}},
-        DialogCase{"Settings132", Make<CDlgSetDataTest>(), 132, "Настройки", {253, 236},
-                   {{1013, "1", {43, 38, 24, 14}, true},
-                    {1014, "0", {43, 53, 24, 14}, false},
-                    {1018, "1", {43, 105, 24, 14}, true},
-                    {1019, "0", {43, 120, 24, 14}, false},
-                    {1022, "1", {122, 105, 24, 14}, true},
-                    {1023, "0", {122, 120, 24, 14}, false},
-                    {1020, "1", {43, 169, 24, 14}, true},
-                    {1021, "0", {43, 183, 24, 14}, false},
-                    {135, "||φ₀||", {13, 109, 24, 20}, false},
-                    {136, "||ξ₀||", {93, 108, 23, 20}, false},
-                    {platform::IDOK, "OK", {101, 215, 50, 14}, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// clang-format off: a case per dialog, its controls one per line
+INSTANTIATE_TEST_SUITE_P(Cases, Tovel2Dialogs,
+                         ::testing::Values(DialogCase{"Size136",
+                                                      Make<CDlgSize>(),
+                                                      136,
+                                                      "Настройки тестирования",
+                                                      {147, 82},
+                                                      {{1034, "15", {38, 27, 25, 12}, false},
+                                                       {1035, "10", {83, 27, 25, 12}, false},
+                                                       {platform::IDOK, "OK", {47, 55, 50, 14}, false}}},
+                                           DialogCase{"States131",
+                                                      Make<CDlgSetTest>(),
+                                                      131,
+                                                      "Настройки демонстрации",
+                                                      {232, 55},
+                                                      {{1012, "Случайная установка состояний", {15, 17, 125, 10}, true},
+                                                       {1038, "Установить вручную", {15, 31, 85, 10}, false},
+                                                       {platform::IDOK, "OK", {175, 7, 50, 14}, false}}},
+                                           DialogCase{"Settings132",
+                                                      Make<CDlgSetDataTest>(),
+                                                      132,
+                                                      "Настройки",
+                                                      {253, 236},
+                                                      {{1013, "1", {43, 38, 24, 14}, true},
+                                                       {1014, "0", {43, 53, 24, 14}, false},
+                                                       {1018, "1", {43, 105, 24, 14}, true},
+                                                       {1019, "0", {43, 120, 24, 14}, false},
+                                                       {1022, "1", {122, 105, 24, 14}, true},
+                                                       {1023, "0", {122, 120, 24, 14}, false},
+                                                       {1020, "1", {43, 169, 24, 14}, true},
+                                                       {1021, "0", {43, 183, 24, 14}, false},
+                                                       {135, "||φ₀||", {13, 109, 24, 20}, false},
+                                                       {136, "||ξ₀||", {93, 108, 23, 20}, false},
+                                                       {platform::IDOK, "OK", {101, 215, 50, 14}, false}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Tovel2Dialogs, SettingsDialogHasTheLabelsAndASmallCaption)
 {
@@ -176,15 +188,15 @@ TEST_P(Tovel2SizeDialog, RefusesWhatIsOutOfRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tovel2SizeDialog,
-    ::testing::Values(SizeCase{"Smallest", "1", "1", {}}, SizeCase{"Largest", "64", "32", {}},
-                      SizeCase{"NoColumns", "0", "10", platform::IntegerRangeMessage(1, 64)},
-                      SizeCase{"TooManyColumns", "65", "10", platform::IntegerRangeMessage(1, 64)},
-                      SizeCase{"TooManyRows", "15", "33", platform::IntegerRangeMessage(1, 32)},
-                      SizeCase{"ColumnsCheckedFirst", "65", "0", platform::IntegerRangeMessage(1, 64)},
-                      SizeCase{"NotANumber", "15", "ten", platform::IntegerMessage()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Tovel2SizeDialog,
+                         ::testing::Values(SizeCase{"Smallest", "1", "1", {}}, SizeCase{"Largest", "64", "32", {}},
+                                           SizeCase{"NoColumns", "0", "10", platform::IntegerRangeMessage(1, 64)},
+                                           SizeCase{"TooManyColumns", "65", "10", platform::IntegerRangeMessage(1, 64)},
+                                           SizeCase{"TooManyRows", "15", "33", platform::IntegerRangeMessage(1, 32)},
+                                           SizeCase{"ColumnsCheckedFirst", "65", "0",
+                                                    platform::IntegerRangeMessage(1, 64)},
+                                           SizeCase{"NotANumber", "15", "ten", platform::IntegerMessage()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever the last test used, the size dialog opens with 15 and 10.
 TEST(Tovel2SizeDialog, OpensWithFifteenAndTenEveryTime)

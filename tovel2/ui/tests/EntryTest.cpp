@@ -62,8 +62,8 @@ struct KeyCase {
     const char* name;
     int rows, cols;
     const char* keys;
-    int row, col;  // the cell the next key fills
-    int warnings;  // column-check refusals
+    int row, col;        // the cell the next key fills
+    int warnings;        // column-check refusals
     const char* digits;  // what the model holds from cell (0, 0) on, row by row
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -92,19 +92,17 @@ TEST_P(Tovel2Keys, MoveAndStoreAsTyped)
     EXPECT_EQ(modal.BeepCount(platform::BeepKind::Default), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tovel2Keys,
-    ::testing::Values(
-        KeyCase{"OneByOneRefusesZero", 1, 1, "000", 0, 0, 3, ""},
-        KeyCase{"OneRowRefusesEveryZero", 1, 4, "0101", 0, 2, 2, "11"},
-        KeyCase{"LastRowZeroRefusedUnderZeros", 2, 3, "0100", 1, 0, 1, "010"},
-        KeyCase{"LastRowZeroAcceptedUnderAOne", 2, 3, "0101", 1, 1, 0, "0101"},
-        KeyCase{"RowsAboveLastTakeZeros", 3, 2, "0000", 2, 0, 0, "0000"},
-        KeyCase{"BackspaceAtFirstCellStays", 2, 2, "\b\b", 0, 0, 0, ""},
-        KeyCase{"BackspaceAtRowStartGoesUp", 2, 3, "110\b", 0, 2, 0, "110"},
-        KeyCase{"BackspaceKeepsTheStoredDigit", 2, 3, "11\b0", 0, 2, 0, "100"},
-        KeyCase{"OtherKeysIgnored", 2, 2, "a2 \r\t9", 0, 0, 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Tovel2Keys,
+                         ::testing::Values(KeyCase{"OneByOneRefusesZero", 1, 1, "000", 0, 0, 3, ""},
+                                           KeyCase{"OneRowRefusesEveryZero", 1, 4, "0101", 0, 2, 2, "11"},
+                                           KeyCase{"LastRowZeroRefusedUnderZeros", 2, 3, "0100", 1, 0, 1, "010"},
+                                           KeyCase{"LastRowZeroAcceptedUnderAOne", 2, 3, "0101", 1, 1, 0, "0101"},
+                                           KeyCase{"RowsAboveLastTakeZeros", 3, 2, "0000", 2, 0, 0, "0000"},
+                                           KeyCase{"BackspaceAtFirstCellStays", 2, 2, "\b\b", 0, 0, 0, ""},
+                                           KeyCase{"BackspaceAtRowStartGoesUp", 2, 3, "110\b", 0, 2, 0, "110"},
+                                           KeyCase{"BackspaceKeepsTheStoredDigit", 2, 3, "11\b0", 0, 2, 0, "100"},
+                                           KeyCase{"OtherKeysIgnored", 2, 2, "a2 \r\t9", 0, 0, 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tovel2Entry, BackspaceBlanksTheCellSteppedBackTo)
 {

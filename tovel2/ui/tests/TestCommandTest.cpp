@@ -82,12 +82,11 @@ TEST_P(Tovel2Outcomes, ReportsWhatTheRunGives)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tovel2Outcomes,
-    ::testing::Values(
-        OutcomeCase{"CorrectSettings", 10, 15, kCorrect, {ReportText(1, 0)}, 0},
-        // A random single row is all 1s, so row 1 alone covers it, even with y = 1.
-        OutcomeCase{"TriggersSetOnOneRow", 1, 20, {1, 0, 0, 1}, {kWrongText, ReportText(1, 1)}, 1},
-        OutcomeCase{"MaskZero", 10, 15, {0, 0, 0, 0}, {kLoopText}, 1},
-        OutcomeCase{"PhiOne", 10, 15, {1, 1, 0, 0}, {kLoopText}, 1}),
+    ::testing::Values(OutcomeCase{"CorrectSettings", 10, 15, kCorrect, {ReportText(1, 0)}, 0},
+                      // A random single row is all 1s, so row 1 alone covers it, even with y = 1.
+                      OutcomeCase{"TriggersSetOnOneRow", 1, 20, {1, 0, 0, 1}, {kWrongText, ReportText(1, 1)}, 1},
+                      OutcomeCase{"MaskZero", 10, 15, {0, 0, 0, 0}, {kLoopText}, 1},
+                      OutcomeCase{"PhiOne", 10, 15, {1, 1, 0, 0}, {kLoopText}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tovel2TestCommand, RandomFillGivesEveryColumnAOne)

@@ -26,9 +26,8 @@ TEST(Tovel2Help, ReferenceAndF1OpenTheGuide)
     ASSERT_TRUE(app.InitInstance());
     labshell::CMainFrame& frame = *app.MainFrame();
     EXPECT_EQ(helpcheck::HelpOpeningProblems(
-                  frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); },
-                  {QKeySequence(Qt::Key_F1)}, headings,
-                  QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия")),
+                  frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); }, {QKeySequence(Qt::Key_F1)},
+                  headings, QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия")),
               "");
     EXPECT_TRUE(modal.Log().isEmpty());
 }

@@ -26,7 +26,8 @@ using Settings = std::array<int, 4>;  // ||MX||, φ0, ξ0, y
 inline constexpr Settings kCorrect{1, 0, 0, 0};
 inline constexpr Settings kDefaults{1, 1, 1, 1};
 
-inline const QString kLoopText = QStringLiteral("Из за неверных установок в настройках\nпрограмма зациклилась !\nНачните все заново.");
+inline const QString kLoopText =
+    QStringLiteral("Из за неверных установок в настройках\nпрограмма зациклилась !\nНачните все заново.");
 inline const QString kWrongText = QStringLiteral("Были введены неверные значения настроек!\nРезультаты неверные.");
 inline const QString kColumnText = QStringLiteral("Каждый столбец должен содержать хотя бы одну единицу . ");
 inline QString ReportText(int runs, int failures)
@@ -77,8 +78,8 @@ inline void RunTest(platform::ScriptedModal& modal, CTovel2View& view, int rows,
 
 inline platform::Font DigitFont()
 {
-    return platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), tovel2::kDigitCellHeight,
-                                                platform::kWeightBold});
+    return platform::Font(
+        platform::FontRequest{QStringLiteral("Arial Cyr"), tovel2::kDigitCellHeight, platform::kWeightBold});
 }
 
 // Pixels of the digit's cell at (x, y) that differ from the digit drawn alone;

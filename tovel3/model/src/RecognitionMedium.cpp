@@ -16,8 +16,8 @@ int Bit(int v) { return v != 0 ? 1 : 0; }
 
 CRecognitionMedium::CRecognitionMedium()
     : m_occurrence{}, m_nOccurrences(0), m_nFrame{}, m_nEtalon{}, m_nWindow{}, m_nChain{}, m_nPrevChain{},
-      m_nEtalonRows(kMaxSize), m_nEtalonCols(kMaxSize), m_nFrameRows(kMaxSize), m_nFrameCols(kMaxSize), m_nResult{},
-      m_nAny{}
+      m_nEtalonRows(kMaxSize), m_nEtalonCols(kMaxSize), m_nFrameRows(kMaxSize),
+      m_nFrameCols(kMaxSize), m_nResult{}, m_nAny{}
 {
 }
 

@@ -29,7 +29,9 @@ void LoadEtalon(CRecognitionMedium& medium, const std::vector<std::string>& rows
         for (std::size_t k = 0; k < rows[t].size(); ++k) {
             const char c = rows[t][k];
             medium.SetEtalonCell(static_cast<int>(t + 1), static_cast<int>(k + 1),
-                                 c == '-' ? EtalonState::Any : c == '1' ? EtalonState::One : EtalonState::Zero);
+                                 c == '-'   ? EtalonState::Any
+                                 : c == '1' ? EtalonState::One
+                                            : EtalonState::Zero);
         }
 }
 
@@ -161,8 +163,8 @@ TEST_P(RecognitionSearch, ListsTheOccurrencesRowByRow)
     EXPECT_EQ(medium->GetOccurrenceText(), Entries(c.occurrences));
     for (int i = 1; i <= 32; ++i)
         for (int j = 1; j <= 32; ++j) {
-            const bool listed = std::find(c.occurrences.begin(), c.occurrences.end(), std::pair(i, j)) !=
-                                c.occurrences.end();
+            const bool listed =
+                std::find(c.occurrences.begin(), c.occurrences.end(), std::pair(i, j)) != c.occurrences.end();
             EXPECT_EQ(medium->GetResult(i, j), listed ? 1 : 0) << i << "," << j;
         }
 }
@@ -182,10 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"ZeroRowFoundWhereItFits", {"00010", "00000"}, {"000"}, {{1, 3}, {2, 3}, {2, 4}, {2, 5}}},
         SearchCase{"OverlappingOccurrencesBothListed", {"111", "010"}, {"11"}, {{1, 2}, {1, 3}}},
         SearchCase{"NothingAboveTheFirstRows", {"11", "11", "11"}, {"1", "1", "1"}, {{3, 1}, {3, 2}}},
-        SearchCase{"TwoRowEtalonNeedsBothRowsAligned",
-                   {"1010", "0101", "1010"},
-                   {"10", "01"},
-                   {{2, 2}, {2, 4}, {3, 3}}},
+        SearchCase{
+            "TwoRowEtalonNeedsBothRowsAligned", {"1010", "0101", "1010"}, {"10", "01"}, {{2, 2}, {2, 4}, {3, 3}}},
         SearchCase{"NoOccurrence", {"000", "000"}, {"1"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -64,7 +64,7 @@ std::function<std::unique_ptr<platform::Dialog>()> Make()
 
 std::vector<Control> SizeControls(const char* group, const char* cancel)
 {
-    return {{platform::IDC_STATIC, group, {7, 7, 162, 44}},   {tovel3::IDC_SIZE_ROWS, "", {33, 21, 46, 15}},
+    return {{platform::IDC_STATIC, group, {7, 7, 162, 44}},    {tovel3::IDC_SIZE_ROWS, "", {33, 21, 46, 15}},
             {platform::IDC_STATIC, "строки", {33, 38, 46, 8}}, {platform::IDC_STATIC, "x", {83, 24, 8, 8}},
             {tovel3::IDC_SIZE_COLS, "", {95, 21, 46, 15}},     {platform::IDC_STATIC, "столбцы", {95, 38, 46, 8}},
             {platform::IDOK, "Да", {32, 60, 50, 14}},          {platform::IDCANCEL, cancel, {93, 60, 50, 14}}};
@@ -97,9 +97,17 @@ TEST_P(Tovel3Dialogs, ControlsAtTheirPlaces)
 INSTANTIATE_TEST_SUITE_P(
     Testing, Tovel3Dialogs,
     ::testing::Values(
-        DialogCase{"FrameSize", Make<CSizeBinMass>(), tovel3::IDD_FRAME_SIZE, "Размер кадра", {176, 81},
+        DialogCase{"FrameSize",
+                   Make<CSizeBinMass>(),
+                   tovel3::IDD_FRAME_SIZE,
+                   "Размер кадра",
+                   {176, 81},
                    SizeControls("Введите размер кадра (N x M)", "Отменить")},
-        DialogCase{"EtalonSize", Make<CSizeEtalMass>(), tovel3::IDD_ETALON_SIZE, "Размер эталона", {176, 81},
+        DialogCase{"EtalonSize",
+                   Make<CSizeEtalMass>(),
+                   tovel3::IDD_ETALON_SIZE,
+                   "Размер эталона",
+                   {176, 81},
                    SizeControls("Введите размер эталона (N x M)", "Отмена")},
         DialogCase{"Settings",
                    Make<CSetInputData>(),

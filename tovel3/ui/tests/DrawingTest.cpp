@@ -28,7 +28,8 @@ void ExpectFrameShown(const CTovel3View& view, const Bits& bits)
     EXPECT_EQ(TextMismatch(screen, kLabel.x + kRightOnScreen, kLabel.y, QStringLiteral("Кадр:"), view.m_fontLabel, 15),
               0);
     // The label, drawn after the brackets, covers their top where its box lies over them.
-    const int labelEnd = kLabel.x + Reference(QStringLiteral("Кадр:"), view.m_fontLabel).TextWidth(QStringLiteral("Кадр:"));
+    const int labelEnd =
+        kLabel.x + Reference(QStringLiteral("Кадр:"), view.m_fontLabel).TextWidth(QStringLiteral("Кадр:"));
     for (int b = 0; b < 4; ++b) {
         const int panelX = FrameBracketX(b, cols);
         const int top = panelX < labelEnd ? kLabel.y + view.m_fontLabel.CellHeight() : BracketTop();
@@ -87,12 +88,13 @@ TEST(Tovel3Drawing, NewFrameSizeRedrawsTheFramePanelOnly)
         // Cells and brackets of the old frame are gone: right of the new frame and its
         // label, and below it, the cleared area is plain.
         const QString label = QStringLiteral("Кадр:");
-        const int right = std::max(FrameBracketX(3, s.cols) + 1,
-                                   kLabel.x + Reference(label, view->m_fontLabel).TextWidth(label));
+        const int right =
+            std::max(FrameBracketX(3, s.cols) + 1, kLabel.x + Reference(label, view->m_fontLabel).TextWidth(label));
         EXPECT_TRUE(Plain(screen, kRightOnScreen + right, 0, kRightOnScreen - right, kClearHeight, kBackground));
         EXPECT_TRUE(Plain(screen, kRightOnScreen, BracketBottom(s.rows) + 1, kRightOnScreen,
                           kClearHeight - BracketBottom(s.rows) - 1, kBackground));
-        EXPECT_EQ(screen.Image().copy(0, 0, kLeftWidth, kPanelHeight), before.Image().copy(0, 0, kLeftWidth, kPanelHeight));
+        EXPECT_EQ(screen.Image().copy(0, 0, kLeftWidth, kPanelHeight),
+                  before.Image().copy(0, 0, kLeftWidth, kPanelHeight));
     }
 }
 

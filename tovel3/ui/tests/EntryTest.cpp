@@ -93,16 +93,15 @@ TEST_P(Tovel3Keys, StoreShowAndMoveTheCaret)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Tovel3Keys,
-    ::testing::Values(KeyCase{"DigitsAndAnyFillRowByRow", 2, 3, "10-1", "10-1  ", 2, 2},
-                      KeyCase{"BackspaceOnFirstCellStaysThere", 2, 2, "\b", "    ", 1, 1},
-                      KeyCase{"BackspaceAtRowStartGoesUp", 2, 3, "101\b", "10    ", 1, 3},
-                      KeyCase{"BackspacedCellIsTypedAgain", 1, 4, "11\b0", "10  ", 1, 3},
-                      KeyCase{"BackspaceTwiceThenRetype", 3, 2, "0-1\b\b1", "01    ", 2, 1},
-                      // "--" is wider than the two blanking spaces; none of it may stay.
-                      KeyCase{"BackspaceBlanksAnAnyCell", 1, 3, "1-\b", "1  ", 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Tovel3Keys,
+                         ::testing::Values(KeyCase{"DigitsAndAnyFillRowByRow", 2, 3, "10-1", "10-1  ", 2, 2},
+                                           KeyCase{"BackspaceOnFirstCellStaysThere", 2, 2, "\b", "    ", 1, 1},
+                                           KeyCase{"BackspaceAtRowStartGoesUp", 2, 3, "101\b", "10    ", 1, 3},
+                                           KeyCase{"BackspacedCellIsTypedAgain", 1, 4, "11\b0", "10  ", 1, 3},
+                                           KeyCase{"BackspaceTwiceThenRetype", 3, 2, "0-1\b\b1", "01    ", 2, 1},
+                                           // "--" is wider than the two blanking spaces; none of it may stay.
+                                           KeyCase{"BackspaceBlanksAnAnyCell", 1, 3, "1-\b", "1  ", 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tovel3Entry, BackspaceKeepsTheStoredValue)
 {

@@ -105,22 +105,21 @@ TEST_P(Tovel3SizeRefusals, RefuseWithTheRangeAndStayOpen)
         EXPECT_EQ(view->m_medium.GetFrameRows(), 2);
         EXPECT_EQ(view->m_medium.GetFrameCols(), 3);
     }
-    const QString message = c.maxValue == 0 ? platform::IntegerMessage()
-                                             : platform::IntegerRangeMessage(c.minValue, c.maxValue);
+    const QString message =
+        c.maxValue == 0 ? platform::IntegerMessage() : platform::IntegerRangeMessage(c.minValue, c.maxValue);
     EXPECT_EQ(modal.MessageTexts(), QStringList{message});
     EXPECT_TRUE(modal.AllAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, Tovel3SizeRefusals,
-    ::testing::Values(Refusal{"FrameZeroRows", false, "0", "5", 1, 32},
-                      Refusal{"FrameTooManyColumns", false, "5", "33", 1, 32},
-                      Refusal{"FrameEmptyRows", false, "", "5", 0, 0},
-                      Refusal{"EtalonMoreRowsThanTheFrame", true, "6", "7", 1, 5},
-                      Refusal{"EtalonMoreColumnsThanTheFrame", true, "5", "8", 1, 7},
-                      // The columns are checked first.
-                      Refusal{"EtalonBothTooBigNamesTheColumns", true, "6", "8", 1, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, Tovel3SizeRefusals,
+                         ::testing::Values(Refusal{"FrameZeroRows", false, "0", "5", 1, 32},
+                                           Refusal{"FrameTooManyColumns", false, "5", "33", 1, 32},
+                                           Refusal{"FrameEmptyRows", false, "", "5", 0, 0},
+                                           Refusal{"EtalonMoreRowsThanTheFrame", true, "6", "7", 1, 5},
+                                           Refusal{"EtalonMoreColumnsThanTheFrame", true, "5", "8", 1, 7},
+                                           // The columns are checked first.
+                                           Refusal{"EtalonBothTooBigNamesTheColumns", true, "6", "8", 1, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tovel3Commands, CancellingTheSettingsLeavesThePanels)
 {
@@ -162,7 +161,8 @@ TEST_F(Tovel3Commands, RandomTestDrawsTheEtalonAndListsItsOccurrences)
     const platform::Canvas screen = view->ComposeScreen();
     for (int t = 1; t <= 2; ++t)
         for (int k = 1; k <= 2; ++k) {
-            const QString bit = QString::number(etalon[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(k - 1)]);
+            const QString bit =
+                QString::number(etalon[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(k - 1)]);
             const Point p = EtalonCell(t, k);
             EXPECT_EQ(TextMismatch(screen, p.x, p.y, bit, view->m_fontDigits), 0) << t << "," << k;
         }

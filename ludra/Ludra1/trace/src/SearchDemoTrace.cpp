@@ -70,15 +70,13 @@ public:
             if (i == rows - 1)
                 s.xiColumn[j] = static_cast<std::int8_t>(medium.m_nXi[j]);
             break;
-        case CSearchStep::kRowUpdate:
-            s.phi3[i][j] = static_cast<std::int8_t>(step.phi3Out);
-            break;
+        case CSearchStep::kRowUpdate: s.phi3[i][j] = static_cast<std::int8_t>(step.phi3Out); break;
         case CSearchStep::kPhaseEnd:
             if (step.phase != CSearchStep::kCompare) {
                 s.resultShown = true;
                 for (int r = 0; r < rows; ++r)
-                    s.marked[r] = step.phase == CSearchStep::kMinimum ? medium.m_bMinimum[r]
-                                                                      : medium.m_bNearestGreater[r];
+                    s.marked[r] =
+                        step.phase == CSearchStep::kMinimum ? medium.m_bMinimum[r] : medium.m_bNearestGreater[r];
             }
             break;
         }

@@ -23,14 +23,20 @@ std::string RowList(const std::vector<int>& rows)
     return s;
 }
 
-std::string Number(const SearchData& d, int row) { return d.RowBits(row) + " = " + N(static_cast<int>(d.RowValue(row))); }
+std::string Number(const SearchData& d, int row)
+{
+    return d.RowBits(row) + " = " + N(static_cast<int>(d.RowValue(row)));
+}
 
 std::string Alpha(const SearchData& d)
 {
     return "α = " + d.FeatureBits() + " = " + N(static_cast<int>(d.FeatureValue()));
 }
 
-std::string SearchName(Algorithm a) { return a == Algorithm::kMinimum ? "Поиск минимума" : "Поиск ближайшего большего α"; }
+std::string SearchName(Algorithm a)
+{
+    return a == Algorithm::kMinimum ? "Поиск минимума" : "Поиск ближайшего большего α";
+}
 
 std::string CompareStart(const SearchData& d)
 {
@@ -111,8 +117,8 @@ std::string ColumnSignal(const SearchData& d, Algorithm a, const CSearchStep& s,
 {
     const int b = d.digit[s.row][s.col];
     std::string t = SearchName(a) + ", столбец " + N(s.col) + ": сигнал ξ идёт сверху вниз.\n\n" + "Срабатывает " +
-                    Element(s.row, s.col) + ": сверху пришёл ξ = " + N(s.xiIn) + ", хранит b = " + N(b) +
-                    ", строка " + (s.phi3In == 1 ? "кандидат (φ3 = 1)" : "уже выбыла (φ3 = 0)") + ".\n\n";
+                    Element(s.row, s.col) + ": сверху пришёл ξ = " + N(s.xiIn) + ", хранит b = " + N(b) + ", строка " +
+                    (s.phi3In == 1 ? "кандидат (φ3 = 1)" : "уже выбыла (φ3 = 0)") + ".\n\n";
     t += "ξ := ξ ∧ (b ∨ ¬φ3) = " + N(s.xiIn) + " ∧ (" + N(b) + " ∨ " + N(1 - s.phi3In) + ") = " + N(s.xiOut) + "\n\n";
     if (s.xiIn == 0)
         t += "ξ уже равен 0: выше в этом столбце есть кандидат с цифрой 0. Сигнал проходит дальше без изменения.";
@@ -131,12 +137,13 @@ std::string RowUpdate(const SearchData& d, Algorithm a, const CSearchStep& s)
 {
     const int b = d.digit[s.row][s.col];
     const bool nearest = a == Algorithm::kNearestGreater;
-    std::string t = SearchName(a) + ", столбец " + N(s.col) + ": строки обновляют φ3 по итогу столбца ξ = " +
-                    N(s.xiIn) + ".\n\n" + "Срабатывает " + Element(s.row, s.col) + ": слева пришёл φ3 = " +
-                    N(s.phi3In) + ", хранит b = " + N(b) + (nearest ? ", φ1 строки = " + N(s.phi1In) : "") + ".\n\n";
+    std::string t = SearchName(a) + ", столбец " + N(s.col) +
+                    ": строки обновляют φ3 по итогу столбца ξ = " + N(s.xiIn) + ".\n\n" + "Срабатывает " +
+                    Element(s.row, s.col) + ": слева пришёл φ3 = " + N(s.phi3In) + ", хранит b = " + N(b) +
+                    (nearest ? ", φ1 строки = " + N(s.phi1In) : "") + ".\n\n";
     if (nearest)
-        t += "φ3 := φ3 ∧ φ1 ∧ (¬b ∨ ξ) = " + N(s.phi3In) + " ∧ " + N(s.phi1In) + " ∧ (" + N(1 - b) + " ∨ " +
-             N(s.xiIn) + ") = " + N(s.phi3Out) + "\n\n";
+        t += "φ3 := φ3 ∧ φ1 ∧ (¬b ∨ ξ) = " + N(s.phi3In) + " ∧ " + N(s.phi1In) + " ∧ (" + N(1 - b) + " ∨ " + N(s.xiIn) +
+             ") = " + N(s.phi3Out) + "\n\n";
     else
         t += "φ3 := φ3 ∧ (¬b ∨ ξ) = " + N(s.phi3In) + " ∧ (" + N(1 - b) + " ∨ " + N(s.xiIn) + ") = " + N(s.phi3Out) +
              "\n\n";
@@ -166,8 +173,8 @@ std::string Result(const SearchData& d, Algorithm a, const SearchDemoState& stat
         return t;
     }
     const bool several = rows.size() > 1;
-    t += (several ? "φ3 = 1 осталось у строк " + RowList(rows) + ". Их число " : "φ3 = 1 осталось только у строки " +
-                                                                                   RowList(rows) + ". Её число ") +
+    t += (several ? "φ3 = 1 осталось у строк " + RowList(rows) + ". Их число "
+                  : "φ3 = 1 осталось только у строки " + RowList(rows) + ". Её число ") +
          Number(d, rows.front()) + " — " +
          (minimum ? std::string("наименьшее из всех чисел среды.") : "наименьшее из чисел, больших " + Alpha(d) + ".");
     t += minimum ? "\nОтмечено красной рамкой." : "\nОтмечено зелёной рамкой.";

@@ -35,7 +35,8 @@ struct Bmp {
         for (int y = 0; y < rows; ++y) {
             const size_t at = stride * static_cast<size_t>(height < 0 ? y : rows - 1 - y);
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t v = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+                const std::uint32_t v =
+                    pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
                 if (bitCount <= 8) {
                     const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bitCount);
                     bits[at + bit / 8] |= static_cast<std::uint8_t>(v << (8 - bitCount - bit % 8));

@@ -12,13 +12,13 @@
 struct CoverState {
     int rows = 0;
     int cols = 0;
-    std::vector<std::int8_t> colTrig;  // T(i, j)
-    std::vector<std::int8_t> rowTrig;  // U(i, j)
-    std::vector<std::int8_t> xi;       // xi out of (i, j) in the current column pass
-    std::vector<std::int8_t> phi;      // phi out of (i, j) in the current row pass
-    std::vector<std::int8_t> mask;     // MX(j)
-    std::vector<std::int8_t> firstRow;  // per column; 0 before its first pass of the step
-    std::vector<std::int8_t> firstCol;  // per row
+    std::vector<std::int8_t> colTrig;    // T(i, j)
+    std::vector<std::int8_t> rowTrig;    // U(i, j)
+    std::vector<std::int8_t> xi;         // xi out of (i, j) in the current column pass
+    std::vector<std::int8_t> phi;        // phi out of (i, j) in the current row pass
+    std::vector<std::int8_t> mask;       // MX(j)
+    std::vector<std::int8_t> firstRow;   // per column; 0 before its first pass of the step
+    std::vector<std::int8_t> firstCol;   // per row
     std::vector<std::int8_t> chosenCol;  // C(i)
     std::vector<std::int8_t> inCover;
     int chosenColumn = 0;  // of the step under way, 0 before the column phase chose

@@ -14,7 +14,7 @@ struct RecognitionState {
     int frameCols = 0;
     int etalonRows = 0;
     int etalonCols = 0;
-    int column = 0;  // the frame column under way, 0 before the first
+    int column = 0;                      // the frame column under way, 0 before the first
     std::vector<std::int8_t> window;     // window (i, k), R x m
     std::vector<std::int8_t> chain;      // c[0..n]
     std::vector<std::int8_t> prevChain;  // previous c[0..n]

@@ -37,7 +37,6 @@ private:
 };
 
 // The caption of every message box of the program.
-inline constexpr std::string_view kApplicationTitle =
-    "Моделирование спец процессора - идентификатора";
+inline constexpr std::string_view kApplicationTitle = "Моделирование спец процессора - идентификатора";
 
 }  // namespace morvek2

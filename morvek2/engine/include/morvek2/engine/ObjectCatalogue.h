@@ -9,9 +9,9 @@ namespace morvek2 {
 
 // One object of multi-object work. Texts are UTF-8.
 struct ObjectEntry {
-    std::string strFile;    // file name with extension, no folder
-    std::string strFolder;  // folder without the closing separator
-    std::string strName;    // display name, at most 25 characters
+    std::string strFile;     // file name with extension, no folder
+    std::string strFolder;   // folder without the closing separator
+    std::string strName;     // display name, at most 25 characters
     int nLocalizations = 0;  // 1..5 once chosen in the organizer
     Localization ptLocalization[kMaxLocalizations] = {};
 };

@@ -40,7 +40,6 @@ int CheckSizes(ProcessorState& st, EngineHost& host);
 
 inline constexpr const char* kMaskMismatchMessage =
     "Размер маски не соответствует размеру объекта.\nЗапуск алгоритма невозможен";
-inline constexpr const char* kOddSizeMessage =
-    "Размеры маски или объекта НЕЧЕТНЫЕ!\nЗапуск алгоритма невозможен.";
+inline constexpr const char* kOddSizeMessage = "Размеры маски или объекта НЕЧЕТНЫЕ!\nЗапуск алгоритма невозможен.";
 
 }  // namespace morvek2

@@ -15,7 +15,6 @@ enum class FileStatus {
 // once: the file is opened without waiting (a FIFO is not waited for) and
 // anything but a regular file is refused before a byte is read. On failure
 // out is left empty.
-FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
-                           std::vector<std::uint8_t>& out);
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& out);
 
 }  // namespace morvek2
