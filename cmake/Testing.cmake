@@ -30,3 +30,12 @@ function(labs_add_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# labs_add_smoke_test(program expected-line...): starts the real program offscreen (its
+# smoke probe reports its windows and exits) and checks that it said every expected line.
+function(labs_add_smoke_test program)
+  add_test(NAME ${program}_smoke
+    COMMAND bash "${PROJECT_SOURCE_DIR}/labshell/tests/run_smoke.sh" "$<TARGET_FILE:${program}>" ${ARGN})
+  set_tests_properties(${program}_smoke PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LABS_SMOKE_TEST=1" TIMEOUT 60)
+endfunction()

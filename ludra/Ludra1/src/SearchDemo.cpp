@@ -5,10 +5,6 @@
 #include <QPainter>
 #include <random>
 
-// The help page lives in this static library; naming its resource keeps the linker
-// from dropping it.
-static void InitHelpResource() { Q_INIT_RESOURCE(ludra1); }
-
 namespace ludra1 {
 
 namespace {
@@ -17,11 +13,7 @@ std::uint32_t FreshSeed() { return std::random_device{}(); }
 
 }  // namespace
 
-SearchDemo::SearchDemo() : m_data(DefaultData())
-{
-    InitHelpResource();
-    Rebuild();
-}
+SearchDemo::SearchDemo() : m_data(DefaultData()) { Rebuild(); }
 
 QString SearchDemo::Title() const
 {
