@@ -5,40 +5,39 @@
 #include "CoverExplanation.h"
 #include "CoverPicture.h"
 
-CoverDemo::CoverDemo(SeedSource seeds) : m_seeds(std::move(seeds)), m_data(CoverDemoData::StartExample()) { Rebuild(); }
-
-void CoverDemo::Rebuild()
+CoverDemo::CoverDemo(ludra::SeedSource seeds)
+    : TracedDemo(QStringLiteral("Демонстрация: задача минимального покрытия"),
+                 QStringLiteral(":/ludra2/help/index.html"), std::move(seeds), CoverDemoData::StartExample())
 {
-    CCoverMedium medium;
-    m_data.LoadInto(medium);
-    m_trace = CCoverTrace::Record(medium);
+    Rebuild();
 }
 
-QString CoverDemo::Title() const { return QStringLiteral("Демонстрация: задача минимального покрытия"); }
+CCoverTrace CoverDemo::Record() const
+{
+    CCoverMedium medium;
+    Data().LoadInto(medium);
+    return CCoverTrace::Record(medium);
+}
 
-QString CoverDemo::HelpResource() const { return QStringLiteral(":/ludra2/help/index.html"); }
+QString CoverDemo::Explanation(int step) const { return ExplainCoverStep(Trace(), step); }
 
-int CoverDemo::StepCount() const { return static_cast<int>(m_trace.Steps().size()); }
+QSize CoverDemo::CanvasSize() const { return CoverLayout(Data().Rows(), Data().Cols()).CanvasSize(); }
 
-QString CoverDemo::Explanation(int step) const { return ExplainCoverStep(m_trace, step); }
-
-QSize CoverDemo::CanvasSize() const { return CoverLayout(m_data.Rows(), m_data.Cols()).CanvasSize(); }
-
-void CoverDemo::Paint(QPainter& painter, int step) const { PaintCoverStep(painter, m_trace, step); }
+void CoverDemo::Paint(QPainter& painter, int step) const { PaintCoverStep(painter, Trace(), step); }
 
 QRect CoverDemo::FocusRect(int step) const
 {
-    if (step < 0 || step >= StepCount())
+    if (!HasStep(step))
         return {};
-    const CoverEvent& e = m_trace.Steps()[static_cast<std::size_t>(step)].event;
-    const CoverLayout layout(m_data.Rows(), m_data.Cols());
+    const CoverEvent& e = Trace().Steps()[static_cast<std::size_t>(step)].event;
+    const CoverLayout layout(Data().Rows(), Data().Cols());
     switch (e.kind) {
     case CoverEventKind::ColumnElement:
     case CoverEventKind::RowElement: return layout.Box(e.row, e.col);
     case CoverEventKind::ColumnEnd:  // with the mark under the column
-        return layout.Box(m_data.Rows(), e.col).adjusted(0, 0, 0, 50);
+        return layout.Box(Data().Rows(), e.col).adjusted(0, 0, 0, 50);
     case CoverEventKind::RowEnd:  // with the mark right of the row
-        return layout.Box(e.row, m_data.Cols()).adjusted(0, 0, 120, 0);
+        return layout.Box(e.row, Data().Cols()).adjusted(0, 0, 120, 0);
     case CoverEventKind::ColumnChosen:  // with the mask element above the column
         return layout.Box(1, e.col).adjusted(0, -80, 0, 0);
     case CoverEventKind::RowChosen:  // with C(i) left of the row
@@ -51,9 +50,9 @@ bool CoverDemo::EditAt(QPoint pos, int /*step*/)
 {
     int row = 0;
     int col = 0;
-    if (!CoverLayout(m_data.Rows(), m_data.Cols()).ElementAt(pos, row, col))
+    if (!CoverLayout(Data().Rows(), Data().Cols()).ElementAt(pos, row, col))
         return false;
-    if (!m_data.Toggle(row, col)) {
+    if (!EditableData().Toggle(row, col)) {
         // The last 1 of a column stays: the medium needs one in every column.
         QApplication::beep();
         return false;
@@ -62,22 +61,17 @@ bool CoverDemo::EditAt(QPoint pos, int /*step*/)
     return true;
 }
 
-void CoverDemo::NewRandomData()
-{
-    m_data = CoverDemoData::Random(m_data.Rows(), m_data.Cols(), m_seeds());
-    Rebuild();
-}
+void CoverDemo::NewRandomData() { ReplaceData(CoverDemoData::Random(Data().Rows(), Data().Cols(), NextSeed())); }
 
 std::vector<ludra::SizeParam> CoverDemo::SizeParams() const
 {
-    return {{QStringLiteral("Строк:"), m_data.Rows(), 1, CoverDemoData::kMaxRows},
-            {QStringLiteral("Столбцов:"), m_data.Cols(), 1, CoverDemoData::kMaxCols}};
+    return {{QStringLiteral("Строк:"), Data().Rows(), 1, CoverDemoData::kMaxRows},
+            {QStringLiteral("Столбцов:"), Data().Cols(), 1, CoverDemoData::kMaxCols}};
 }
 
 void CoverDemo::SetSize(const std::vector<int>& values)
 {
     if (values.size() < 2)
         return;
-    m_data = CoverDemoData::Random(values[0], values[1], m_seeds());
-    Rebuild();
+    ReplaceData(CoverDemoData::Random(values[0], values[1], NextSeed()));
 }

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "RecognitionDemoData.h"
-#include "ludra/DemoContent.h"
+#include "ludra/TracedDemo.h"
 #include "tovel3/RecognitionTrace.h"
 
 // Laboratory work 3 shown element by element: the recognition structure
 // searches the demo's frame for its etalon, and every action of the search is
 // one step of the demonstration.
-class RecognitionDemo : public ludra::DemoContent {
+class RecognitionDemo : public ludra::TracedDemo<RecognitionDemoData, CRecognitionTrace> {
 public:
-    // Seeds for "new random data"; the program passes a clock-based one.
-    using SeedSource = std::function<std::uint32_t()>;
+    explicit RecognitionDemo(ludra::SeedSource seeds);
 
-    explicit RecognitionDemo(SeedSource seeds);
-
-    QString Title() const override;
-    QString HelpResource() const override;
-    int StepCount() const override;
     QString Explanation(int step) const override;
     QSize CanvasSize() const override;
     void Paint(QPainter& painter, int step) const override;
@@ -29,13 +20,6 @@ public:
     std::vector<ludra::SizeParam> SizeParams() const override;
     void SetSize(const std::vector<int>& values) override;
 
-    const RecognitionDemoData& Data() const { return m_data; }
-    const CRecognitionTrace& Trace() const { return m_trace; }
-
 private:
-    void Rebuild();
-
-    SeedSource m_seeds;
-    RecognitionDemoData m_data;
-    CRecognitionTrace m_trace;
+    CRecognitionTrace Record() const override;
 };

@@ -7,61 +7,53 @@
 
 namespace ludra1 {
 
-namespace {
-
-std::uint32_t FreshSeed() { return std::random_device{}(); }
-
-}  // namespace
-
-SearchDemo::SearchDemo() : m_data(DefaultData()) { Rebuild(); }
-
-QString SearchDemo::Title() const
+SearchDemo::SearchDemo()
+    : TracedDemo(
+          QStringLiteral("Параллельные системы. Демонстрация к лабораторной работе №1"),
+          QStringLiteral(":/ludra1/help/ludra1.html"), [] { return std::random_device{}(); }, DefaultData())
 {
-    return QStringLiteral("Параллельные системы. Демонстрация к лабораторной работе №1");
+    Rebuild();
 }
-
-QString SearchDemo::HelpResource() const { return QStringLiteral(":/ludra1/help/ludra1.html"); }
-
-int SearchDemo::StepCount() const { return m_trace.Count(); }
 
 QString SearchDemo::Explanation(int step) const
 {
-    if (step < 0 || step >= m_trace.Count())
+    if (!HasStep(step))
         return {};
-    return QString::fromStdString(m_trace.ExplanationAt(step));
+    return QString::fromStdString(Trace().ExplanationAt(step));
 }
 
-QSize SearchDemo::CanvasSize() const { return SearchLayout{m_data.rows, m_data.cols}.Canvas(); }
+QSize SearchDemo::CanvasSize() const { return SearchLayout{Data().rows, Data().cols}.Canvas(); }
 
 void SearchDemo::Paint(QPainter& painter, int step) const
 {
-    if (step < 0 || step >= m_trace.Count())
+    if (!HasStep(step))
         return;
-    PaintSearch(painter, m_data, m_algorithm, m_trace.StateAt(step));
+    PaintSearch(painter, Data(), m_algorithm, Trace().StateAt(step));
 }
 
 QRect SearchDemo::FocusRect(int step) const
 {
-    if (step < 0 || step >= m_trace.Count())
+    if (!HasStep(step))
         return {};
-    const CSearchStep& e = m_trace.StateAt(step).step;
+    const CSearchStep& e = Trace().StateAt(step).step;
     if (e.row < 0)
         return {};
-    return SearchLayout{m_data.rows, m_data.cols}.Cell(e.row, e.col);
+    return SearchLayout{Data().rows, Data().cols}.Cell(e.row, e.col);
 }
 
 bool SearchDemo::EditAt(QPoint pos, int)
 {
-    const SearchLayout g{m_data.rows, m_data.cols};
-    for (int j = 0; j < m_data.cols; ++j) {
+    SearchData& data = EditableData();
+    const SearchLayout g{data.rows, data.cols};
+    for (int j = 0; j < data.cols; ++j) {
         if (g.FeatureBox(j).contains(pos)) {
-            m_data.feature[j] ^= 1;
+            data.feature[j] ^= 1;
             Rebuild();
             return true;
         }
-        for (int i = 0; i < m_data.rows; ++i) {
+        for (int i = 0; i < data.rows; ++i) {
             if (g.Box(i, j).contains(pos)) {
-                m_data.digit[i][j] ^= 1;
+                data.digit[i][j] ^= 1;
                 Rebuild();
                 return true;
             }
@@ -70,19 +62,19 @@ bool SearchDemo::EditAt(QPoint pos, int)
     return false;
 }
 
-void SearchDemo::NewRandomData() { SetData(RandomData(FreshSeed(), m_data.rows, m_data.cols)); }
+void SearchDemo::NewRandomData() { SetData(RandomData(NextSeed(), Data().rows, Data().cols)); }
 
 std::vector<ludra::SizeParam> SearchDemo::SizeParams() const
 {
-    return {{QStringLiteral("Строк:"), m_data.rows, 1, kMaxRows},
-            {QStringLiteral("Столбцов (разрядов):"), m_data.cols, 1, kMaxCols}};
+    return {{QStringLiteral("Строк:"), Data().rows, 1, kMaxRows},
+            {QStringLiteral("Столбцов (разрядов):"), Data().cols, 1, kMaxCols}};
 }
 
 void SearchDemo::SetSize(const std::vector<int>& values)
 {
     if (values.size() != 2)
         return;
-    SetData(Resized(m_data, values[0], values[1], FreshSeed()));
+    SetData(Resized(Data(), values[0], values[1], NextSeed()));
 }
 
 QStringList SearchDemo::Variants() const
@@ -98,12 +90,8 @@ void SearchDemo::SetVariant(int index)
     Rebuild();
 }
 
-void SearchDemo::SetData(const SearchData& data)
-{
-    m_data = Clamped(data);
-    Rebuild();
-}
+void SearchDemo::SetData(const SearchData& data) { ReplaceData(Clamped(data)); }
 
-void SearchDemo::Rebuild() { m_trace = BuildTrace(m_data, m_algorithm); }
+SearchTrace SearchDemo::Record() const { return BuildTrace(Data(), m_algorithm); }
 
 }  // namespace ludra1

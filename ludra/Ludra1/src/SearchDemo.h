@@ -1,18 +1,15 @@
 #pragma once
-#include "ludra/DemoContent.h"
+#include "ludra/TracedDemo.h"
 #include "ludra1/SearchDemoTrace.h"
 
 namespace ludra1 {
 
 // Laboratory work 1 shown element by element: the data, the chosen algorithm and
 // its trace, rebuilt from the laboratory program's model whenever the data change.
-class SearchDemo : public ludra::DemoContent {
+class SearchDemo : public ludra::TracedDemo<SearchData, SearchTrace> {
 public:
     SearchDemo();
 
-    QString Title() const override;
-    QString HelpResource() const override;
-    int StepCount() const override;
     QString Explanation(int step) const override;
     QSize CanvasSize() const override;
     void Paint(QPainter& painter, int step) const override;
@@ -25,16 +22,12 @@ public:
     int Variant() const override;
     void SetVariant(int index) override;
 
-    const SearchData& Data() const { return m_data; }
     void SetData(const SearchData& data);
-    const SearchTrace& Trace() const { return m_trace; }
 
 private:
-    void Rebuild();
+    SearchTrace Record() const override;
 
-    SearchData m_data;
     Algorithm m_algorithm = Algorithm::kMinimum;
-    SearchTrace m_trace;
 };
 
 }  // namespace ludra1

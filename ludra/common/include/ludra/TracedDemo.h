@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "ludra/DemoContent.h"
+
+namespace ludra {
+
+// Seeds for "new random data": a program passes fresh ones, a test a fixed sequence.
+using SeedSource = std::function<std::uint32_t()>;
+
+// Seeds from the steady clock, a new one at every call.
+SeedSource ClockSeeds();
+
+// What every demonstration shares: its caption and help page, its data, and the trace
+// recorded from them, recorded anew whenever the data change. The concrete demo says
+// how the trace is recorded and what it draws and explains; its constructor records
+// the first trace (Rebuild), since no virtual call reaches it before.
+template <class DataT, class TraceT>
+class TracedDemo : public DemoContent {
+public:
+    QString Title() const final { return m_title; }
+    QString HelpResource() const final { return m_helpResource; }
+    int StepCount() const final
+    {
+        // ludra::Trace counts its steps; the laboratory models' traces hand them out.
+        if constexpr (requires { m_trace.Count(); })
+            return m_trace.Count();
+        else
+            return static_cast<int>(m_trace.Steps().size());
+    }
+
+    const DataT& Data() const { return m_data; }
+    const TraceT& Trace() const { return m_trace; }
+
+protected:
+    TracedDemo(QString title, QString helpResource, SeedSource seeds, DataT data)
+        : m_title(std::move(title)), m_helpResource(std::move(helpResource)), m_seeds(std::move(seeds)),
+          m_data(std::move(data))
+    {
+    }
+
+    // The trace of the current data (and of whatever else the run depends on).
+    virtual TraceT Record() const = 0;
+    void Rebuild() { m_trace = Record(); }
+
+    void ReplaceData(DataT data)
+    {
+        m_data = std::move(data);
+        Rebuild();
+    }
+    // For an edit in place; the caller rebuilds when it changed something.
+    DataT& EditableData() { return m_data; }
+
+    bool HasStep(int step) const { return step >= 0 && step < StepCount(); }
+    std::uint32_t NextSeed() const { return m_seeds(); }
+
+private:
+    QString m_title;
+    QString m_helpResource;
+    SeedSource m_seeds;
+    DataT m_data;
+    TraceT m_trace;
+};
+
+}  // namespace ludra
