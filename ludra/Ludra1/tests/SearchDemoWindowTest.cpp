@@ -4,12 +4,10 @@
 #include "ludra/DemoDrawing.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
-#include "platform/HelpWindow.h"
+#include "support/DemoChecks.h"
 
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
-#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,8 +164,7 @@ TEST(Ludra1Window, KeepsTheFiringElementInView)
     for (int step : {2 * 8 * 15 + 1, 1, 2 * 8 * 15 + 16}) {  // ξ at (0, 15), ξ at (0, 0), φ3 at (7, 15)
         f.drive.GoTo(step);
         const CSearchStep& e = f.Demo().Trace().StateAt(step).step;
-        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
-                            scroll->viewport()->size());
+        const QRect visible = ludratest::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(g.Box(e.row, e.col))) << "step " << step << " element " << e.row << "," << e.col;
     }
 }
@@ -175,13 +172,9 @@ TEST(Ludra1Window, KeepsTheFiringElementInView)
 TEST(Ludra1Window, HelpOpensWithItsSections)
 {
     Fixture f;
-    platform::HelpWindow* help = f.window.ShowHelp();
-    ASSERT_NE(help, nullptr);
-    const QString text = help->Browser()->toPlainText();
-    for (const char* heading : {"Среда", "Правила элемента", "Что на рисунке", "Управление", "Контрольные вопросы"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
-    EXPECT_FALSE(text.contains(QStringLiteral("Справка не найдена")));
-    help->close();
+    EXPECT_EQ(ludratest::HelpProblems(
+                  f.window, {"Среда", "Правила элемента", "Что на рисунке", "Управление", "Контрольные вопросы"}),
+              "");
 }
 
 }  // namespace

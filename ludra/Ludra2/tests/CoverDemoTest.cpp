@@ -5,15 +5,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
-#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
-#include "platform/HelpWindow.h"
+#include "support/DemoChecks.h"
 
 namespace {
 
@@ -233,8 +231,7 @@ TEST(Ludra2, KeepsTheFiringElementInView)
     for (int step : chosen) {
         window.GoToStep(step);
         const CoverEvent& e = steps[static_cast<std::size_t>(step)].event;
-        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
-                            scroll->viewport()->size());
+        const QRect visible = ludratest::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(layout.Box(e.row, e.col))) << "step " << step;
     }
 }
@@ -242,15 +239,9 @@ TEST(Ludra2, KeepsTheFiringElementInView)
 TEST(Ludra2, HelpOpensWithItsSections)
 {
     ludra::DemoWindow window(MakeDemo());
-    platform::HelpWindow* help = window.ShowHelp();
-    ASSERT_NE(help, nullptr);
-    auto* browser = help->findChild<QTextBrowser*>();
-    ASSERT_NE(browser, nullptr);
-    const QString text = browser->toPlainText();
-    for (const char* heading :
-         {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
-    help->close();
+    EXPECT_EQ(ludratest::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                               "Вопросы для проверки"}),
+              "");
 }
 
 }  // namespace

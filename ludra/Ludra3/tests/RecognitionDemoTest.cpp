@@ -3,15 +3,13 @@
 
 #include <QImage>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
-#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
-#include "platform/HelpWindow.h"
+#include "support/DemoChecks.h"
 
 namespace {
 
@@ -210,8 +208,7 @@ TEST(Ludra3, KeepsTheFiringElementInView)
         window.GoToStep(step);
         const RecognitionEvent& e = demo.Trace().Steps()[static_cast<std::size_t>(step)].event;
         ASSERT_EQ(e.kind, RecognitionEventKind::Element) << "step " << step;
-        const QRect visible(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
-                            scroll->viewport()->size());
+        const QRect visible = ludratest::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(layout.Element(e.row, e.etalonRow))) << "step " << step;
     }
 }
@@ -219,15 +216,9 @@ TEST(Ludra3, KeepsTheFiringElementInView)
 TEST(Ludra3, HelpOpensWithItsSections)
 {
     ludra::DemoWindow window(MakeDemo());
-    platform::HelpWindow* help = window.ShowHelp();
-    ASSERT_NE(help, nullptr);
-    auto* browser = help->findChild<QTextBrowser*>();
-    ASSERT_NE(browser, nullptr);
-    const QString text = browser->toPlainText();
-    for (const char* heading :
-         {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
-    help->close();
+    EXPECT_EQ(ludratest::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                               "Вопросы для проверки"}),
+              "");
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "TovelApp.h"
-#include "labshell/LabApp.h"
-#include "platform/Ids.h"
-#include "platform/ScriptedModal.h"
-#include "support/HelpCheck.h"
+#include "support/LabHelp.h"
 #include <gtest/gtest.h>
 
 TEST(TovelHelp, ReferenceF1AndShiftF1OpenTheGuide)
@@ -21,14 +18,8 @@ TEST(TovelHelp, ReferenceF1AndShiftF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    platform::ScriptedModal modal;
-    labshell::CLabApp app(TovelProgram());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(helpcheck::HelpOpeningProblems(
-                  frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); },
-                  {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}, headings,
-                  QStringLiteral("Справка. Лабораторная работа №1: перестраиваемая среда поиска")),
+    EXPECT_EQ(labtest::LabHelpProblems(TovelProgram(), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                                       headings,
+                                       QStringLiteral("Справка. Лабораторная работа №1: перестраиваемая среда поиска")),
               "");
-    EXPECT_TRUE(modal.Log().isEmpty());  // modeless: nothing went through the modal door
 }

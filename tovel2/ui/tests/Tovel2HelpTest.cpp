@@ -1,8 +1,5 @@
 #include "Tovel2App.h"
-#include "labshell/LabApp.h"
-#include "platform/Ids.h"
-#include "platform/ScriptedModal.h"
-#include "support/HelpCheck.h"
+#include "support/LabHelp.h"
 #include <gtest/gtest.h>
 
 TEST(Tovel2Help, ReferenceAndF1OpenTheGuide)
@@ -21,13 +18,7 @@ TEST(Tovel2Help, ReferenceAndF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    platform::ScriptedModal modal;
-    labshell::CLabApp app(Tovel2Program());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(helpcheck::HelpOpeningProblems(
-                  frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); }, {QKeySequence(Qt::Key_F1)},
-                  headings, QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия")),
+    EXPECT_EQ(labtest::LabHelpProblems(Tovel2Program(), {QKeySequence(Qt::Key_F1)}, headings,
+                                       QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия")),
               "");
-    EXPECT_TRUE(modal.Log().isEmpty());
 }

@@ -1,8 +1,5 @@
 #include "Tovel3App.h"
-#include "labshell/LabApp.h"
-#include "platform/Ids.h"
-#include "platform/ScriptedModal.h"
-#include "support/HelpCheck.h"
+#include "support/LabHelp.h"
 #include <gtest/gtest.h>
 
 TEST(Tovel3Help, ReferenceF1AndShiftF1OpenTheGuide)
@@ -22,14 +19,8 @@ TEST(Tovel3Help, ReferenceF1AndShiftF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    platform::ScriptedModal modal;
-    labshell::CLabApp app(Tovel3Program());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(helpcheck::HelpOpeningProblems(
-                  frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); },
-                  {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}, headings,
-                  QStringLiteral("Справка. Лабораторная работа №3: структуры распознавания")),
-              "");
-    EXPECT_TRUE(modal.Log().isEmpty());
+    EXPECT_EQ(
+        labtest::LabHelpProblems(Tovel3Program(), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                                 headings, QStringLiteral("Справка. Лабораторная работа №3: структуры распознавания")),
+        "");
 }
