@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <random>
 #include <thread>
 
 #include "EngineTestSupport.h"
+#include "SteppingSupport.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StepRun.h"
@@ -17,83 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Plays the UI thread: tasks posted by the run wait in a queue until the test
-// pumps them.
-class QueueHost : public StepHost {
-public:
-    void PostToUi(std::function<void()> task) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        m_posted.notify_all();
-    }
-    void RedrawShownMatrix() override
-    {
-        ++redraws;
-        redrawsUnderWaitCursor += waitDepth > 0 ? 1 : 0;
-        trace += "| ";
-    }
-    void ShowMessage(std::string_view text) override
-    {
-        if (onMessage)
-            onMessage();
-        messages.emplace_back(text);
-    }
-    void RequestRepaint() override { ++repaints; }
-    void BeginWaitCursor() override { ++waitDepth; }
-    void EndWaitCursor() override { --waitDepth; }
-
-    // Runs queued tasks until done() holds; false after the timeout.
-    template <class Done>
-    bool PumpUntil(Done done, std::chrono::milliseconds timeout = 60s)
-    {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            RunQueued();
-            if (done())
-                return true;
-            std::unique_lock lock(m_mutex);
-            if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
-                return false;
-        }
-    }
-    // Keeps pumping for a while, whatever comes.
-    void PumpFor(std::chrono::milliseconds span)
-    {
-        PumpUntil([] { return false; }, span);
-    }
-
-    std::vector<std::string> messages;
-    // Called as the final message comes up, before it is closed.
-    std::function<void()> onMessage;
-    // Operations of TracingOperations and a '|' per pause, in order. The
-    // worker writes it only while the UI side waits, and the other way round.
-    std::string trace;
-    int redraws = 0;
-    int redrawsUnderWaitCursor = 0;
-    int repaints = 0;
-    int waitDepth = 0;
-
-private:
-    void RunQueued()
-    {
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_tasks.empty())
-                    return;
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<std::function<void()>> m_tasks;
-};
+using test::QueueHost;
 
 // The literal operations, each noted in the trace as it runs.
 class TracingOperations final : public StepOperations {
@@ -292,11 +214,15 @@ TEST_F(StepRunTest, PausesFallBetweenTheOperationsInTheStepOrder)
         "O | S O | W01 P O | R0 O | O | O | W11 P O | R1 O | R0 O | O | O | C1 O | C0 O | O | O | O ";
     Prepare(12, 14, 4, 4);
     SetCheckpointMask(*st, 0x7FFFu);
-    TracingOperations ops(host.trace);
+    // The operations and a '|' per pause, in order. The worker writes it only while
+    // the UI side waits, and the other way round.
+    std::string trace;
+    host.onRedraw = [&] { trace += "| "; };
+    TracingOperations ops(trace);
     StepRun run(*st, host, ops);
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(RunToTheEnd(run), 29);
-    EXPECT_EQ(host.trace, expected);
+    EXPECT_EQ(trace, expected);
 
     // RunParallel performs the same operations without the pauses.
     std::string plain;

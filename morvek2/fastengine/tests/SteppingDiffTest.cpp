@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <random>
 #include <vector>
 
 #include "DiffSupport.h"
-#include "StepQueueHost.h"
+#include "SteppingSupport.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StepRun.h"
@@ -17,53 +12,6 @@
 
 namespace morvek2::test {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Every array a step can write, over the used frame and its margin.
-std::vector<Byte> Snapshot(const ProcessorState& st)
-{
-    const int rows = std::min(st.m_nFrameRows + 2, kFrameStore);
-    const int cols = std::min(st.m_nFrameCols + 2, kFrameStore);
-    std::vector<Byte> out;
-    auto take = [&](const auto& arr) {
-        for (int i = 0; i < rows; ++i) {
-            const Byte* p = reinterpret_cast<const Byte*>(&arr[i][0]);
-            out.insert(out.end(), p, p + cols * sizeof arr[0][0]);
-        }
-    };
-    take(st.m_buffer);
-    take(st.m_mediumA);
-    take(st.m_trigB);
-    take(st.m_linkB);
-    take(st.m_trigC);
-    take(st.m_linkC);
-    const Byte* w = &st.m_winObject[0][0];
-    out.insert(out.end(), w, w + 4);
-    w = &st.m_winMask[0][0];
-    out.insert(out.end(), w, w + 4);
-    return out;
-}
-
-struct Stop {
-    int first, last;
-    std::vector<Byte> state;
-};
-
-// Records the literal state at every checkpoint position.
-class Recorder final : public StepGate {
-public:
-    explicit Recorder(const ProcessorState& st) : m_st(st) {}
-    bool Before(int first, int last) override
-    {
-        stops.push_back({first, last, Snapshot(m_st)});
-        return true;
-    }
-    std::vector<Stop> stops;
-
-private:
-    const ProcessorState& m_st;
-};
 
 // Compares the fast state at the positions where a checkpoint is set, made
 // observable as a pause does.
@@ -86,7 +34,7 @@ public:
         if (((mask >> (first - 1)) | (mask >> (last - 1))) & 1U) {
             ++compared;
             m_ops.MakeObservable(m_st);
-            if (Snapshot(m_st) != m_expected[k].state) {
+            if (ElementArraysAndWindows(m_st) != m_expected[k].state) {
                 ADD_FAILURE() << "state differs before step " << first << " (position " << k << ")";
                 return false;
             }
@@ -114,7 +62,7 @@ protected:
     {
         LoadCase(*literal, c, seed);
         LoadCase(*fast, c, seed);
-        Recorder rec(*literal);
+        Recorder rec(*literal, ElementArraysAndWindows);
         InitMedia(*literal, host);
         EXPECT_TRUE(RunParallelSteps(*literal, host, LiteralOperations(), &rec));
         return rec.stops;
@@ -170,7 +118,8 @@ TEST_F(SteppingVsLiteral, StepRunPausesShowTheLiteralState)
             continue;
         ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Paused; }));
         ++pauses;
-        ASSERT_TRUE(Snapshot(*fast) == stop.state) << "pause " << pauses << " before step " << stop.first;
+        ASSERT_TRUE(ElementArraysAndWindows(*fast) == stop.state)
+            << "pause " << pauses << " before step " << stop.first;
         run.NextStep();
     }
     ASSERT_TRUE(ui.PumpUntil([&] { return run.State() == StepRunState::Idle; }));
@@ -197,7 +146,7 @@ TEST_F(SteppingVsLiteral, StopAtAPauseKeepsThatState)
     int seen = 0;
     for (const Stop& stop : expected) {
         if (stop.first == 10 && ++seen == 2) {
-            EXPECT_TRUE(Snapshot(*fast) == stop.state);
+            EXPECT_TRUE(ElementArraysAndWindows(*fast) == stop.state);
             return;
         }
     }
@@ -265,7 +214,7 @@ TEST_F(SteppingVsLiteral, CheckpointsSetAtTheLastMomentStillShowTheLiteralState)
         SetCheckpointMask(st, 0);
         FlagsChangedAfterEachOperation ops(*engines[e], 5);
         QueueHost ui;
-        ui.onRedraw = [&] { shown[e].push_back(Snapshot(st)); };
+        ui.onRedraw = [&] { shown[e].push_back(ElementArraysAndWindows(st)); };
         StepRun run(st, ui, ops);
         ASSERT_TRUE(run.Start());
         for (;;) {

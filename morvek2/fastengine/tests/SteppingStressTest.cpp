@@ -13,7 +13,7 @@
 #include <random>
 
 #include "DiffSupport.h"
-#include "StepQueueHost.h"
+#include "SteppingSupport.h"
 #include "morvek2/engine/StateCompare.h"
 #include "morvek2/engine/StepRun.h"
 #include "morvek2/fastengine/FastEngine.h"

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "ProcessorTestSupport.h"
+#include "SteppingSupport.h"
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/StepOperations.h"
@@ -17,88 +12,6 @@
 
 namespace morvek2::test {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The UI thread of a test: posted tasks wait in a queue until Pump runs them.
-class QueueHost final : public StepHost {
-public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestRepaint() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void PostToUi(std::function<void()> task) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-    }
-    void RedrawShownMatrix() override {}
-
-    // Runs queued tasks until done() holds or two seconds pass.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + 2s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::function<void()> task;
-            {
-                std::lock_guard lock(m_mutex);
-                if (!m_tasks.empty()) {
-                    task = std::move(m_tasks.front());
-                    m_tasks.pop_front();
-                }
-            }
-            if (task)
-                task();
-            else
-                std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
-    std::vector<std::string> messages;
-
-private:
-    std::mutex m_mutex;
-    std::deque<std::function<void()>> m_tasks;
-};
-
-// Every element array over the used frame and its margin, field by field.
-std::vector<Byte> Snapshot(const ProcessorState& st)
-{
-    const int rows = std::min(st.m_nFrameRows + 2, kFrameStore);
-    const int cols = std::min(st.m_nFrameCols + 2, kFrameStore);
-    std::vector<Byte> out;
-    auto take = [&](const auto& arr) {
-        for (int i = 0; i < rows; ++i) {
-            const Byte* p = reinterpret_cast<const Byte*>(&arr[i][0]);
-            out.insert(out.end(), p, p + cols * sizeof arr[0][0]);
-        }
-    };
-    take(st.m_buffer);
-    take(st.m_mediumA);
-    take(st.m_trigB);
-    take(st.m_linkB);
-    take(st.m_trigC);
-    take(st.m_linkC);
-    return out;
-}
-
-// The literal state at every checkpoint position of the fifteen steps.
-class Recorder final : public StepGate {
-public:
-    explicit Recorder(const ProcessorState& st) : m_st(st) {}
-    bool Before(int, int) override
-    {
-        stops.push_back(Snapshot(m_st));
-        return true;
-    }
-    std::vector<std::vector<Byte>> stops;
-
-private:
-    const ProcessorState& m_st;
-};
 
 // Every pause of the processor's stepping run shows the whole literal state
 // of that moment, reads at a pause or during a step change nothing, and
@@ -114,7 +27,7 @@ TEST(ProcessorStepping, PausesAndTheEndSeeTheWholeLiteralState)
     InitMedia(*literal, host);
     RunParallel(*literal, host);
     LoadRandom(*literal, kRows, kCols, 4, 6, 50, 20, 5);
-    Recorder rec(*literal);
+    Recorder rec(*literal, ElementArrays);
     InitMedia(*literal, host);
     ASSERT_TRUE(RunParallelSteps(*literal, host, LiteralOperations(), &rec));
     ASSERT_FALSE(rec.stops.empty());
@@ -135,7 +48,7 @@ TEST(ProcessorStepping, PausesAndTheEndSeeTheWholeLiteralState)
     for (std::size_t k = 0; k < rec.stops.size(); ++k) {
         SCOPED_TRACE(::testing::Message() << "pause " << k);
         ASSERT_TRUE(ui.PumpUntil([&] { return run.PauseCount() == static_cast<int>(k) + 1; }));
-        ASSERT_TRUE(Snapshot(processor.State()) == rec.stops[k]);
+        ASSERT_TRUE(ElementArrays(processor.State()) == rec.stops[k].state);
         run.NextStep();
         // The worker runs now: the reads must leave the state to it.
         processor.Observe(StateArrays::All);
