@@ -6,8 +6,8 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/MenuKeys.h"
 #include "support/SavedPicture.h"
+#include "support/StartedLab.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -111,22 +111,13 @@ TEST(TovelShell, IntroductionAndAboutBoxes)
     EXPECT_TRUE(supervisor);
 }
 
-TEST(TovelShell, MenuBarFromTheKeyboard)
-{
-    ScriptedModal modal;
-    labshell::PrepareApplication(TovelProgram());
-    labshell::CLabApp app(TovelProgram());
-    ASSERT_TRUE(app.InitInstance());
-    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
-}
+TEST(TovelShell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(TovelProgram()); }
 
 TEST(TovelShell, SavePictureWritesTheViewsScreenAsPng)
 {
-    ScriptedModal modal;
-    labshell::CLabApp app(TovelProgram());
-    ASSERT_TRUE(app.InitInstance());
-    tovel_test::RunTest(modal, *qobject_cast<CTovelView*>(app.View()), 4, 6, false, std::nullopt, tovel_test::kCorrect);
-    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
+    labtest::StartedLab lab(TovelProgram());
+    ASSERT_TRUE(lab.started);
+    tovel_test::RunTest(lab.modal, *qobject_cast<CTovelView*>(lab.app.View()), 4, 6, false, std::nullopt,
+                        tovel_test::kCorrect);
+    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

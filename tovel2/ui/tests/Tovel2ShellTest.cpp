@@ -6,8 +6,8 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/MenuKeys.h"
 #include "support/SavedPicture.h"
+#include "support/StartedLab.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -96,22 +96,12 @@ TEST(Tovel2Shell, IntroductionAndAboutBoxes)
     EXPECT_TRUE(work->alignment() & Qt::AlignHCenter);
 }
 
-TEST(Tovel2Shell, MenuBarFromTheKeyboard)
-{
-    ScriptedModal modal;
-    labshell::PrepareApplication(Tovel2Program());
-    labshell::CLabApp app(Tovel2Program());
-    ASSERT_TRUE(app.InitInstance());
-    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
-}
+TEST(Tovel2Shell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(Tovel2Program()); }
 
 TEST(Tovel2Shell, SavePictureWritesTheViewsScreenAsPng)
 {
-    ScriptedModal modal;
-    labshell::CLabApp app(Tovel2Program());
-    ASSERT_TRUE(app.InitInstance());
-    tovel2_test::RunTest(modal, *qobject_cast<CTovel2View*>(app.View()), 4, 6, false, tovel2_test::kCorrect);
-    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
+    labtest::StartedLab lab(Tovel2Program());
+    ASSERT_TRUE(lab.started);
+    tovel2_test::RunTest(lab.modal, *qobject_cast<CTovel2View*>(lab.app.View()), 4, 6, false, tovel2_test::kCorrect);
+    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

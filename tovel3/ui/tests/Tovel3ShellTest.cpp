@@ -5,8 +5,8 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/MenuKeys.h"
 #include "support/SavedPicture.h"
+#include "support/StartedLab.h"
 #include "support/ShellOutline.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -94,21 +94,11 @@ TEST(Tovel3Shell, IntroductionAndAboutBoxes)
     EXPECT_NE(LabelWithText(about, QStringLiteral("Разработчики: команда проекта")), nullptr);
 }
 
-TEST(Tovel3Shell, MenuBarFromTheKeyboard)
-{
-    ScriptedModal modal;
-    labshell::PrepareApplication(Tovel3Program());
-    labshell::CLabApp app(Tovel3Program());
-    ASSERT_TRUE(app.InitInstance());
-    QToolBar* bar = app.MainFrame()->FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    menukeys::ToggleToolbarFromKeyboard(*app.MainFrame(), *bar, 1);
-}
+TEST(Tovel3Shell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(Tovel3Program()); }
 
 TEST(Tovel3Shell, SavePictureWritesTheViewsScreenAsPng)
 {
-    ScriptedModal modal;
-    labshell::CLabApp app(Tovel3Program());
-    ASSERT_TRUE(app.InitInstance());
-    ExpectSavedPictureIsTheScreen(app, modal, QSize(1024, 768));
+    labtest::StartedLab lab(Tovel3Program());
+    ASSERT_TRUE(lab.started);
+    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The help check of a laboratory program, started as the user starts it.
-#include "labshell/LabApp.h"
+// The help check of a laboratory program.
 #include "platform/Ids.h"
-#include "platform/ScriptedModal.h"
 #include "support/HelpCheck.h"
+#include "support/StartedLab.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -13,22 +12,21 @@
 
 namespace labtest {
 
-// Opens the program's guide by "Справка" and then by each key, and checks it every time
+// Starts the program and opens its guide by "Справка" and then by each key, and checks it every time
 // (helpcheck::HelpOpeningProblems): the problems seen, one a line; empty when every way
 // opened the sound guide with this caption and nothing went through the modal door (the
 // guide is modeless).
 inline std::string LabHelpProblems(labshell::LabProgram program, const QList<QKeySequence>& keys,
                                    const QStringList& headings, const QString& title)
 {
-    platform::ScriptedModal modal;
-    labshell::CLabApp app(std::move(program));
-    if (!app.InitInstance())
+    StartedLab lab(std::move(program));
+    if (!lab.started)
         return "the program did not start";
-    labshell::CMainFrame& frame = *app.MainFrame();
+    labshell::CMainFrame& frame = lab.Frame();
     std::string problems = helpcheck::HelpOpeningProblems(
         frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); }, keys, headings, title);
-    if (!modal.Log().isEmpty())
-        problems += "through the modal door: " + modal.Log().join(QStringLiteral(" | ")).toStdString() + "\n";
+    if (!lab.modal.Log().isEmpty())
+        problems += "through the modal door: " + lab.modal.Log().join(QStringLiteral(" | ")).toStdString() + "\n";
     return problems;
 }
 
