@@ -16,7 +16,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/Ids.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CMainFrame::CMainFrame()
 {
@@ -161,3 +161,5 @@ void CMainFrame::OnMultiBar()
     m_bShowMultiBar = m_bShowMultiBar != 0 ? 0 : 1;
     m_wndMultiBar->setVisible(m_bShowMultiBar != 0);
 }
+
+}  // namespace morvek2

@@ -3,6 +3,8 @@
 
 #include "platform/FrameWindow.h"
 
+namespace morvek2 {
+
 // The main window of morvek2: menu, the main, single-object and multi-object toolbars
 // side by side at the top, the view, and a status bar with the frame, object and mask
 // panes.
@@ -42,3 +44,5 @@ private:
     QMetaObject::Connection m_idle;
     QAction* m_grayedPrompt = nullptr;  // whose prompt the message pane shows
 };
+
+}  // namespace morvek2

@@ -20,7 +20,7 @@
 #include "platform/SmokeReport.h"
 #include "platform/SvgArt.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CMorvekApp::CMorvekApp()
 {
@@ -135,3 +135,5 @@ int RunMorvekProgram(int argc, char** argv)
     InstallSmokeProbe(theApp);
     return qapp.exec();
 }
+
+}  // namespace morvek2

@@ -4,6 +4,8 @@
 
 #include "platform/Commands.h"
 
+namespace morvek2 {
+
 class CMainFrame;
 class CMorvekDoc;
 class CMorvekView;
@@ -40,3 +42,5 @@ void PrepareMorvekApplication();
 
 // Runs the program to its end; the exit code.
 int RunMorvekProgram(int argc, char** argv);
+
+}  // namespace morvek2

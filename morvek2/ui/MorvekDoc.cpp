@@ -10,7 +10,7 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CMorvekDoc::CMorvekDoc(CMorvekView& view) : m_view(view)
 {
@@ -104,3 +104,5 @@ bool CMorvekDoc::OnOpenDocument(const QString& path)
     }
     return true;
 }
+
+}  // namespace morvek2

@@ -3,6 +3,8 @@
 
 #include "platform/Commands.h"
 
+namespace morvek2 {
+
 class CMorvekView;
 
 // The document: it holds nothing. The three open commands come to it and it hands the
@@ -31,3 +33,5 @@ private:
 
     CMorvekView& m_view;
 };
+
+}  // namespace morvek2

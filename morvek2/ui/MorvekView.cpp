@@ -21,7 +21,7 @@
 #include "platform/Modal.h"
 #include "platform/PictureExport.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 namespace {
 
@@ -315,3 +315,5 @@ void CMorvekView::keyPressEvent(QKeyEvent* event)
     }
     ScrollView::keyPressEvent(event);
 }
+
+}  // namespace morvek2

@@ -12,6 +12,8 @@
 #include "platform/ScrollView.h"
 #include "platform/WaitCursor.h"
 
+namespace morvek2 {
+
 // The view of morvek2: it owns the processor (state, fast engine, stepping run), the
 // object catalogue and the canvases, for the life of the program. Commands run on
 // the spot, draw into the canvas and ask for a repaint; painting only copies the
@@ -84,3 +86,5 @@ private:
     std::vector<std::unique_ptr<platform::WaitCursor>> m_waitCursors;
     std::map<int, std::function<bool()>> m_gates;
 };
+
+}  // namespace morvek2

@@ -2,7 +2,7 @@
 
 #include "MultiObjectTemplates.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CPositionsDlg::CPositionsDlg(QWidget* parent) : platform::Dialog(PositionsTemplate(), parent) {}
 
@@ -23,3 +23,5 @@ void CPositionsDlg::OnInitDialog()
             y->setEnabled(m_nY[n] != -1);
     }
 }
+
+}  // namespace morvek2

@@ -2,6 +2,8 @@
 #include "morvek2/engine/ProcessorState.h"
 #include "platform/Dialog.h"
 
+namespace morvek2 {
+
 // Dialog 153: the five positions of one object as typed integers. An edit
 // whose value is -1 (a point not in use) is disabled.
 class CPositionsDlg : public platform::Dialog {
@@ -16,3 +18,5 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnInitDialog() override;
 };
+
+}  // namespace morvek2

@@ -6,7 +6,7 @@
 #include "LocalizationList.h"
 #include "MultiObjectTemplates.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CRecognizedTableDlg::CRecognizedTableDlg(QWidget* parent) : platform::Dialog(RecognizedTableTemplate(), parent) {}
 
@@ -20,3 +20,5 @@ void CRecognizedTableDlg::OnInitDialog()
     for (int k = 0; k < count; ++k)
         SetLocalizationRow(*list, k, m_strNames[k], m_recognized[k]);
 }
+
+}  // namespace morvek2

@@ -4,6 +4,8 @@
 #include "morvek2/engine/ProcessorState.h"
 #include "platform/Dialog.h"
 
+namespace morvek2 {
+
 // Dialog 154: one row per catalogue object with the localizations found.
 // Both buttons only close it.
 class CRecognizedTableDlg : public platform::Dialog {
@@ -18,3 +20,5 @@ public:
 protected:
     void OnInitDialog() override;
 };
+
+}  // namespace morvek2

@@ -10,7 +10,7 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
-using namespace morvek2;
+namespace morvek2 {
 
 CSourceTableDlg::CSourceTableDlg(QWidget* parent)
     : platform::Dialog(SourceTableTemplate(), parent), m_random([] { return platform::CrtRand::Next(); }),
@@ -77,3 +77,5 @@ void CSourceTableDlg::OnRowDoubleClicked()
         m_table.points[row][n] = {dlg.m_nX[n], dlg.m_nY[n]};
     SetLocalizationRow(*list, row, m_strNames[row], m_table.points[row]);
 }
+
+}  // namespace morvek2

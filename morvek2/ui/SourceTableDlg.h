@@ -8,6 +8,8 @@
 
 class QTreeWidget;
 
+namespace morvek2 {
+
 // Dialog 137: the localizations of every catalogue object, placed at random on
 // the grid when it opens (unless confirmed before), checked by "Контроль
 // координат" and edited one object at a time in dialog 153. Works on copies.
@@ -33,3 +35,5 @@ private:
     void FillRows();
     QTreeWidget* List() const;
 };
+
+}  // namespace morvek2

@@ -1,3 +1,3 @@
 #include "MorvekApp.h"
 
-int main(int argc, char** argv) { return RunMorvekProgram(argc, argv); }
+int main(int argc, char** argv) { return morvek2::RunMorvekProgram(argc, argv); }
