@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+namespace tovel {
+
 CDlgInDData::CDlgInDData(QWidget* parent) : platform::Dialog(tovel::FeatureTemplate(), parent)
 {
     // Esc still cancels; there is no close box.
@@ -36,3 +38,5 @@ void CDlgInDData::OnInitDialog()
         move(frame.topLeft());
     }
 }
+
+}  // namespace tovel

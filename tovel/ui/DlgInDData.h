@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel {
+
 // Dialog 137: the feature α as a string of binary digits.
 class CDlgInDData : public platform::Dialog {
     Q_OBJECT
@@ -16,3 +18,5 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnInitDialog() override;
 };
+
+}  // namespace tovel

@@ -3,6 +3,8 @@
 #include "TestDialogs.h"
 #include "tovel/SearchMedium.h"
 
+namespace tovel {
+
 CDlgSetSizeM::CDlgSetSizeM(QWidget* parent) : platform::Dialog(tovel::SetSizeTemplate(), parent) {}
 
 void CDlgSetSizeM::DoDataExchange(platform::DataExchange& dx)
@@ -13,3 +15,5 @@ void CDlgSetSizeM::DoDataExchange(platform::DataExchange& dx)
     dx.Text(tovel::IDC_SIZE_ROWS, m_nSizeRows);
     dx.MinMaxInt(m_nSizeRows, 1, CSearchMedium::kMaxRows);
 }
+
+}  // namespace tovel

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel {
+
 // Dialog 136: the size n x m of the medium.
 class CDlgSetSizeM : public platform::Dialog {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel

@@ -2,6 +2,8 @@
 
 #include "TestDialogs.h"
 
+namespace tovel {
+
 CDlgStartTest::CDlgStartTest(QWidget* parent) : platform::Dialog(tovel::BoundaryTemplate(), parent) {}
 
 void CDlgStartTest::DoDataExchange(platform::DataExchange& dx)
@@ -11,3 +13,5 @@ void CDlgStartTest::DoDataExchange(platform::DataExchange& dx)
     dx.Radio(tovel::BoundaryButtonId(2, 0), m_nRadioJ3);
     dx.Radio(tovel::BoundaryButtonId(3, 0), m_nRadioX);
 }
+
+}  // namespace tovel

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel {
+
 // Dialog 135: the four boundary signals φ(1), φ(2), φ(3) and ξ.
 class CDlgStartTest : public platform::Dialog {
     Q_OBJECT
@@ -16,3 +18,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel

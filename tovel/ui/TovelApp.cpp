@@ -2,9 +2,13 @@
 #include "TovelResources.h"
 #include "TovelView.h"
 
+namespace tovel {
+
 labshell::LabProgram TovelProgram()
 {
     labshell::LabProgram p = tovel::ShellProgram();
     p.makeView = [] { return new CTovelView; };
     return p;
 }
+
+}  // namespace tovel

@@ -12,6 +12,8 @@
 #include "platform/Sound.h"
 #include "platform/WaitCursor.h"
 
+namespace tovel {
+
 namespace {
 
 const QString kStop = QStringLiteral("stop");
@@ -113,3 +115,5 @@ QString CTovelView::InputBoundary()
         result += index == 1 ? u'1' : u'0';
     return result;
 }
+
+}  // namespace tovel

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 
-using namespace tovel;
+namespace tovel {
 
 CTovelView::CTovelView(QWidget* parent)
     : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penRed{kRed, 1}, m_penGreen{kGreen, 1},
@@ -162,3 +162,5 @@ void CTovelView::AskAbandonEntry()
     m_nCaretY = 15;
     update();
 }
+
+}  // namespace tovel

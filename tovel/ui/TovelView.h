@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace tovel {
+
 // The view of laboratory work 1: the medium as a grid of digits between
 // brackets, the result rows outlined, the feature under the grid. Everything
 // but the brackets is kept in the back panel, so a repaint only copies it.
@@ -51,3 +53,5 @@ private:
     platform::Font m_fontDigit;
     platform::Font m_fontLabel;
 };
+
+}  // namespace tovel

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace tovel2 {
+
 namespace {
 
 // A standing figure with a lit bulb above its head, in the drawing's place.
@@ -73,3 +75,5 @@ void CDlgSetDataTest::DoDataExchange(platform::DataExchange& dx)
     dx.Radio(tovel2::IDC_XI0_1, m_nRadioXi0);
     dx.Radio(tovel2::IDC_Y_1, m_nRadioY);
 }
+
+}  // namespace tovel2

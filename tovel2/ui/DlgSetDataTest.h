@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel2 {
+
 // Dialog 132: the four settings of the medium, ||MX||, φ0, ξ0 and y.
 class CDlgSetDataTest : public platform::Dialog {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel2

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel2 {
+
 // Dialog 131: random states or states typed by hand.
 class CDlgSetTest : public platform::Dialog {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel2

@@ -3,6 +3,8 @@
 #include "TestDialogs.h"
 #include "tovel2/CoverMedium.h"
 
+namespace tovel2 {
+
 CDlgSize::CDlgSize(QWidget* parent) : platform::Dialog(tovel2::SizeTemplate(), parent) {}
 
 void CDlgSize::DoDataExchange(platform::DataExchange& dx)
@@ -13,3 +15,5 @@ void CDlgSize::DoDataExchange(platform::DataExchange& dx)
     dx.Text(tovel2::IDC_SIZE_ROWS, m_nSizeRows);
     dx.MinMaxInt(m_nSizeRows, 1, CCoverMedium::kMaxRows);
 }
+
+}  // namespace tovel2

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel2 {
+
 // Dialog 136: the size of the matrix, columns x rows.
 class CDlgSize : public platform::Dialog {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel2

@@ -2,6 +2,8 @@
 #include "Tovel2Resources.h"
 #include "Tovel2View.h"
 
+namespace tovel2 {
+
 labshell::LabProgram Tovel2Program()
 {
     labshell::LabProgram p = tovel2::ShellProgram();
@@ -9,3 +11,5 @@ labshell::LabProgram Tovel2Program()
     p.inKeyboardEntry = [](platform::View& v) { return static_cast<CTovel2View&>(v).IsInKeyboardEntry(); };
     return p;
 }
+
+}  // namespace tovel2

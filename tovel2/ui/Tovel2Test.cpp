@@ -9,6 +9,8 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
+namespace tovel2 {
+
 void CTovel2View::OnTest()
 {
     if (m_bEntryMode)
@@ -80,3 +82,5 @@ void CTovel2View::InputSettings(int& maskInit, int& phi0, int& xi0, int& trigIni
     xi0 = 1 - dlg.m_nRadioXi0;
     trigInit = 1 - dlg.m_nRadioY;
 }
+
+}  // namespace tovel2

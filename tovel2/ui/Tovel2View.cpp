@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 
-using namespace tovel2;
+namespace tovel2 {
 
 CTovel2View::CTovel2View(QWidget* parent)
     : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penGreen{kGreen, 1},
@@ -168,3 +168,5 @@ void CTovel2View::AskAbandonEntry()
     m_nCaretY = 15;
     update();
 }
+
+}  // namespace tovel2

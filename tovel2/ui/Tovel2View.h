@@ -3,6 +3,8 @@
 #include "platform/Canvas.h"
 #include "tovel2/CoverMedium.h"
 
+namespace tovel2 {
+
 // The view of laboratory work 2: the cover matrix between brackets, the cover
 // rows outlined in green, the test reports. Everything but the brackets is kept
 // in the back panel, so a repaint only copies it.
@@ -53,3 +55,5 @@ private:
 
     platform::Font m_fontDigit;
 };
+
+}  // namespace tovel2

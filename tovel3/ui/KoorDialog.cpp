@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+namespace tovel3 {
+
 namespace {
 
 constexpr int kEntry = CRecognitionMedium::kEntryWidth;
@@ -151,3 +153,5 @@ void CKoorDialog::OnClearAll()
     m_bTouched = 1;
     PostRequests(-1, 1, 0);
 }
+
+}  // namespace tovel3

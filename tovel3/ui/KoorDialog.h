@@ -3,6 +3,8 @@
 
 #include "platform/Dialog.h"
 
+namespace tovel3 {
+
 // The occurrence text ("[row;column]" entries) as tab-separated lines under a header.
 QString OccurrenceTable(const QString& list);
 
@@ -36,3 +38,5 @@ protected:
     void OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace tovel3

@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+namespace tovel3 {
+
 CSetInputData::CSetInputData(QWidget* parent) : platform::Dialog(tovel3::SettingsTemplate(), parent) {}
 
 void CSetInputData::DoDataExchange(platform::DataExchange& dx) { dx.Radio(tovel3::IDC_STATE_RANDOM, m_nStateRadio); }
@@ -14,3 +16,5 @@ void CSetInputData::OnInitDialog()
     if (auto* random = Item<QRadioButton>(tovel3::IDC_STATE_RANDOM))
         random->setChecked(true);
 }
+
+}  // namespace tovel3

@@ -3,6 +3,8 @@
 #include "TestDialogs.h"
 #include "tovel3/RecognitionMedium.h"
 
+namespace tovel3 {
+
 CSizeBinMass::CSizeBinMass(QWidget* parent) : platform::Dialog(tovel3::FrameSizeTemplate(), parent) {}
 
 void CSizeBinMass::DoDataExchange(platform::DataExchange& dx)
@@ -13,3 +15,5 @@ void CSizeBinMass::DoDataExchange(platform::DataExchange& dx)
     dx.Text(tovel3::IDC_SIZE_ROWS, m_nSizeRows);
     dx.MinMaxInt(m_nSizeRows, 1, CRecognitionMedium::kMaxSize);
 }
+
+}  // namespace tovel3

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel3 {
+
 // Dialog 132: the size of the frame (the binary array), 1 to 32 each way.
 class CSizeBinMass : public platform::Dialog {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel3

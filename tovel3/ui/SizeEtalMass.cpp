@@ -2,6 +2,8 @@
 
 #include "TestDialogs.h"
 
+namespace tovel3 {
+
 CSizeEtalMass::CSizeEtalMass(QWidget* parent) : platform::Dialog(tovel3::EtalonSizeTemplate(), parent) {}
 
 void CSizeEtalMass::DoDataExchange(platform::DataExchange& dx)
@@ -11,3 +13,5 @@ void CSizeEtalMass::DoDataExchange(platform::DataExchange& dx)
     dx.Text(tovel3::IDC_SIZE_ROWS, m_nSizeRows);
     dx.MinMaxInt(m_nSizeRows, 1, m_nMaxRows);
 }
+
+}  // namespace tovel3

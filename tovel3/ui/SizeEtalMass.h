@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialog.h"
 
+namespace tovel3 {
+
 // Dialog 133: the size of the etalon, at most the frame's size each way.
 class CSizeEtalMass : public platform::Dialog {
     Q_OBJECT
@@ -16,3 +18,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
+
+}  // namespace tovel3

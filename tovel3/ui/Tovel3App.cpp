@@ -2,6 +2,8 @@
 #include "Tovel3Resources.h"
 #include "Tovel3View.h"
 
+namespace tovel3 {
+
 int g_nCurrentIndex = 0;
 int g_bCurrentPending = 0;
 int g_bClearPending = 0;
@@ -45,3 +47,5 @@ void TakeRequests(int& currentTaken, int& index, int& clearTaken, int& selectAll
         g_bSelectAllPending = 0;
     }
 }
+
+}  // namespace tovel3

@@ -1,6 +1,8 @@
 #pragma once
 #include "labshell/LabProgram.h"
 
+namespace tovel3 {
+
 // The whole of tovel3: the shell's resources with the program's view.
 labshell::LabProgram Tovel3Program();
 
@@ -14,3 +16,5 @@ extern int g_bSelectAllPending;
 // A request of a kind already pending is merged with it; the later index wins.
 void PostRequests(int index, int clear, int selectAll);
 void TakeRequests(int& currentTaken, int& index, int& clearTaken, int& selectAllTaken);
+
+}  // namespace tovel3

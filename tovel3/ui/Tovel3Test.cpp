@@ -10,7 +10,7 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
-using namespace tovel3;
+namespace tovel3 {
 
 namespace {
 
@@ -117,3 +117,5 @@ void CTovel3View::DrawHighlight(int request)
     m_nCurrentY = p.y;
     DrawOutline(InnerOutline(p.x, p.y, n, m), m_penRed);
 }
+
+}  // namespace tovel3

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 
-using namespace tovel3;
+namespace tovel3 {
 
 namespace {
 
@@ -251,3 +251,5 @@ void CTovel3View::DrawOutline(const Corners& c, const platform::Pen& pen)
     m_dcRight.LineTo(c.x1, c.y1);
     update();
 }
+
+}  // namespace tovel3

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace tovel3 {
+
 // The view of laboratory work 3: the etalon panel on the left, the frame panel on
 // the right, each a grid of digits between brackets under its label. The panels
 // hold what the screen shows; a repaint only copies them.
@@ -61,3 +63,5 @@ private:
     void AskAbandonEntry();
     void RunSearch();
 };
+
+}  // namespace tovel3

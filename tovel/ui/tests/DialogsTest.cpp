@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tovel;
+
 namespace {
 
 enum class Kind { Group, Edit, Text, Radio, Ok };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace tovel_test;
+using namespace tovel;
 using tovel::Corners;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 
 using namespace tovel_test;
+using namespace tovel;
 
 namespace {
 

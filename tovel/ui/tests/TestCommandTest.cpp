@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace tovel_test;
+using namespace tovel;
 using platform::ScriptedModal;
 
 namespace {

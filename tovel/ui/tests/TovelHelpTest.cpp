@@ -18,8 +18,8 @@ TEST(TovelHelp, ReferenceF1AndShiftF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    EXPECT_EQ(labtest::LabHelpProblems(TovelProgram(), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-                                       headings,
+    EXPECT_EQ(labtest::LabHelpProblems(tovel::TovelProgram(),
+                                       {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}, headings,
                                        QStringLiteral("Справка. Лабораторная работа №1: перестраиваемая среда поиска")),
               "");
 }

@@ -16,6 +16,7 @@
 
 using namespace platform;
 using namespace shelltest;
+using namespace tovel;
 
 TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
 {

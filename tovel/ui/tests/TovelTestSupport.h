@@ -66,7 +66,7 @@ inline Answer Bounds(Boundary b)
 }
 
 // One whole test through the dialogs; for a manual test the keys are typed after.
-inline void RunTest(platform::ScriptedModal& modal, CTovelView& view, int rows, int cols, bool manual,
+inline void RunTest(platform::ScriptedModal& modal, tovel::CTovelView& view, int rows, int cols, bool manual,
                     std::optional<QString> feature, Boundary boundary, const QString& keys = {})
 {
     modal.AnswerDialog(Size(rows, cols));

@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace tovel2_test;
+using namespace tovel2;
 
 namespace {
 

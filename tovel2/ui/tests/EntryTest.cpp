@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 
 using namespace tovel2_test;
+using namespace tovel2;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace tovel2_test;
+using namespace tovel2;
 using platform::ScriptedModal;
 
 namespace {

@@ -18,7 +18,7 @@ TEST(Tovel2Help, ReferenceAndF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    EXPECT_EQ(labtest::LabHelpProblems(Tovel2Program(), {QKeySequence(Qt::Key_F1)}, headings,
+    EXPECT_EQ(labtest::LabHelpProblems(tovel2::Tovel2Program(), {QKeySequence(Qt::Key_F1)}, headings,
                                        QStringLiteral("Справка. Лабораторная работа №2: задача минимального покрытия")),
               "");
 }

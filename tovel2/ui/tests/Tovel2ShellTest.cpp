@@ -15,6 +15,7 @@
 
 using namespace platform;
 using namespace shelltest;
+using namespace tovel2;
 
 TEST(Tovel2Shell, MainWindowMenusToolbarAndKeys)
 {

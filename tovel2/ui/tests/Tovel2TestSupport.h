@@ -66,8 +66,8 @@ inline Answer Set(Settings s)
 }
 
 // One whole test through the dialogs; for a test by hand the keys are typed after.
-inline void RunTest(platform::ScriptedModal& modal, CTovel2View& view, int rows, int cols, bool manual, Settings s,
-                    const QString& keys = {})
+inline void RunTest(platform::ScriptedModal& modal, tovel2::CTovel2View& view, int rows, int cols, bool manual,
+                    Settings s, const QString& keys = {})
 {
     modal.AnswerDialog(Size(rows, cols));
     modal.AnswerDialog(States(manual));
@@ -119,7 +119,7 @@ inline std::pair<int, int> OutlineCount(const platform::Canvas& screen, tovel2::
 using labtest::CountColor;
 
 // The view's matrix, rows counted from 0.
-inline std::vector<std::vector<int>> Matrix(const CTovel2View& view)
+inline std::vector<std::vector<int>> Matrix(const tovel2::CTovel2View& view)
 {
     const CCoverMedium& m = view.m_medium;
     std::vector<std::vector<int>> d(m.GetRows(), std::vector<int>(m.GetCols()));
@@ -129,7 +129,7 @@ inline std::vector<std::vector<int>> Matrix(const CTovel2View& view)
     return d;
 }
 
-inline std::set<int> CoverRows(const CTovel2View& view)
+inline std::set<int> CoverRows(const tovel2::CTovel2View& view)
 {
     std::set<int> s;
     for (int i = 0; i < view.m_medium.GetRows(); ++i)

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tovel3;
+
 namespace {
 
 struct Control {

@@ -19,8 +19,8 @@ TEST(Tovel3Help, ReferenceF1AndShiftF1OpenTheGuide)
         "6. Сообщения программы",
         "7. Контрольные вопросы",
     };
-    EXPECT_EQ(
-        labtest::LabHelpProblems(Tovel3Program(), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-                                 headings, QStringLiteral("Справка. Лабораторная работа №3: структуры распознавания")),
-        "");
+    EXPECT_EQ(labtest::LabHelpProblems(tovel3::Tovel3Program(),
+                                       {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}, headings,
+                                       QStringLiteral("Справка. Лабораторная работа №3: структуры распознавания")),
+              "");
 }

@@ -13,6 +13,7 @@
 
 using namespace platform;
 using namespace shelltest;
+using namespace tovel3;
 
 TEST(Tovel3Shell, MainWindowMenusToolbarAndKeys)
 {

@@ -53,17 +53,17 @@ inline Bits DrawBits(int rows, int cols)
 }
 
 // A view as the program starts it: the generator not yet used.
-inline std::unique_ptr<CTovel3View> FreshView()
+inline std::unique_ptr<tovel3::CTovel3View> FreshView()
 {
     platform::CrtRand::Seed(1);
-    return std::make_unique<CTovel3View>();
+    return std::make_unique<tovel3::CTovel3View>();
 }
 
 // Empties the mailbox that an earlier test may have left filled.
 inline void DrainMailbox()
 {
     int current = 0, index = 0, clear = 0, all = 0;
-    TakeRequests(current, index, clear, all);
+    tovel3::TakeRequests(current, index, clear, all);
 }
 
 // The text as the view draws it: a cell of the font at (0, 0) of a small canvas.
