@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "GridDigits.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
@@ -170,12 +172,15 @@ void Canvas::TextOut(int x, int y, const QString& text)
     // is the one the font was asked for.
     const int width = QFontMetrics(m_font.QtFont()).horizontalAdvance(shown);
     FillRect(x, y, x + width, y + m_font.CellHeight(), m_bkColor);
+    const QPoint pen(x, y + m_font.Ascent());
+    if (m_font.HasGridDigits() && DrawGridDigits(m_image, pen, shown, m_font.QtFont(), kOpaque | m_textColor))
+        return;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(m_font.QtFont());
     painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
-    painter.drawText(QPoint(x, y + m_font.Ascent()), shown);
+    painter.drawText(pen, shown);
 }
 
 void Canvas::SetPixel(int x, int y, Color color) { Plot(x, y, color & 0xFFFFFFu); }

@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "GridDigits.h"
+
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
@@ -156,6 +158,7 @@ Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFa
         m_descent = height - m_ascent;
     }
     m_externalLeading = static_cast<int>(std::lround(m_font.pixelSize() * m.lineGap / em));
+    m_gridDigits = !m_symbol && IsGridDigitFont(m_font);
 }
 
 QString Font::Displayed(const QString& text) const { return m_symbol ? SymbolToGreek(text) : text; }

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "support/StemRuns.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -108,6 +109,36 @@ TEST(Fonts, BoldDigitFitsTheTenByFifteenCell)
         EXPECT_GE(ink.top, 15);
         EXPECT_LT(ink.bottom, 30);
         EXPECT_LE(c.TextWidth(QString(QChar::fromLatin1(d))), 10);
+    }
+}
+
+// The grids' bold "0" and "1" side by side: the sides of the "0" are as wide as
+// the stem of the "1" on every row of their middle, and no row of the "0" has
+// ink beside its two sides.
+TEST(Fonts, BoldGridZeroHasTheStemWidthOfTheOne)
+{
+    for (const char* face : {"Arial Cyr", "Arial"}) {
+        SCOPED_TRACE(face);
+        Canvas c(80, 50, kGrey);
+        c.SelectFont(Font({face, 13, platform::kWeightBold}));
+        c.SetBkColor(kGrey);
+        c.SetTextColor(kBlack);
+        c.TextOut(20, 15, QStringLiteral("0"));
+        c.TextOut(40, 15, QStringLiteral("1"));
+        const QRect zeroCell(20, 15, 10, 15);
+        const auto zero = support::MiddleStemRuns(c, zeroCell, kBlack);
+        const auto one = support::MiddleStemRuns(c, QRect(40, 15, 10, 15), kBlack);
+        ASSERT_GE(zero.size(), 3u);
+        ASSERT_EQ(one.size(), zero.size());  // the same height
+        for (std::size_t row = 0; row < zero.size(); ++row) {
+            SCOPED_TRACE(row);
+            ASSERT_EQ(one[row].size(), 1u);
+            const int stem = one[row][0];
+            EXPECT_GE(stem, 2);  // bold
+            EXPECT_EQ(zero[row], (std::vector<int>{stem, stem}));
+        }
+        for (int y = zeroCell.top(); y <= zeroCell.bottom(); ++y)
+            EXPECT_LE(support::InkRuns(c, zeroCell, y, kBlack).size(), 2u) << "row " << y;
     }
 }
 

@@ -49,6 +49,8 @@ public:
     // Extra line spacing the face recommends beyond the cell, in pixels.
     int ExternalLeading() const { return m_externalLeading; }
     bool IsSymbol() const { return m_symbol; }
+    // The grids' digit font: its "0" and "1" are drawn from bitmaps of our own.
+    bool HasGridDigits() const { return m_gridDigits; }
 
     // Text as it is drawn with this font (Greek letters for the Symbol face).
     QString Displayed(const QString& text) const;
@@ -60,6 +62,7 @@ private:
     int m_descent = 0;
     int m_externalLeading = 0;
     bool m_symbol = false;
+    bool m_gridDigits = false;
 };
 
 }  // namespace platform

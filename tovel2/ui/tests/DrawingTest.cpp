@@ -2,6 +2,7 @@
 #include "Tovel2TestSupport.h"
 
 #include "platform/CrtRand.h"
+#include "support/StemRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,32 @@ TEST_F(Tovel2Drawing, CoverMarkCorners)
     EXPECT_NE(screen.GetPixel(16, 15), tovel2::kGreen);
     EXPECT_NE(screen.GetPixel(30, 27), tovel2::kGreen);
     EXPECT_NE(screen.GetPixel(17, 28), tovel2::kGreen);
+}
+
+// A student reads the largest grid digit by digit: every "0" has sides as wide
+// as the stem of every "1", whatever its cell.
+TEST_F(Tovel2Drawing, ZerosAndOnesOfTheLargestGridHaveOneStemWidth)
+{
+    RunTest(modal, view, 32, 64, false, kCorrect);
+    const platform::Canvas screen = view.ComposeScreen();
+    const auto digits = Matrix(view);
+    std::set<int> widths;
+    int counted[2] = {0, 0};
+    for (int i = 0; i < 32; ++i)
+        for (int j = 0; j < 64; ++j) {
+            const tovel2::Point p = tovel2::CellOrigin(i, j);
+            const auto rows = support::MiddleStemRuns(screen, QRect(p.x, p.y, 10, 15), tovel2::kBlack);
+            ASSERT_FALSE(rows.empty()) << "cell " << i << "," << j;
+            for (const std::vector<int>& runs : rows) {
+                ASSERT_EQ(runs.size(), digits[i][j] ? 1u : 2u) << "cell " << i << "," << j;
+                widths.insert(runs.begin(), runs.end());
+            }
+            ++counted[digits[i][j] ? 1 : 0];
+        }
+    EXPECT_GT(counted[0], 0);
+    EXPECT_GT(counted[1], 0);
+    ASSERT_EQ(widths.size(), 1u);
+    EXPECT_GE(*widths.begin(), 2);
 }
 
 }  // namespace
