@@ -17,7 +17,7 @@ CEntryView::CEntryView(QSize paintSize, QWidget* parent)
     });
 }
 
-QImage CEntryView::Picture() const { return ComposeScreen().Image().copy(QRect(QPoint(0, 0), m_paintSize)); }
+QImage CEntryView::Picture() const { return ComposeScreen().Picture(QRect(QPoint(0, 0), m_paintSize)); }
 
 CEntryView::~CEntryView() = default;
 

@@ -2,6 +2,7 @@
 #include "SmokeProbe.h"
 #include "labshell/Dialogs.h"
 #include "labshell/ToolbarArt.h"
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/MenuStyle.h"
 #include "platform/Ids.h"
@@ -69,6 +70,7 @@ void PrepareApplication(const LabProgram& program)
 {
     InstallMenuStyle();
     InstallFontSubstitutions();
+    UsePrimaryScreenScale();
     QCoreApplication::setApplicationName(program.title);
     SetApplicationTitle(program.title);
     QApplication::setWindowIcon(ProgramIcon(program.labNumber));

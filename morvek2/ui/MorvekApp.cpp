@@ -12,6 +12,7 @@
 #include "MorvekView.h"
 #include "morvek2/engine/StatusTexts.h"
 #include "platform/CommandLine.h"
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
 #include "platform/MenuStyle.h"
@@ -89,6 +90,7 @@ void PrepareMorvekApplication()
     // menus: a student sees what a command is for before it becomes available.
     platform::InstallMenuStyle({.grayedItemsSelectable = true});
     platform::InstallFontSubstitutions();
+    platform::UsePrimaryScreenScale();
     QCoreApplication::setApplicationName(QString::fromUtf8(kCaption));
     platform::SetApplicationTitle(
         QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));

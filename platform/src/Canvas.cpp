@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -35,19 +38,56 @@ std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, 
 
 }  // namespace
 
+namespace {
+
+int g_defaultScale = 1;
+
+// Above this many device pixels a surface is made at a lower scale: a large
+// frame view would otherwise need gigabytes.
+constexpr std::int64_t kMaxScaledPixels = std::int64_t{64} << 20;
+
+}  // namespace
+
+int Canvas::DefaultScale() { return g_defaultScale; }
+
+void Canvas::SetDefaultScale(int scale) { g_defaultScale = std::clamp(scale, 1, kMaxScale); }
+
 Canvas::Canvas(int width, int height, Color fill) { Create(width, height, fill); }
 
 void Canvas::Create(int width, int height, Color fill)
 {
-    m_image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-    if (!m_image.isNull())
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
+    m_scale = g_defaultScale;
+    const std::int64_t area = std::int64_t{m_width} * m_height;
+    while (m_scale > 1 && area * m_scale * m_scale > kMaxScaledPixels)
+        --m_scale;
+    m_image = QImage(m_width * m_scale, m_height * m_scale, QImage::Format_RGB32);
+    if (m_image.isNull() && m_scale > 1) {
+        m_scale = 1;
+        m_image = QImage(m_width, m_height, QImage::Format_RGB32);
+    }
+    if (m_image.isNull()) {
+        m_width = m_height = 0;
+    } else {
+        m_image.setDevicePixelRatio(m_scale);
         m_image.fill(kOpaque | fill);
+    }
     m_pen = Pen{};
     m_brush = Brush{};
     m_font = Font{};
     m_textColor = Rgb(0, 0, 0);
     m_bkColor = Rgb(255, 255, 255);
     m_position = QPoint(0, 0);
+}
+
+QImage Canvas::Picture(const QRect& area) const
+{
+    const QRect inside = area.intersected(QRect(0, 0, m_width, m_height));
+    if (inside.isEmpty())
+        return {};
+    const int s = m_scale;
+    return m_image.copy(QRect(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
 }
 
 Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
@@ -60,11 +100,25 @@ Color Canvas::SetTextColor(Color color) { return std::exchange(m_textColor, colo
 
 Color Canvas::SetBkColor(Color color) { return std::exchange(m_bkColor, color & 0xFFFFFFu); }
 
+void Canvas::FillDevice(int left, int top, int right, int bottom, Color color)
+{
+    const QRgb value = kOpaque | color;
+    for (int y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(row + left, row + std::max(left, right), value);
+    }
+}
+
 void Canvas::Plot(int x, int y, Color color)
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | color;
+    if (m_scale == 1) {
+        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | color;
+        return;
+    }
+    const int s = m_scale;
+    FillDevice(x * s, y * s, (x + 1) * s, (y + 1) * s, color);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
@@ -75,13 +129,12 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
         std::swap(y1, y2);
     const int left = std::max(x1, 0);
     const int top = std::max(y1, 0);
-    const int right = std::min(x2, m_image.width());
-    const int bottom = std::min(y2, m_image.height());
-    const QRgb value = kOpaque | color;
-    for (int y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        std::fill(row + left, row + std::max(left, right), value);
-    }
+    const int right = std::min(x2, m_width);
+    const int bottom = std::min(y2, m_height);
+    if (left >= right || top >= bottom)
+        return;
+    const int s = m_scale;
+    FillDevice(left * s, top * s, right * s, bottom * s, color);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -170,30 +223,58 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const QString shown = m_font.Displayed(text);
     // Qt's own opaque mode boxes text with its own line height; the cell here
     // is the one the font was asked for.
-    const int width = QFontMetrics(m_font.QtFont()).horizontalAdvance(shown);
+    const QFontMetrics metrics(m_font.QtFont());
+    const int width = metrics.horizontalAdvance(shown);
     FillRect(x, y, x + width, y + m_font.CellHeight(), m_bkColor);
-    const QPoint pen(x, y + m_font.Ascent());
-    if (m_font.HasGridDigits() && DrawGridDigits(m_image, pen, shown, m_font.QtFont(), kOpaque | m_textColor))
+    if (m_scale == 1) {
+        const QPoint pen(x, y + m_font.Ascent());
+        if (m_font.HasGridDigits() && DrawGridDigits(m_image, pen, shown, m_font.QtFont(), kOpaque | m_textColor))
+            return;
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(m_font.QtFont());
+        painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
+        painter.drawText(pen, shown);
         return;
-    QPainter painter(&m_image);
+    }
+    // Each glyph comes from the face at s times the pixel size, hinted for that
+    // size as at scale 1 (a scaled painter would draw it unhinted), and stands
+    // where scale 1 puts it, so the text keeps its cell and its width.
+    const int s = m_scale;
+    QImage device(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format());
+    QFont large = m_font.QtFont();
+    large.setPixelSize(m_font.QtFont().pixelSize() * s);
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(m_font.QtFont());
+    painter.setFont(large);
     painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
-    painter.drawText(pen, shown);
+    const double baseline = (static_cast<double>(y) + m_font.Ascent()) * s;
+    for (qsizetype k = 0; k < shown.size();) {
+        const qsizetype length = shown.at(k).isHighSurrogate() && k + 1 < shown.size() ? 2 : 1;
+        const double left = (static_cast<double>(x) + metrics.horizontalAdvance(shown.left(k))) * s;
+        painter.drawText(QPointF(left, baseline), shown.mid(k, length));
+        k += length;
+    }
 }
 
 void Canvas::SetPixel(int x, int y, Color color) { Plot(x, y, color & 0xFFFFFFu); }
 
 Color Canvas::GetPixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return kInvalidColor;
-    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x] & 0xFFFFFFu;
+    // The top-left device pixel of the logical one.
+    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y * m_scale))[x * m_scale] & 0xFFFFFFu;
 }
 
+// Each logical target pixel takes the logical source pixel scale 1 would give
+// it; device pixel i of it takes the source's device pixel at the same place
+// within that pixel, so a plain copy between surfaces of one scale keeps
+// every device pixel, and one from 1x data enlarges it without smoothing.
 template <typename Fetch>
-void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, Fetch fetch)
+void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, int sourceScale, Fetch fetch)
 {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
@@ -201,14 +282,21 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
     const int top = std::max(dy, 0);
     const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(dx) + dw, Width());
     const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(dy) + dh, Height());
+    const int s = m_scale;
+    const int ss = sourceScale;
     for (std::int64_t y = top; y < bottom; ++y) {
         const std::int64_t srcY = sy + (y - dy) * sh / dh;
-        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
-        for (std::int64_t x = left; x < right; ++x) {
-            const std::int64_t srcX = sx + (x - dx) * sw / dw;
-            const Color c = fetch(srcX, srcY);
-            if (c != kInvalidColor)  // outside the source: the target stays as it was
-                row[x] = kOpaque | c;
+        for (int i = 0; i < s; ++i) {
+            const std::int64_t deviceY = srcY * ss + i * ss / s;
+            QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y * s + i)));
+            for (std::int64_t x = left; x < right; ++x) {
+                const std::int64_t srcX = sx + (x - dx) * sw / dw;
+                for (int j = 0; j < s; ++j) {
+                    const Color c = fetch(srcX, srcY, srcX * ss + j * ss / s, deviceY);
+                    if (c != kInvalidColor)  // outside the source: the target stays as it was
+                        row[x * s + j] = kOpaque | c;
+                }
+            }
         }
     }
 }
@@ -220,22 +308,50 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, i
         StretchCopy(dx, dy, dw, dh, snapshot, sx, sy, sw, sh);
         return;
     }
-    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, [&source](std::int64_t x, std::int64_t y) {
-        if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height())
-            return kInvalidColor;
-        return source.GetPixel(static_cast<int>(x), static_cast<int>(y));
-    });
+    if (source.m_scale == m_scale && dw == sw && dh == sh && dw > 0 && dh > 0) {
+        CopySameScale(dx, dy, dw, dh, source, sx, sy);
+        return;
+    }
+    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, source.m_scale,
+                [&source](std::int64_t x, std::int64_t y, std::int64_t deviceX, std::int64_t deviceY) {
+                    if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height())
+                        return kInvalidColor;
+                    const auto* row = reinterpret_cast<const QRgb*>(source.m_image.constScanLine(int(deviceY)));
+                    return row[deviceX] & 0xFFFFFFu;
+                });
+}
+
+void Canvas::CopySameScale(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy)
+{
+    // The part of the block inside both surfaces, in logical pixels.
+    const std::int64_t x0 = std::max<std::int64_t>({0, dx, std::int64_t{dx} - sx});
+    const std::int64_t y0 = std::max<std::int64_t>({0, dy, std::int64_t{dy} - sy});
+    const std::int64_t x1 =
+        std::min<std::int64_t>({std::int64_t{dx} + w, Width(), std::int64_t{dx} - sx + source.Width()});
+    const std::int64_t y1 =
+        std::min<std::int64_t>({std::int64_t{dy} + h, Height(), std::int64_t{dy} - sy + source.Height()});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int s = m_scale;
+    const std::int64_t shiftX = (std::int64_t{sx} - dx) * s;
+    const std::int64_t shiftY = (std::int64_t{sy} - dy) * s;
+    for (std::int64_t y = y0 * s; y < y1 * s; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.m_image.constScanLine(int(y + shiftY)));
+        QRgb* to = reinterpret_cast<QRgb*>(m_image.scanLine(int(y)));
+        std::copy(from + x0 * s + shiftX, from + x1 * s + shiftX, to + x0 * s);
+    }
 }
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh)
 {
     if (source.IsEmpty())
         return;
-    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, [&source](std::int64_t x, std::int64_t y) {
-        if (x < 0 || y < 0 || x >= source.width || y >= source.height)
-            return kInvalidColor;
-        return source.pixels[y * source.width + x] & 0xFFFFFFu;  // both in range
-    });
+    StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, 1,
+                [&source](std::int64_t x, std::int64_t y, std::int64_t, std::int64_t) {
+                    if (x < 0 || y < 0 || x >= source.width || y >= source.height)
+                        return kInvalidColor;
+                    return source.pixels[y * source.width + x] & 0xFFFFFFu;  // both in range
+                });
 }
 
 void Canvas::Copy(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy)
@@ -264,8 +380,11 @@ void DrawUnsmoothed(QPainter& painter, const QRect& target, const QImage& image,
 
 void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
 {
-    if (!m_image.isNull())
-        DrawUnsmoothed(painter, target, m_image, source);
+    if (m_image.isNull())
+        return;
+    const int s = m_scale;
+    DrawUnsmoothed(painter, target, m_image,
+                   QRect(source.x() * s, source.y() * s, source.width() * s, source.height() * s));
 }
 
 void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels, const QRect& source)
@@ -286,6 +405,20 @@ void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels
 void Canvas::PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const
 {
     PaintTo(painter, QRect(at, source.size()), source);
+}
+
+int CanvasScaleFor(double devicePixelRatio)
+{
+    if (!(devicePixelRatio > 1.0))  // also NaN
+        return 1;
+    // A ratio a rounding error above a whole number is that number.
+    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 1e-6)), 1, Canvas::kMaxScale);
+}
+
+void UsePrimaryScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Canvas::SetDefaultScale(screen != nullptr ? CanvasScaleFor(screen->devicePixelRatio()) : 1);
 }
 
 }  // namespace platform

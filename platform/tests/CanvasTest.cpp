@@ -2,12 +2,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/ScaledPicture.h"
 
 using platform::Brush;
 using platform::Canvas;
@@ -407,4 +410,204 @@ TEST(CanvasCopy, PaintsARegionOntoAPainter)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(at(x + 2, y + 1), kPalette.at(stretched[y][x])) << x << "," << y;
+}
+
+namespace {
+
+using scaletest::ScopedCanvasScale;
+
+// A drawing made once per scale; what it copies from is made at the same scale.
+struct ScaledDrawing {
+    const char* name;
+    void (*draw)(Canvas&);
+};
+
+QImage Enlarged(const QImage& image, int scale)
+{
+    QImage copy = image;
+    copy.setDevicePixelRatio(1);
+    return copy.scaled(copy.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+}  // namespace
+
+TEST(CanvasScale, LinesFillsAndCopiesAreTheScaleOnePictureEnlarged)
+{
+    // clang-format off: a case per line
+    const ScaledDrawing drawings[] = {
+        {"rectangles, thin and wide pens",
+         [](Canvas& c) {
+             c.SelectBrush(Brush::Solid(kBlue));
+             c.Rectangle(1, 1, 6, 5);
+             c.SelectPen(Pen{kRed, 3});
+             c.SelectBrush(Brush::Hollow());
+             c.Rectangle(7, 2, 16, 11);
+             c.FillRect(12, 12, 3, 9, kGreen);
+         }},
+        {"lines in every octant, clipped",
+         [](Canvas& c) {
+             for (const QPoint end : {QPoint(17, 3), QPoint(15, 17), QPoint(2, 16), QPoint(0, 1), QPoint(40, -9)}) {
+                 c.MoveTo(9, 9);
+                 c.LineTo(end.x(), end.y());
+             }
+             c.SelectPen(Pen{kRed, 2});
+             c.Polyline({{3, 3}, {14, 5}, {12, 14}, {3, 3}});
+         }},
+        {"pixels",
+         [](Canvas& c) {
+             c.SetPixel(0, 0, kRed);
+             c.SetPixel(17, 17, kBlue);
+             c.SetPixel(18, 0, kRed);
+         }},
+        {"copies from 1x pixels, plain and stretched",
+         [](Canvas& c) {
+             const PixelView view{3, 2, kSmallPixels};
+             c.Copy(-1, 2, view);
+             c.StretchCopy(4, 4, 7, 5, view, 0, 0, 3, 2);
+         }},
+        {"copies from a canvas, within one and stretched",
+         [](Canvas& c) {
+             Canvas source = SmallSource();
+             source.SelectPen(Pen{kBlue, 1});
+             source.MoveTo(0, 1);
+             source.LineTo(3, 0);
+             c.Copy(2, 1, 3, 2, source, 0, 0);
+             c.StretchCopy(5, 5, 10, 7, source, 0, 0, 3, 2);
+             c.Copy(10, 0, 8, 8, c, 4, 4);
+         }},
+    };
+    // clang-format on
+    for (const ScaledDrawing& d : drawings) {
+        SCOPED_TRACE(d.name);
+        Canvas one(18, 18, kGrey);
+        d.draw(one);
+        for (int scale : {2, 3}) {
+            SCOPED_TRACE(scale);
+            const ScopedCanvasScale at(scale);
+            Canvas scaled(18, 18, kGrey);
+            d.draw(scaled);
+            ASSERT_EQ(scaled.Scale(), scale);
+            EXPECT_EQ(scaled.Width(), 18);
+            EXPECT_EQ(scaled.Image().size(), QSize(18, 18) * scale);
+            EXPECT_EQ(scaled.Image().devicePixelRatio(), scale);
+            EXPECT_EQ(Picture(scaled), Picture(one));
+            EXPECT_TRUE(scaletest::EnlargementFaults(one, scaled).empty());
+            EXPECT_EQ(scaled.Image(), Enlarged(one.Image(), scale));
+        }
+    }
+}
+
+TEST(CanvasScale, SurfacesOfOtherScalesCopyByLogicalPixels)
+{
+    Canvas one = SmallSource();
+    const ScopedCanvasScale at(2);
+    Canvas two(5, 3, kGrey);
+    two.Copy(1, 1, 3, 2, one, 0, 0);
+    EXPECT_EQ(Picture(two), (std::vector<std::string>{"sssss", "srgbs", "sk.ss"}));
+    EXPECT_EQ(two.Image().copy(2, 2, 6, 4), Enlarged(one.Image(), 2));
+    Canvas back(3, 2);
+    back.SetPixel(0, 0, kBlue);
+    {
+        const ScopedCanvasScale single(1);
+        one.Create(3, 2);
+    }
+    one.Copy(0, 0, 3, 2, two, 1, 1);
+    EXPECT_EQ(one.Scale(), 1);
+    EXPECT_EQ(Picture(one), (std::vector<std::string>{"rgb", "k.s"}));
+}
+
+TEST(CanvasScale, TextIsTheFaceAtThatScaleInTheScaleOneCell)
+{
+    const platform::Font fonts[] = {
+        platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 13, platform::kWeightBold}),
+        platform::Font(platform::FontRequest{QStringLiteral("Times New Roman Cyr"), 17, platform::kWeightNormal}),
+    };
+    for (const platform::Font& font : fonts) {
+        for (const QString& glyph : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("Я")}) {
+            SCOPED_TRACE(glyph.toStdString() + " in " + font.Request().face.toStdString());
+            Canvas one(30, 30, kWhite);
+            const ScopedCanvasScale at(2);
+            Canvas two(30, 30, kWhite);
+            for (Canvas* c : {&one, &two}) {
+                c->SelectFont(font);
+                c->SetBkColor(kGrey);
+                c->TextOut(3, 4, glyph);
+            }
+            const QRect cell(3, 4, one.TextWidth(glyph), font.CellHeight());
+            // The cell and everything around it are those of scale 1.
+            const scaletest::TextArea text[] = {{cell, kBlack, kGrey}};
+            EXPECT_TRUE(scaletest::EnlargementFaults(one, two, text).empty());
+            EXPECT_EQ(two.Picture(cell).size(), cell.size() * 2);
+            // Not scale 1 enlarged: the face drawn at twice its size.
+            EXPECT_TRUE(scaletest::DiffersFromEnlarged(one, two, cell));
+            EXPECT_EQ(
+                scaletest::GlyphMismatch(two, 3, 4, scaletest::FaceGlyph(font, glyph, 2, kBlack, kGrey), kBlack, kGrey),
+                0);
+        }
+    }
+
+    // A longer text keeps the scale-1 places of its glyphs.
+    const ScopedCanvasScale at(2);
+    const platform::Font& digits = fonts[0];
+    Canvas word(40, 20, kWhite), parts(40, 20, kWhite);
+    word.SelectFont(digits);
+    parts.SelectFont(digits);
+    word.TextOut(2, 1, QStringLiteral("10"));
+    parts.TextOut(2, 1, QStringLiteral("1"));
+    parts.TextOut(2 + parts.TextWidth(QStringLiteral("1")), 1, QStringLiteral("0"));
+    EXPECT_EQ(word.Image(), parts.Image());
+}
+
+TEST(CanvasScale, PaintsDevicePixelsOneToOne)
+{
+    const ScopedCanvasScale at(2);
+    Canvas source(6, 4, kGrey);
+    source.SelectFont(platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 13, platform::kWeightBold}));
+    source.TextOut(0, 0, QStringLiteral("1"));
+    source.SetPixel(5, 3, kRed);
+
+    QImage device(12, 8, QImage::Format_RGB32);
+    device.setDevicePixelRatio(2);
+    device.fill(Qt::white);
+    {
+        QPainter p(&device);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);  // must not blur
+        source.PaintTo(p, QPoint(1, 1), QRect(1, 1, 5, 3));
+    }
+    QImage expected = source.Picture(QRect(1, 1, 5, 3));
+    EXPECT_EQ(expected.devicePixelRatio(), 2);
+    EXPECT_EQ(expected.size(), QSize(10, 6));
+    EXPECT_EQ(device.copy(2, 2, 10, 6), expected);
+
+    // On a device of scale 1 a pixel's block becomes one pixel again.
+    QImage plain(6, 4, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter p(&plain);
+        source.PaintTo(p, QPoint(0, 0), QRect(0, 0, 6, 4));
+    }
+    EXPECT_EQ(plain.pixel(5, 3) & 0xFFFFFFu, kRed);
+}
+
+TEST(CanvasScale, ScaleOfAScreenAndItsLimits)
+{
+    const std::pair<double, int> ratios[] = {{1.0, 1},  {0.5, 1},       {1.25, 2},        {1.5, 2},
+                                             {2.0, 2},  {2.0000001, 2}, {2.75, 3},        {3.0, 3},
+                                             {10.0, 4}, {-2.0, 1},      {std::nan(""), 1}};
+    for (const auto& [ratio, scale] : ratios)
+        EXPECT_EQ(platform::CanvasScaleFor(ratio), scale) << ratio;
+
+    const ScopedCanvasScale keep(1);
+    Canvas::SetDefaultScale(0);
+    EXPECT_EQ(Canvas::DefaultScale(), 1);
+    Canvas::SetDefaultScale(9);
+    EXPECT_EQ(Canvas::DefaultScale(), Canvas::kMaxScale);
+
+    // A surface too large for the scale is made at a lower one, never at none.
+    Canvas::SetDefaultScale(2);
+    const Canvas large(4200, 4200, kGrey);
+    EXPECT_EQ(large.Scale(), 1);
+    EXPECT_EQ(large.Width(), 4200);
+    EXPECT_EQ(large.GetPixel(4199, 4199), kGrey);
+    EXPECT_EQ(Canvas(2000, 2000).Scale(), 2);
 }

@@ -36,20 +36,37 @@ struct Brush {
 //   end pixel left out, always one pixel per step along the longer axis.
 // - TextOut puts the top-left of the text's cell at (x, y) and fills the cell
 //   (text advance x the font's cell height) with the text background colour.
+//
+// Scale: every coordinate above is a logical pixel. A surface made at scale s
+// holds s x s device pixels per logical pixel: lines, fills and pens are those
+// of scale 1 enlarged exactly, while text is drawn by the font engine at s
+// times the size, so a dense screen gets sharp glyphs. Surfaces take the
+// default scale when they are made; it is 1 until the program sets it.
 class Canvas {
 public:
     Canvas() = default;  // 0 x 0 until Create
     Canvas(int width, int height, Color fill = Rgb(255, 255, 255));
 
-    // A new surface of the given size filled with one colour; the drawing state
-    // goes back to that of a fresh surface (black 1-pixel pen, white brush,
-    // default font, black text on white, position (0, 0)).
+    // A new surface of the given size filled with one colour, at the default
+    // scale (lower when the scaled surface would be too large); the drawing
+    // state goes back to that of a fresh surface (black 1-pixel pen, white
+    // brush, default font, black text on white, position (0, 0)).
     void Create(int width, int height, Color fill = Rgb(255, 255, 255));
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    // The scale surfaces are made at from now on, 1 to kMaxScale.
+    static constexpr int kMaxScale = 4;
+    static int DefaultScale();
+    static void SetDefaultScale(int scale);
+
+    int Width() const { return m_width; }  // logical pixels
+    int Height() const { return m_height; }
+    int Scale() const { return m_scale; }
     bool IsNull() const { return m_image.isNull(); }
+    // The device pixels (Width() x Scale() by Height() x Scale()), with the
+    // scale as their device pixel ratio.
     const QImage& Image() const { return m_image; }
+    // The device pixels of a logical rectangle (clipped to the surface).
+    QImage Picture(const QRect& area) const;
 
     // Drawing state. Each Select returns what was selected before.
     Pen SelectPen(const Pen& pen);
@@ -91,17 +108,24 @@ public:
     void StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh);
 
     // Paints the source rectangle of the surface onto a widget's painter at the
-    // target rectangle (stretched, nearest pixel, when the sizes differ).
+    // target rectangle (stretched, nearest pixel, when the sizes differ). Both
+    // are logical; on a device of the surface's scale equal sizes copy 1:1.
     void PaintTo(QPainter& painter, const QRect& target, const QRect& source) const;
     void PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const;
 
 private:
     void Plot(int x, int y, Color color);
+    // Fills device pixels [left, right) x [top, bottom), already clipped.
+    void FillDevice(int left, int top, int right, int bottom, Color color);
     void Stamp(int x, int y);  // one step of a line with the current pen
     template <typename Fetch>
-    void StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, Fetch fetch);
+    void StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, int sourceScale, Fetch fetch);
+    void CopySameScale(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy);
 
     QImage m_image;
+    int m_width = 0;
+    int m_height = 0;
+    int m_scale = 1;
     Pen m_pen;
     Brush m_brush;
     Font m_font;
@@ -113,5 +137,11 @@ private:
 // Paints the source rectangle of a decoded picture onto a painter at the target
 // rectangle, stretched without smoothing when the sizes differ.
 void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels, const QRect& source);
+
+// The canvas scale for a screen: its device pixel ratio rounded up, so that a
+// canvas never has fewer pixels than the screen shows.
+int CanvasScaleFor(double devicePixelRatio);
+// Sets the default canvas scale from the primary screen; called at start-up.
+void UsePrimaryScreenScale();
 
 }  // namespace platform
