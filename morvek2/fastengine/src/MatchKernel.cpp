@@ -66,6 +66,34 @@ MORVEK2_INLINE bool AccumulateBody(Word* __restrict acc, const Word (*__restrict
     return r != 0;
 }
 
+// acc[slot] &= match for each listed slot; a slot left without a candidate
+// gets live 0, the others keep only the words still live in the match.
+template <int VB>
+MORVEK2_INLINE void AndSlotsBody(Word (*__restrict acc)[kWords], unsigned* __restrict live, const int* slots, int count,
+                                 const Word* __restrict match, unsigned matchLive)
+{
+    constexpr int kLanes = VB / 8;
+    constexpr int kVecs = kWords / kLanes;
+    Vec<VB> m[kVecs];
+    for (int v = 0; v < kVecs; ++v)
+        std::memcpy(&m[v], match + v * kLanes, VB);
+    for (int s = 0; s < count; ++s) {
+        Word* a = acc[slots[s]];
+        Vec<VB> any = {};
+        for (int v = 0; v < kVecs; ++v) {
+            Vec<VB> x;
+            std::memcpy(&x, a + v * kLanes, VB);
+            x &= m[v];
+            std::memcpy(a + v * kLanes, &x, VB);
+            any |= x;
+        }
+        Word r = 0;
+        for (int l = 0; l < kLanes; ++l)
+            r |= any[l];
+        live[slots[s]] = r == 0 ? 0 : live[slots[s]] & matchLive;
+    }
+}
+
 // dst := src moved towards higher positions by n bits (0 <= n < 3 * 64);
 // src has three zero words in front of it.
 template <int VB>
@@ -101,6 +129,21 @@ inline bool AccumulateBody(Word* acc, const Word (*shifted)[kWords], const short
 }
 
 template <int VB>
+inline void AndSlotsBody(Word (*acc)[kWords], unsigned* live, const int* slots, int count, const Word* match,
+                         unsigned matchLive)
+{
+    for (int s = 0; s < count; ++s) {
+        Word* a = acc[slots[s]];
+        Word any = 0;
+        for (int w = 0; w < kWords; ++w) {
+            a[w] &= match[w];
+            any |= a[w];
+        }
+        live[slots[s]] = any == 0 ? 0 : live[slots[s]] & matchLive;
+    }
+}
+
+template <int VB>
 inline void ShiftBody(Word* dst, const Word* src, int n)
 {
     const Word* from = src - (n >> 6);
@@ -112,12 +155,18 @@ inline void ShiftBody(Word* dst, const Word* src, int n)
 
 using AccumulateFn = bool (*)(Word*, const Word (*)[kWords], const short*, const Word*, int);
 using ShiftFn = void (*)(Word*, const Word*, int);
+using AndSlotsFn = void (*)(Word (*)[kWords], unsigned*, const int*, int, const Word*, unsigned);
 
 bool AccumulatePlain(Word* acc, const Word (*shifted)[kWords], const short* cols, const Word* invs, int n)
 {
     return AccumulateBody<16>(acc, shifted, cols, invs, n);
 }
 void ShiftPlain(Word* dst, const Word* src, int n) { ShiftBody<16>(dst, src, n); }
+void AndSlotsPlain(Word (*acc)[kWords], unsigned* live, const int* slots, int count, const Word* match,
+                   unsigned matchLive)
+{
+    AndSlotsBody<16>(acc, live, slots, count, match, matchLive);
+}
 
 #if defined(MORVEK2_WIDE_VECTORS)
 __attribute__((target("avx2"))) bool AccumulateAvx2(Word* acc, const Word (*shifted)[kWords], const short* cols,
@@ -126,17 +175,28 @@ __attribute__((target("avx2"))) bool AccumulateAvx2(Word* acc, const Word (*shif
     return AccumulateBody<32>(acc, shifted, cols, invs, n);
 }
 __attribute__((target("avx2"))) void ShiftAvx2(Word* dst, const Word* src, int n) { ShiftBody<32>(dst, src, n); }
+__attribute__((target("avx2"))) void AndSlotsAvx2(Word (*acc)[kWords], unsigned* live, const int* slots, int count,
+                                                  const Word* match, unsigned matchLive)
+{
+    AndSlotsBody<32>(acc, live, slots, count, match, matchLive);
+}
 __attribute__((target("avx512f"))) bool AccumulateAvx512(Word* acc, const Word (*shifted)[kWords], const short* cols,
                                                          const Word* invs, int n)
 {
     return AccumulateBody<64>(acc, shifted, cols, invs, n);
 }
 __attribute__((target("avx512f"))) void ShiftAvx512(Word* dst, const Word* src, int n) { ShiftBody<64>(dst, src, n); }
+__attribute__((target("avx512f"))) void AndSlotsAvx512(Word (*acc)[kWords], unsigned* live, const int* slots, int count,
+                                                       const Word* match, unsigned matchLive)
+{
+    AndSlotsBody<64>(acc, live, slots, count, match, matchLive);
+}
 #endif
 
 struct Kernels {
     AccumulateFn accumulate = AccumulatePlain;
     ShiftFn shift = ShiftPlain;
+    AndSlotsFn andSlots = AndSlotsPlain;
     int bytes = 16;
     Kernels()
     {
@@ -145,10 +205,12 @@ struct Kernels {
         if (__builtin_cpu_supports("avx512f")) {
             accumulate = AccumulateAvx512;
             shift = ShiftAvx512;
+            andSlots = AndSlotsAvx512;
             bytes = 64;
         } else if (__builtin_cpu_supports("avx2")) {
             accumulate = AccumulateAvx2;
             shift = ShiftAvx2;
+            andSlots = AndSlotsAvx2;
             bytes = 32;
         }
 #endif
@@ -347,10 +409,16 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
         if (ws.classSize[c] > 1)
             shared[sharedCount++] = c;
     }
+    // Output rows waiting for object rows, each with its slot.
     int pending[kObjectStore];
+    int pendingSlot[kObjectStore];
     int pendingCount = 0;
     bool dense = false;
+    // Slot of output row y + t is (ymod + t) wrapped to nr, with ymod = y % nr.
+    int ymod = nr - 1;
     for (int y = 0; y < rows; ++y) {
+        ymod = ymod + 1 == nr ? 0 : ymod + 1;
+        auto slotAhead = [&](int t) { return ymod + t >= nr ? ymod + t - nr : ymod + t; };
         ++ws.clock;
         Word padded[kWords + 3] = {};
         CopyRow(padded + 3, frame.row[y]);
@@ -358,18 +426,20 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
         auto narrow = dense ? NarrowDense : Narrow;
         const int fresh = y + nr - 1;
         if (fresh < rows) {
-            CopyRow(ws.acc[fresh % nr], valid);
-            ws.live[fresh % nr] = validLive;
-            if (validLive != 0)
-                pending[pendingCount++] = fresh;
+            const int slot = slotAhead(nr - 1);
+            CopyRow(ws.acc[slot], valid);
+            ws.live[slot] = validLive;
+            if (validLive != 0) {
+                pending[pendingCount] = fresh;
+                pendingSlot[pendingCount++] = slot;
+            }
         }
         for (int p = 0; p < pendingCount; ++p) {
-            const int i = pending[p];
-            const int r = y + nr - 1 - i;
+            const int r = y + nr - 1 - pending[p];
             const int n = ws.elemCount[r];
             if (n == 0 || ws.rowShared[r])
                 continue;
-            const int slot = i % nr;
+            const int slot = pendingSlot[p];
             ws.live[slot] = narrow(row, ws.acc[slot], ws.live[slot], ws.elemCol[r], ws.elemInv[r], n);
         }
         for (int g = 0; g < sharedCount; ++g) {
@@ -382,11 +452,14 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
             int count = 0;
             unsigned anyLive = 0;
             for (int m = 0; m < ws.classSize[c]; ++m) {
-                const int i = y + nr - 1 - ws.classMembers[c][m];
-                if (i < nr - 1 || i >= rows || ws.live[i % nr] == 0)
+                const int t = nr - 1 - ws.classMembers[c][m];
+                if (y + t < nr - 1 || y + t >= rows)
                     continue;
-                slots[count++] = i % nr;
-                anyLive |= ws.live[i % nr];
+                const int slot = slotAhead(t);
+                if (ws.live[slot] == 0)
+                    continue;
+                slots[count++] = slot;
+                anyLive |= ws.live[slot];
             }
             if (count == 0)
                 continue;
@@ -394,23 +467,18 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
             for (int w = 0; w < kWords; ++w)
                 match[w] = ((anyLive >> w) & 1U) != 0 ? ~Word{0} : 0;
             const unsigned matchLive = narrow(row, match, anyLive, ws.elemCol[r], ws.elemInv[r], n);
-            for (int m = 0; m < count; ++m) {
-                Word* acc = ws.acc[slots[m]];
-                Word any = 0;
-                for (int w = 0; w < kWords; ++w) {
-                    acc[w] &= match[w];
-                    any |= acc[w];
-                }
-                ws.live[slots[m]] = any == 0 ? 0 : ws.live[slots[m]] & matchLive;
-            }
+            kernels.andSlots(ws.acc, ws.live, slots, count, match, matchLive);
         }
         if (y >= nr - 1)
-            CopyRow(out.row[y], ws.acc[y % nr]);
+            CopyRow(out.row[y], ws.acc[ymod]);
         // Output row y is complete; the others stay while they have candidates.
         int kept = 0;
-        for (int p = 0; p < pendingCount; ++p)
-            if (pending[p] > y && ws.live[pending[p] % nr] != 0)
-                pending[kept++] = pending[p];
+        for (int p = 0; p < pendingCount; ++p) {
+            if (pending[p] > y && ws.live[pendingSlot[p]] != 0) {
+                pending[kept] = pending[p];
+                pendingSlot[kept++] = pendingSlot[p];
+            }
+        }
         pendingCount = kept;
         // Few slots losing words early: whole rows cost less than the looks.
         if (row.looks > 0)

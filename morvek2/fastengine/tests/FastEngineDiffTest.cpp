@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DiffSupport.h"
@@ -56,8 +57,13 @@ protected:
     // Both engines run both algorithms on the case and must leave the same state.
     static void CompareBothRuns(const Case& c, unsigned seed)
     {
-        SCOPED_TRACE(::testing::Message() << c);
         Load(c, seed);
+        CompareBothRunsLoaded(c);
+    }
+
+    static void CompareBothRunsLoaded(const Case& c)
+    {
+        SCOPED_TRACE(::testing::Message() << c);
         Parallel();
         ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
         Sequential();
@@ -108,6 +114,31 @@ TEST_F(FastVsLiteral, EveryWidthNearTheWordEdges)
             const Case c{5 + cols % 7, cols, R, C, 50, 25, 2};
             ASSERT_NO_FATAL_FAILURE(CompareBothRuns(c, seed++));
         }
+    }
+}
+
+// Object rows alike are matched once per frame row for all of them; on these
+// frames that match reaches the last words of a row.
+TEST_F(FastVsLiteral, ObjectRowsAlikeOnWideFrames)
+{
+    const Case cases[] = {
+        {40, 1000, 12, 12, 50, 0, 0},
+        {40, 1000, 8, 20, 5, 25, 0},
+        {30, 700, 6, 6, 50, 0, 0},
+    };
+    unsigned seed = 150;
+    for (const Case& c : cases) {
+        Load(c, seed++);
+        for (ProcessorState* st : {s_literal, s_fast}) {
+            for (int r = 1; r < c.R; ++r) {
+                std::copy(st->m_object[0], st->m_object[0] + c.C, st->m_object[r]);
+                std::copy(st->m_mask[0], st->m_mask[0] + c.C, st->m_mask[r]);
+            }
+            for (int r = 0; r < c.R; ++r)
+                for (int k = 0; k < c.C; ++k)
+                    st->m_frame[3 + r][c.cols - 40 + k] = st->m_object[r][k];
+        }
+        ASSERT_NO_FATAL_FAILURE(CompareBothRunsLoaded(c));
     }
 }
 
