@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "FastEngineImpl.h"
 
@@ -22,17 +23,6 @@ constexpr std::array<Word, 256> MakeSpread8()
     return t;
 }
 
-// Bit t of the index goes to byte 4t of a 32-byte block of four words.
-constexpr std::array<std::array<Word, 4>, 256> MakeSpread4()
-{
-    std::array<std::array<Word, 4>, 256> t{};
-    for (int b = 0; b < 256; ++b)
-        for (int k = 0; k < 8; ++k)
-            if ((b >> k) & 1)
-                t[b][k >> 1] |= Word{1} << (32 * (k & 1));
-    return t;
-}
-
 // The six bytes of a medium-A element for a 6-bit code, field f at bit f.
 constexpr std::array<Word, 64> MakeAElements()
 {
@@ -45,30 +35,49 @@ constexpr std::array<Word, 64> MakeAElements()
 }
 
 constexpr auto kSpread8 = MakeSpread8();
-constexpr auto kSpread4 = MakeSpread4();
 constexpr auto kAElements = MakeAElements();
 
 inline unsigned ByteAt(const Word* r, int j) { return static_cast<unsigned>(r[j >> 6] >> (j & 63)) & 0xFFU; }
 
-// Four-byte elements with byte 0 = base0 and bytes 1..3 from planes; for the
-// triggers byte 1 is 1 + the sum of two planes (the state).
-void WriteQuadRow(Byte* dst, int cols, Word base, const Word* b1, const Word* b1extra, const Word* b2, const Word* b3)
+// The first elements of a row of four-byte elements, sixteen at a time in
+// lanes of 32 bits; returns how many it wrote.
+#if defined(__GNUC__)
+MORVEK2_DISPATCH
+int WriteQuadLanes(Byte* dst, int cols, std::uint32_t base, const Word* b1, const Word* b1extra, const Word* b2,
+                   const Word* b3)
 {
+    typedef std::uint32_t Lanes __attribute__((vector_size(64)));
+    const Lanes bitOf = {1U << 0U, 1U << 1U, 1U << 2U,  1U << 3U,  1U << 4U,  1U << 5U,  1U << 6U,  1U << 7U,
+                         1U << 8U, 1U << 9U, 1U << 10U, 1U << 11U, 1U << 12U, 1U << 13U, 1U << 14U, 1U << 15U};
+    auto bitsAt = [](const Word* plane, int j) {
+        return plane != nullptr ? static_cast<std::uint32_t>(plane[j >> 6] >> (j & 63)) & 0xFFFFU : 0U;
+    };
+    const Lanes zero = {};
     int j = 0;
-    for (; j + 8 <= cols; j += 8) {
-        const unsigned x1 = ByteAt(b1, j), x1e = b1extra != nullptr ? ByteAt(b1extra, j) : 0;
-        const unsigned x2 = ByteAt(b2, j), x3 = ByteAt(b3, j);
-        Word out[4];
-        for (int m = 0; m < 4; ++m)
-            out[m] = base + (kSpread4[x1][m] << 8) + (kSpread4[x1e][m] << 8) + (kSpread4[x2][m] << 16) +
-                     (kSpread4[x3][m] << 24);
-        std::memcpy(dst + 4 * j, out, sizeof out);
+    for (; j + 16 <= cols; j += 16) {
+        const Lanes on1 = reinterpret_cast<Lanes>((bitOf & bitsAt(b1, j)) != zero);
+        const Lanes on1extra = reinterpret_cast<Lanes>((bitOf & bitsAt(b1extra, j)) != zero);
+        const Lanes on2 = reinterpret_cast<Lanes>((bitOf & bitsAt(b2, j)) != zero);
+        const Lanes on3 = reinterpret_cast<Lanes>((bitOf & bitsAt(b3, j)) != zero);
+        const Lanes out = base + (on1 & 0x100U) + (on1extra & 0x100U) + (on2 & 0x10000U) + (on3 & 0x1000000U);
+        std::memcpy(dst + 4 * j, &out, sizeof out);
     }
-    for (; j < cols; ++j) {
+    return j;
+}
+#else
+int WriteQuadLanes(Byte*, int, std::uint32_t, const Word*, const Word*, const Word*, const Word*) { return 0; }
+#endif
+
+// Four-byte elements with byte 0 = 0 and bytes 1..3 from planes; for the
+// triggers byte 1 is 1 + the sum of two planes (the state).
+void WriteQuadRow(Byte* dst, int cols, bool trigger, const Word* b1, const Word* b1extra, const Word* b2,
+                  const Word* b3)
+{
+    const int first = trigger ? 1 : 0;
+    for (int j = WriteQuadLanes(dst, cols, first << 8U, b1, b1extra, b2, b3); j < cols; ++j) {
         Byte* e = dst + 4 * j;
         e[0] = 0;
-        e[1] = static_cast<Byte>((base >> 8) + fast::TestBit(b1, j) +
-                                 (b1extra != nullptr ? fast::TestBit(b1extra, j) : 0));
+        e[1] = static_cast<Byte>(first + fast::TestBit(b1, j) + (b1extra != nullptr ? fast::TestBit(b1extra, j) : 0));
         e[2] = fast::TestBit(b2, j) ? 1 : 0;
         e[3] = fast::TestBit(b3, j) ? 1 : 0;
     }
@@ -85,19 +94,73 @@ void WriteByteRow(Byte* dst, int cols, const Word* src)
         dst[j] = fast::TestBit(src, j) ? 1 : 0;
 }
 
+#if defined(__GNUC__)
+// Sixteen six-byte elements are 48 lanes of 16 bits, three vectors of 16
+// lanes; lane L holds fields 2p and 2p + 1 of element t = L / 3, p = L % 3.
+// bit[v][q][l] is 1 << t where lane 16v + l has p = q, else 0.
+struct ALaneBits {
+    std::uint16_t bit[3][3][16];
+};
+constexpr ALaneBits MakeALaneBits()
+{
+    ALaneBits b{};
+    for (int v = 0; v < 3; ++v)
+        for (int l = 0; l < 16; ++l) {
+            const int lane = 16 * v + l;
+            b.bit[v][lane % 3][l] = static_cast<std::uint16_t>(1U << (lane / 3));
+        }
+    return b;
+}
+constexpr ALaneBits kALaneBits = MakeALaneBits();
+
+// The first elements of a medium-A row, sixteen at a time; returns how many it wrote.
+MORVEK2_DISPATCH
+int WriteALanes(Byte* out, int cols, const Word* const fields[6])
+{
+    typedef std::uint16_t Half __attribute__((vector_size(32)));
+    Half laneBit[3][3];
+    std::memcpy(laneBit, kALaneBits.bit, sizeof laneBit);
+    const Half zero = {};
+    int j = 0;
+    for (; j + 16 <= cols; j += 16) {
+        std::uint16_t b[6];
+        for (int f = 0; f < 6; ++f)
+            b[f] = static_cast<std::uint16_t>(fields[f][j >> 6] >> (j & 63));
+        for (int v = 0; v < 3; ++v) {
+            const Half* t = laneBit[v];
+            const Half lo = reinterpret_cast<Half>(((t[0] & b[0]) | (t[1] & b[2]) | (t[2] & b[4])) != zero);
+            const Half hi = reinterpret_cast<Half>(((t[0] & b[1]) | (t[1] & b[3]) | (t[2] & b[5])) != zero);
+            const Half e = (lo & static_cast<std::uint16_t>(0x1U)) | (hi & static_cast<std::uint16_t>(0x100U));
+            std::memcpy(out + 6 * j + 32 * v, &e, sizeof e);
+        }
+    }
+    return j;
+}
+#else
+int WriteALanes(Byte*, int, const Word* const*) { return 0; }
+#endif
+
 // Medium A from its six field rows, in the element's field order.
 void WriteARow(AElement* dst, int cols, const Word* const fields[6])
 {
     Byte* out = reinterpret_cast<Byte*>(dst);
-    int j = 0;
+    int j = WriteALanes(out, cols, fields);
     for (; j + 8 <= cols; j += 8) {
         Word codes = 0;
         for (int f = 0; f < 6; ++f)
             codes |= kSpread8[ByteAt(fields[f], j)] << f;
-        for (int t = 0; t < 8; ++t) {
-            const Word e = kAElements[(codes >> (8 * t)) & 63U];
-            std::memcpy(out + 6 * (j + t), &e, 6);
+        // Eight six-byte elements are six words.
+        Word e[8];
+        for (int t = 0; t < 8; ++t)
+            e[t] = kAElements[(codes >> (8 * t)) & 63U];
+        Word w[6];
+        for (int h = 0; h < 2; ++h) {
+            const Word* q = e + 4 * h;
+            w[3 * h] = q[0] | (q[1] << 48);
+            w[3 * h + 1] = (q[1] >> 16) | (q[2] << 32);
+            w[3 * h + 2] = (q[2] >> 32) | (q[3] << 16);
         }
+        std::memcpy(out + 6 * j, w, sizeof w);
     }
     for (; j < cols; ++j) {
         Byte* e = out + 6 * j;
@@ -200,15 +263,14 @@ void FastEngine::Impl::WriteMediumA()
 
 void FastEngine::Impl::WriteLinkMedium(const LinkMediumFields& m)
 {
-    const Word stateBase = 0x0000010000000100ULL;
     if (Stale({m.holds, m.value, m.q1, m.q2}))
         for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(m.trig[i]), cols, stateBase, F(m.holds).row[i], F(m.value).row[i],
+            WriteQuadRow(reinterpret_cast<Byte*>(m.trig[i]), cols, true, F(m.holds).row[i], F(m.value).row[i],
                          F(m.q1).row[i], F(m.q2).row[i]);
     if (Stale({m.chainIn, m.result, m.chainOut}))
         for (int i = 0; i < rows; ++i)
-            WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, 0, F(m.chainIn).row[i], nullptr, F(m.result).row[i],
-                         F(m.chainOut).row[i]);
+            WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, false, F(m.chainIn).row[i], nullptr,
+                         F(m.result).row[i], F(m.chainOut).row[i]);
     MarkSynced({m.holds, m.value, m.q1, m.q2, m.chainIn, m.result, m.chainOut});
 }
 
