@@ -12,6 +12,7 @@
 #include "MorvekResources.h"
 #include "MorvekView.h"
 #include "platform/ScriptedModal.h"
+#include "support/BarOutline.h"
 
 namespace morvek2::test {
 
@@ -74,30 +75,8 @@ struct MorvekAppFixture {
     }
 };
 
-// "Файл[Загрузка матрицы,...]|СБРОС|..."
-inline QString MenuOutline(const QMenuBar& bar)
-{
-    QStringList top;
-    for (QAction* a : bar.actions()) {
-        if (QMenu* m = a->menu()) {
-            QStringList items;
-            for (QAction* i : m->actions())
-                items << (i->isSeparator() ? QStringLiteral("-") : QString::number(i->data().toInt()));
-            top << a->text() + QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-        } else {
-            top << a->text();
-        }
-    }
-    return top.join(QLatin1Char('|'));
-}
-
-// "57665 | 32781 32778" ("|" a gap)
-inline QString ToolbarOutline(const QToolBar& bar)
-{
-    QStringList parts;
-    for (QAction* a : bar.actions())
-        parts << (a->isSeparator() ? QStringLiteral("|") : QString::number(a->data().toInt()));
-    return parts.join(QLatin1Char(' '));
-}
+// "Файл[32775,...]|СБРОС|...": the menus with their items' command ids.
+inline QString MenuOutline(const QMenuBar& bar) { return baroutline::MenuOutline(bar, baroutline::Items::Ids); }
+using baroutline::ToolbarOutline;
 
 }  // namespace morvek2::test

@@ -4,39 +4,14 @@
 #include "labshell/MainFrm.h"
 #include "platform/Dialog.h"
 #include "platform/DialogUnits.h"
+#include "support/BarOutline.h"
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QShortcut>
-#include <QToolBar>
 
 namespace shelltest {
 
-// "Выход|&Вид[&Кнопки]|Помощь[Справка,-,О программе...]"
-inline QString MenuOutline(const QMenuBar& bar)
-{
-    QStringList top;
-    for (QAction* a : bar.actions()) {
-        if (QMenu* m = a->menu()) {
-            QStringList items;
-            for (QAction* i : m->actions())
-                items << (i->isSeparator() ? QStringLiteral("-") : i->text());
-            top << a->text() + QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-        } else {
-            top << a->text();
-        }
-    }
-    return top.join(QLatin1Char('|'));
-}
-
-// Command ids in order, "|" for a gap: "57665 | 32771 32772 | 57664"
-inline QString ToolbarOutline(const QToolBar& bar)
-{
-    QStringList parts;
-    for (QAction* a : bar.actions())
-        parts << (a->isSeparator() ? QStringLiteral("|") : QString::number(a->data().toInt()));
-    return parts.join(QLatin1Char(' '));
-}
+using baroutline::MenuOutline;
+using baroutline::ToolbarOutline;
 
 // The command of a window key, or 0.
 inline int KeyCommand(const QWidget& window, const QKeySequence& key)
