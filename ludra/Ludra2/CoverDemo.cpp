@@ -5,6 +5,8 @@
 #include "CoverExplanation.h"
 #include "CoverPicture.h"
 
+using namespace tovel2;
+
 CoverDemo::CoverDemo(ludra::SeedSource seeds)
     : TracedDemo(QStringLiteral("Демонстрация: задача минимального покрытия"),
                  QStringLiteral(":/ludra2/help/index.html"), std::move(seeds), CoverDemoData::StartExample())

@@ -7,7 +7,7 @@
 // Laboratory work 2 shown element by element: the minimum-cover medium runs on
 // the demo's matrix with the correct settings, and every action of the run is
 // one step of the demonstration.
-class CoverDemo : public ludra::TracedDemo<CoverDemoData, CCoverTrace> {
+class CoverDemo : public ludra::TracedDemo<CoverDemoData, tovel2::CCoverTrace> {
 public:
     explicit CoverDemo(ludra::SeedSource seeds);
 
@@ -21,5 +21,5 @@ public:
     void SetSize(const std::vector<int>& values) override;
 
 private:
-    CCoverTrace Record() const override;
+    tovel2::CCoverTrace Record() const override;
 };

@@ -5,6 +5,8 @@
 
 #include "tovel2/CoverMedium.h"
 
+using namespace tovel2;
+
 CoverDemoData::CoverDemoData(int rows, int cols)
     : m_nRows(std::clamp(rows, 1, kMaxRows)), m_nCols(std::clamp(cols, 1, kMaxCols)),
       m_digits(static_cast<std::size_t>(m_nRows * m_nCols), 0)

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace tovel2 {
 class CCoverMedium;
+}
 
 // The matrix the minimum-cover demonstration runs on: n x m digits, rows and
 // columns counted from 1, every column holding at least one 1 as the medium
@@ -26,7 +28,7 @@ public:
     bool Toggle(int row, int col);
 
     // Size, digits and the correct settings.
-    void LoadInto(CCoverMedium& medium) const;
+    void LoadInto(tovel2::CCoverMedium& medium) const;
 
 private:
     CoverDemoData(int rows, int cols);

@@ -4,6 +4,8 @@
 
 #include "tovel2/CoverTrace.h"
 
+using namespace tovel2;
+
 namespace {
 
 int Ones(const CCoverTrace& trace, int col)

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+namespace tovel2 {
 class CCoverTrace;
+}
 
 // What a teacher says about action `index` of the trace: which rule fired, on
 // which inputs, what came out and why it matters for the cover.
-QString ExplainCoverStep(const CCoverTrace& trace, int index);
+QString ExplainCoverStep(const tovel2::CCoverTrace& trace, int index);

@@ -7,6 +7,8 @@
 #include "tovel2/CoverTrace.h"
 #include "ludra/DemoDrawing.h"
 
+using namespace tovel2;
+
 namespace {
 
 using namespace ludra::palette;

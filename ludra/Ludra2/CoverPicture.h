@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+namespace tovel2 {
 class CCoverTrace;
+}
 class QPainter;
 
 // Where the minimum-cover medium is drawn: one box per element, the signal
@@ -26,4 +28,4 @@ private:
 };
 
 // Paints action `index` of the trace.
-void PaintCoverStep(QPainter& painter, const CCoverTrace& trace, int index);
+void PaintCoverStep(QPainter& painter, const tovel2::CCoverTrace& trace, int index);

@@ -5,6 +5,8 @@
 #include "RecognitionExplanation.h"
 #include "RecognitionPicture.h"
 
+using namespace tovel3;
+
 RecognitionDemo::RecognitionDemo(ludra::SeedSource seeds)
     : TracedDemo(QStringLiteral("Демонстрация: структуры распознавания"), QStringLiteral(":/ludra3/help/index.html"),
                  std::move(seeds), RecognitionDemoData::StartExample())

@@ -7,7 +7,7 @@
 // Laboratory work 3 shown element by element: the recognition structure
 // searches the demo's frame for its etalon, and every action of the search is
 // one step of the demonstration.
-class RecognitionDemo : public ludra::TracedDemo<RecognitionDemoData, CRecognitionTrace> {
+class RecognitionDemo : public ludra::TracedDemo<RecognitionDemoData, tovel3::CRecognitionTrace> {
 public:
     explicit RecognitionDemo(ludra::SeedSource seeds);
 
@@ -21,5 +21,5 @@ public:
     void SetSize(const std::vector<int>& values) override;
 
 private:
-    CRecognitionTrace Record() const override;
+    tovel3::CRecognitionTrace Record() const override;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+using namespace tovel3;
+
 namespace {
 
 bool Inside(int row, int col, int rows, int cols) { return row >= 1 && row <= rows && col >= 1 && col <= cols; }

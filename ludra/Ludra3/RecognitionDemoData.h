@@ -28,13 +28,13 @@ public:
     int EtalonRows() const { return m_nEtalonRows; }
     int EtalonCols() const { return m_nEtalonCols; }
     int FrameBit(int row, int col) const;
-    EtalonState Etalon(int row, int col) const;
+    tovel3::EtalonState Etalon(int row, int col) const;
 
     // A click on a frame cell flips its bit; on an etalon cell it goes 0 -> 1 -> any -> 0.
     void ToggleFrame(int row, int col);
     void CycleEtalon(int row, int col);
 
-    void LoadInto(CRecognitionMedium& medium) const;
+    void LoadInto(tovel3::CRecognitionMedium& medium) const;
 
 private:
     RecognitionDemoData(int frameRows, int frameCols, int etalonRows, int etalonCols);
@@ -44,5 +44,5 @@ private:
     int m_nEtalonRows;
     int m_nEtalonCols;
     std::vector<std::int8_t> m_frame;
-    std::vector<EtalonState> m_etalon;
+    std::vector<tovel3::EtalonState> m_etalon;
 };

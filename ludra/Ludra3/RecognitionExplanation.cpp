@@ -5,6 +5,8 @@
 #include "RecognitionDemoData.h"
 #include "tovel3/RecognitionTrace.h"
 
+using namespace tovel3;
+
 namespace {
 
 QString Cell(EtalonState e) { return e == EtalonState::Any ? QStringLiteral("--") : e == EtalonState::One ? "1" : "0"; }

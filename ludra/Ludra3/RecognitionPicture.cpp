@@ -9,6 +9,8 @@
 #include "tovel3/RecognitionTrace.h"
 #include "ludra/DemoDrawing.h"
 
+using namespace tovel3;
+
 namespace {
 
 using namespace ludra::palette;

@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+namespace tovel3 {
 class CRecognitionTrace;
+}
 class QPainter;
 class RecognitionDemoData;
 
@@ -38,5 +40,5 @@ private:
 };
 
 // Paints action `index` of the search of `data`.
-void PaintRecognitionStep(QPainter& painter, const RecognitionDemoData& data, const CRecognitionTrace& trace,
+void PaintRecognitionStep(QPainter& painter, const RecognitionDemoData& data, const tovel3::CRecognitionTrace& trace,
                           int index);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <random>
 
+using namespace tovel;
+
 namespace ludra1 {
 
 SearchDemo::SearchDemo()

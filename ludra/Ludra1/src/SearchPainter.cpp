@@ -7,6 +7,8 @@
 #include <QString>
 #include <utility>
 
+using namespace tovel;
+
 namespace ludra1 {
 
 namespace {

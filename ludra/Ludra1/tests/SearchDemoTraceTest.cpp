@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+using namespace tovel;
+
 namespace {
 
 using ludra1::Algorithm;

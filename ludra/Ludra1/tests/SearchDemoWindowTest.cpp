@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace tovel;
+
 namespace {
 
 using ludra1::SearchLayout;

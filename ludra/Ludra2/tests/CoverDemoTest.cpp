@@ -13,6 +13,8 @@
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
+using namespace tovel2;
+
 namespace {
 
 std::unique_ptr<CoverDemo> MakeDemo(std::uint32_t seed = 1)

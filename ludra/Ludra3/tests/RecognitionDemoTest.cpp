@@ -11,6 +11,8 @@
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
+using namespace tovel3;
+
 namespace {
 
 std::unique_ptr<RecognitionDemo> MakeDemo(std::uint32_t seed = 1)

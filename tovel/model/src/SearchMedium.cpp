@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tovel {
+
 namespace {
 
 int Bit(int v) { return v != 0 ? 1 : 0; }
@@ -182,3 +184,5 @@ void CSearchMedium::NearestGreaterPhase()
         m_bNearestGreater[i] = m_nPhi3[i] != 0;
     ReportPhase(CSearchStep::kNearestGreater, CSearchStep::kPhaseEnd);
 }
+
+}  // namespace tovel

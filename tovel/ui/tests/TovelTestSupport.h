@@ -136,7 +136,7 @@ inline std::pair<int, int> OutlineCount(const platform::Canvas& screen, tovel::C
     return {total - OutlineMismatch(screen, c, color), total};
 }
 
-inline std::set<int> Flagged(const bool (&flags)[CSearchMedium::kMaxRows], int rows)
+inline std::set<int> Flagged(const bool (&flags)[tovel::CSearchMedium::kMaxRows], int rows)
 {
     std::set<int> s;
     for (int i = 0; i < rows; ++i)

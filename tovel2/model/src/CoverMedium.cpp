@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tovel2 {
+
 namespace {
 
 int Bit(int v) { return v != 0 ? 1 : 0; }
@@ -182,3 +184,5 @@ int CCoverMedium::RowPhase()
         Tell({CoverEventKind::RowPassAgain});
     }
 }
+
+}  // namespace tovel2

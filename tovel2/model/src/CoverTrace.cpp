@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tovel2 {
+
 namespace {
 
 std::int8_t Small(int v) { return static_cast<std::int8_t>(v); }
@@ -115,3 +117,5 @@ CCoverTrace CCoverTrace::Record(CCoverMedium& medium)
     trace.m_bCovered = medium.Run(&recorder);
     return trace;
 }
+
+}  // namespace tovel2

@@ -5,6 +5,8 @@
 
 #include "tovel2/CoverMedium.h"
 
+namespace tovel2::test {
+
 struct Settings {
     int mask, phi0, xi0, y;
 };
@@ -18,3 +20,5 @@ inline void Load(CCoverMedium& medium, const std::vector<std::string>& rows, Set
             medium.SetDigit(static_cast<int>(i) + 1, static_cast<int>(j) + 1, rows[i][j] - '0');
     medium.SetSettings(s.mask, s.phi0, s.xi0, s.y);
 }
+
+}  // namespace tovel2::test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+using namespace tovel2;
+using namespace tovel2::test;
+
 namespace {
 
 std::set<int> Cover(const CCoverMedium& medium)

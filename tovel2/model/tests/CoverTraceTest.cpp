@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+using namespace tovel2;
+using namespace tovel2::test;
+
 namespace {
 
 // A valid matrix: every column holds a 1.

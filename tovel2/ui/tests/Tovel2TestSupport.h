@@ -121,7 +121,7 @@ using labtest::CountColor;
 // The view's matrix, rows counted from 0.
 inline std::vector<std::vector<int>> Matrix(const tovel2::CTovel2View& view)
 {
-    const CCoverMedium& m = view.m_medium;
+    const tovel2::CCoverMedium& m = view.m_medium;
     std::vector<std::vector<int>> d(m.GetRows(), std::vector<int>(m.GetCols()));
     for (int i = 0; i < m.GetRows(); ++i)
         for (int j = 0; j < m.GetCols(); ++j)

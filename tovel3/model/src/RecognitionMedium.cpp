@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace tovel3 {
+
 namespace {
 
 bool InSize(int row, int col)
@@ -170,3 +172,5 @@ void CRecognitionMedium::ListOccurrences()
             m_strOccurrences += text;
         }
 }
+
+}  // namespace tovel3

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tovel3 {
+
 namespace {
 
 std::int8_t Small(int v) { return static_cast<std::int8_t>(v); }
@@ -65,3 +67,5 @@ CRecognitionTrace CRecognitionTrace::Record(CRecognitionMedium& medium)
         trace.m_occurrences.push_back(medium.GetOccurrence(k));
     return trace;
 }
+
+}  // namespace tovel3

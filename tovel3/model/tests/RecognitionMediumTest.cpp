@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tovel3;
+
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;  // (row, column), 1-based

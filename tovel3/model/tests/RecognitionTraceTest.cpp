@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace tovel3;
+
 namespace {
 
 struct Sizes {

@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+using namespace tovel;
+
 namespace ludra1 {
 
 std::uint32_t SearchData::RowValue(int row) const

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace tovel;
+
 namespace ludra1 {
 
 namespace {

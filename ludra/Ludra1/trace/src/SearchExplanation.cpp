@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+using namespace tovel;
+
 namespace ludra1 {
 
 namespace {

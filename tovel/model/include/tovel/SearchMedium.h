@@ -2,6 +2,8 @@
 #include "tovel/SearchStep.h"
 #include <string_view>
 
+namespace tovel {
+
 // The reconfigurable search medium of laboratory work 1: n rows of m-digit
 // binary numbers (most significant digit in column 0). One run performs the
 // comparison with the feature, the minimum search and the nearest-greater
@@ -57,3 +59,5 @@ private:
 
     CSearchObserver* m_pObserver = nullptr;  // only during Run
 };
+
+}  // namespace tovel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tovel {
+
 class CSearchMedium;
 
 // One event of a run of the search medium, as a demonstration shows it: an element
@@ -30,3 +32,5 @@ public:
     virtual ~CSearchObserver() = default;
     virtual void OnStep(const CSearchStep& step, const CSearchMedium& medium) = 0;
 };
+
+}  // namespace tovel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tovel2 {
+
 class CCoverMedium;
 
 // One elementary action of the minimum-cover medium, in the order its rules run.
@@ -39,3 +41,5 @@ public:
     virtual ~CCoverObserver() = default;
     virtual void OnCoverEvent(const CoverEvent& event, const CCoverMedium& medium) = 0;
 };
+
+}  // namespace tovel2

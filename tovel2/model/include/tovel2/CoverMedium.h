@@ -2,6 +2,8 @@
 
 #include "tovel2/CoverEvent.h"
 
+namespace tovel2 {
+
 // The minimum-cover medium of laboratory work 2: an n x m matrix of 0/1 digits
 // whose rows are chosen into a cover step by step, each step by a column phase
 // and a row phase of signal passes through the elements. Rows and columns are
@@ -69,3 +71,5 @@ private:
     void ColumnPass(int col);
     void RowPass(int row);
 };
+
+}  // namespace tovel2

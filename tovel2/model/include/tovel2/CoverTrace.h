@@ -6,6 +6,8 @@
 #include "tovel2/CoverEvent.h"
 #include "tovel2/CoverMedium.h"
 
+namespace tovel2 {
+
 // What the medium holds after one elementary action, over the size in use, plus
 // the signal each element passed on in the pass under way (-1: not reached yet).
 // Rows and columns count from 1 as in the model.
@@ -83,3 +85,5 @@ private:
     int m_nTrigInit = 0;
     bool m_bCovered = false;
 };
+
+}  // namespace tovel2

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tovel3 {
+
 class CRecognitionMedium;
 
 // One elementary action of the recognition structure, in the order the search runs.
@@ -32,3 +34,5 @@ public:
     virtual ~CRecognitionObserver() = default;
     virtual void OnRecognitionEvent(const RecognitionEvent& event, const CRecognitionMedium& medium) = 0;
 };
+
+}  // namespace tovel3

@@ -4,6 +4,8 @@
 
 #include "tovel3/RecognitionEvent.h"
 
+namespace tovel3 {
+
 // Bottom-right corner of one occurrence: x the frame column, y the frame row.
 struct OccurrencePos {
     int x;
@@ -75,3 +77,5 @@ private:
     int FirstMismatch(int i, int t) const;
     void ListOccurrences();
 };
+
+}  // namespace tovel3

@@ -6,6 +6,8 @@
 #include "tovel3/RecognitionEvent.h"
 #include "tovel3/RecognitionMedium.h"
 
+namespace tovel3 {
+
 // What the structure holds after one elementary action, over the sizes in use,
 // plus what each comparison element gave in the frame column under way (-1: not
 // reached yet). Rows and columns count from 1 as in the model.
@@ -60,3 +62,5 @@ private:
     std::vector<RecognitionTraceStep> m_steps;
     std::vector<OccurrencePos> m_occurrences;
 };
+
+}  // namespace tovel3

@@ -42,6 +42,6 @@ SearchData Resized(const SearchData& data, int rows, int cols, std::uint32_t see
 SearchData Clamped(SearchData data);
 
 // The laboratory program's model loaded with the data and the correct boundary signals.
-CSearchMedium LoadMedium(const SearchData& data);
+tovel::CSearchMedium LoadMedium(const SearchData& data);
 
 }  // namespace ludra1

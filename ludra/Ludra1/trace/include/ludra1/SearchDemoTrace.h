@@ -12,7 +12,7 @@ enum class Algorithm { kMinimum, kNearestGreater };
 // The medium as the student sees it after one step: the signal on every element's
 // output lines (-1 while the signal has not got there yet) and the event of the step.
 struct SearchDemoState {
-    CSearchStep step;                      // what fired at this step; row and col are -1 for a phase event
+    tovel::CSearchStep step;               // what fired at this step; row and col are -1 for a phase event
     std::int8_t phi1[kMaxRows][kMaxCols];  // leaving element (i, j) to the right, comparison
     std::int8_t phi2[kMaxRows][kMaxCols];
     std::int8_t phi3[kMaxRows][kMaxCols];  // leaving element (i, j) to the right, the search
