@@ -104,4 +104,22 @@ bool DiffersFromEnlarged(const platform::Canvas& one, const platform::Canvas& sc
     return false;
 }
 
+std::vector<std::string> BlurredGlyphs(const platform::Canvas& one, const platform::Canvas& scaled,
+                                       const platform::Font& font, platform::Color ink, platform::Color paper,
+                                       std::span<const GlyphAt> glyphs)
+{
+    std::vector<std::string> blurred;
+    std::vector<std::pair<QString, QImage>> faces;
+    for (const GlyphAt& g : glyphs) {
+        auto face = std::find_if(faces.begin(), faces.end(), [&g](const auto& f) { return f.first == g.glyph; });
+        if (face == faces.end())
+            face = faces.insert(faces.end(), {g.glyph, FaceGlyph(font, g.glyph, scaled.Scale(), ink, paper)});
+        const QRect cell(g.at, face->second.size() / scaled.Scale());
+        if (GlyphMismatch(scaled, g.at.x(), g.at.y(), face->second, ink, paper) != 0 ||
+            !DiffersFromEnlarged(one, scaled, cell))
+            blurred.push_back(std::to_string(g.at.x()) + "," + std::to_string(g.at.y()));
+    }
+    return blurred;
+}
+
 }  // namespace scaletest

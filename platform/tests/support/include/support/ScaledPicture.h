@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -53,5 +54,17 @@ int GlyphMismatch(const platform::Canvas& scaled, int x, int y, const QImage& gl
 
 // The device pixels of a logical area are not the scale-1 ones enlarged.
 bool DiffersFromEnlarged(const platform::Canvas& one, const platform::Canvas& scaled, const QRect& area);
+
+// A glyph the view drew: its cell's top-left (logical) and the text of it.
+struct GlyphAt {
+    QPoint at;
+    QString glyph;
+};
+
+// The glyphs of `scaled` that are not the face's at its scale (GlyphMismatch) or are
+// the scale-1 glyph enlarged, as "x,y" texts for the failure message.
+std::vector<std::string> BlurredGlyphs(const platform::Canvas& one, const platform::Canvas& scaled,
+                                       const platform::Font& font, platform::Color ink, platform::Color paper,
+                                       std::span<const GlyphAt> glyphs);
 
 }  // namespace scaletest
