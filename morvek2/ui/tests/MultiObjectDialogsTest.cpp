@@ -18,6 +18,7 @@
 #include "SourceTableDlg.h"
 #include "platform/DialogUnits.h"
 #include "platform/Ids.h"
+#include "support/DialogCheck.h"
 
 using namespace morvek2;
 
@@ -55,32 +56,14 @@ bool IsKind(const QWidget& w, const char* kind)
     return b != nullptr && b->isDefault() == (k == "default");
 }
 
-QString TextOf(const QWidget& w)
-{
-    if (auto* g = qobject_cast<const QGroupBox*>(&w))
-        return g->title();
-    if (auto* l = qobject_cast<const QLabel*>(&w))
-        return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(&w))
-        return b->text();
-    return {};
-}
-
 const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != 0)
-        return d.findChild<QWidget*>(QString::number(c.id), Qt::FindDirectChildrenOnly);
-    for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (IsKind(*w, c.kind) && TextOf(*w) == QString::fromUtf8(c.text))
-            return w;
-    return nullptr;
+        return platform::FindControl(d, c.id);
+    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text), [&](const QWidget& w) { return IsKind(w, c.kind); });
 }
 
-template <class D>
-std::function<std::unique_ptr<platform::Dialog>()> Make()
-{
-    return [] { return std::make_unique<D>(); };
-}
+using dialogcheck::Make;
 
 std::vector<Control> PositionControls()
 {
@@ -114,7 +97,7 @@ TEST_P(MultiObjectDialogs, CaptionSizeAndControls)
         ASSERT_NE(w, nullptr) << ctl.id << " " << ctl.text;
         EXPECT_TRUE(IsKind(*w, ctl.kind)) << ctl.id << " " << ctl.text;
         if (ctl.id != 0 && *ctl.text != '\0') {
-            EXPECT_EQ(TextOf(*w), QString::fromUtf8(ctl.text)) << ctl.id;
+            EXPECT_EQ(platform::ControlText(*w), QString::fromUtf8(ctl.text)) << ctl.id;
         }
         if (!ctl.du.isEmpty()) {
             EXPECT_EQ(w->geometry(), units.ToPixels(ctl.du)) << ctl.id << " " << ctl.text;

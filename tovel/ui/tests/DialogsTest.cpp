@@ -7,6 +7,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/Ids.h"
+#include "support/DialogCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -46,24 +47,7 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-template <class D>
-std::function<std::unique_ptr<platform::Dialog>()> Make()
-{
-    return [] { return std::make_unique<D>(); };
-}
-
-QString TextOf(const QWidget& w)
-{
-    if (auto* g = qobject_cast<const QGroupBox*>(&w))
-        return g->title();
-    if (auto* e = qobject_cast<const QLineEdit*>(&w))
-        return e->text();
-    if (auto* l = qobject_cast<const QLabel*>(&w))
-        return l->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(&w))
-        return b->text();
-    return {};
-}
+using dialogcheck::Make;
 
 bool IsKind(const QWidget& w, Kind kind)
 {
@@ -83,11 +67,8 @@ bool IsKind(const QWidget& w, Kind kind)
 const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != 0)
-        return d.findChild<QWidget*>(QString::number(c.id), Qt::FindDirectChildrenOnly);
-    for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (IsKind(*w, c.kind) && TextOf(*w) == QString::fromUtf8(c.text))
-            return w;
-    return nullptr;
+        return platform::FindControl(d, c.id);
+    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text), [&](const QWidget& w) { return IsKind(w, c.kind); });
 }
 
 class TovelDialogs : public ::testing::TestWithParam<DialogCase> {};
@@ -111,10 +92,10 @@ TEST_P(TovelDialogs, ControlsAtTheirPlacesWithTheirDefaults)
         EXPECT_TRUE(IsKind(*w, ctl.kind)) << ctl.id << " " << ctl.text;
         EXPECT_EQ(w->geometry(), units.ToPixels(ctl.du)) << ctl.id << " " << ctl.text;
         if (ctl.kind == Kind::Edit) {
-            EXPECT_EQ(TextOf(*w), QString::fromUtf8(ctl.opensWith)) << ctl.id;
+            EXPECT_EQ(platform::ControlText(*w), QString::fromUtf8(ctl.opensWith)) << ctl.id;
         } else if (ctl.kind == Kind::Radio) {
             ++radios;
-            EXPECT_EQ(TextOf(*w), QString::fromUtf8(ctl.text)) << ctl.id;
+            EXPECT_EQ(platform::ControlText(*w), QString::fromUtf8(ctl.text)) << ctl.id;
             EXPECT_EQ(qobject_cast<const QRadioButton*>(w)->isChecked(), *ctl.opensWith != '\0') << ctl.id;
         }
     }

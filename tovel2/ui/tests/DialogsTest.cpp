@@ -7,6 +7,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
+#include "support/DialogCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +40,7 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-template <class D>
-std::function<std::unique_ptr<platform::Dialog>()> Make()
-{
-    return [] { return std::make_unique<D>(); };
-}
+using dialogcheck::Make;
 
 class Tovel2Dialogs : public ::testing::TestWithParam<DialogCase> {};
 

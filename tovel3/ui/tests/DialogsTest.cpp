@@ -8,6 +8,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/Ids.h"
+#include "support/DialogCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -41,28 +42,15 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-QString TextOf(const QWidget& w)
-{
-    if (auto* g = qobject_cast<const QGroupBox*>(&w))
-        return g->title();
-    return platform::ControlText(w);
-}
-
 const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != platform::IDC_STATIC)
         return platform::FindControl(d, c.id);
-    for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->objectName().isEmpty() && TextOf(*w) == QString::fromUtf8(c.text))
-            return w;
-    return nullptr;
+    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text),
+                                   [](const QWidget& w) { return w.objectName().isEmpty(); });
 }
 
-template <class D>
-std::function<std::unique_ptr<platform::Dialog>()> Make()
-{
-    return [] { return std::make_unique<D>(); };
-}
+using dialogcheck::Make;
 
 std::vector<Control> SizeControls(const char* group, const char* cancel)
 {
@@ -88,7 +76,7 @@ TEST_P(Tovel3Dialogs, ControlsAtTheirPlaces)
         ASSERT_NE(w, nullptr) << ctl.id << " " << ctl.text;
         EXPECT_EQ(w->geometry(), units.ToPixels(ctl.du)) << ctl.id << " " << ctl.text;
         if (ctl.id != platform::IDC_STATIC && *ctl.text != '\0') {
-            EXPECT_EQ(TextOf(*w), QString::fromUtf8(ctl.text)) << ctl.id;
+            EXPECT_EQ(platform::ControlText(*w), QString::fromUtf8(ctl.text)) << ctl.id;
         }
     }
     auto* ok = d->Item<QPushButton>(platform::IDOK);
