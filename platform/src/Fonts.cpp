@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include "GridDigitHinting.h"
 #include "GridDigits.h"
 
 #include <QRawFont>
@@ -125,6 +126,7 @@ void InstallFontSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        InstallGridDigitHinting();
         for (const Substitution& s : kTable)
             QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));
     });
@@ -134,6 +136,7 @@ Font::Font() : Font(FontRequest{QStringLiteral("MS Sans Serif"), 13, kWeightNorm
 
 Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFace(request.face))
 {
+    InstallGridDigitHinting();  // before any engine of the face is made
     const int height = std::max(1, request.cellHeight);
     const int weight = request.weight <= 0 ? kWeightNormal : std::clamp(request.weight, 100, 900);
 

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "support/ScaledPicture.h"
 #include "support/StemRuns.h"
 
 #include <QFont>
@@ -114,32 +115,35 @@ TEST(Fonts, BoldDigitFitsTheTenByFifteenCell)
 
 // The grids' bold "0" and "1" side by side: the sides of the "0" are as wide as
 // the stem of the "1" on every row of their middle, and no row of the "0" has
-// ink beside its two sides.
+// ink beside its two sides; at every scale, in device pixels.
 TEST(Fonts, BoldGridZeroHasTheStemWidthOfTheOne)
 {
-    for (const char* face : {"Arial Cyr", "Arial"}) {
-        SCOPED_TRACE(face);
-        Canvas c(80, 50, kGrey);
-        c.SelectFont(Font({face, 13, platform::kWeightBold}));
-        c.SetBkColor(kGrey);
-        c.SetTextColor(kBlack);
-        c.TextOut(20, 15, QStringLiteral("0"));
-        c.TextOut(40, 15, QStringLiteral("1"));
-        const QRect zeroCell(20, 15, 10, 15);
-        const auto zero = support::MiddleStemRuns(c, zeroCell, kBlack);
-        const auto one = support::MiddleStemRuns(c, QRect(40, 15, 10, 15), kBlack);
-        ASSERT_GE(zero.size(), 3u);
-        ASSERT_EQ(one.size(), zero.size());  // the same height
-        for (std::size_t row = 0; row < zero.size(); ++row) {
-            SCOPED_TRACE(row);
-            ASSERT_EQ(one[row].size(), 1u);
-            const int stem = one[row][0];
-            EXPECT_GE(stem, 2);  // bold
-            EXPECT_EQ(zero[row], (std::vector<int>{stem, stem}));
+    for (int scale = 1; scale <= Canvas::kMaxScale; ++scale)
+        for (const char* face : {"Arial Cyr", "Arial"}) {
+            SCOPED_TRACE(testing::Message() << face << " at scale " << scale);
+            const scaletest::ScopedCanvasScale scaled(scale);
+            Canvas c(80, 50, kGrey);
+            ASSERT_EQ(c.Scale(), scale);
+            c.SelectFont(Font({face, 13, platform::kWeightBold}));
+            c.SetBkColor(kGrey);
+            c.SetTextColor(kBlack);
+            c.TextOut(20, 15, QStringLiteral("0"));
+            c.TextOut(40, 15, QStringLiteral("1"));
+            const QImage zeroCell = c.Picture(QRect(20, 15, 10, 15));
+            const auto zero = support::MiddleStemRuns(zeroCell, kBlack);
+            const auto one = support::MiddleStemRuns(c.Picture(QRect(40, 15, 10, 15)), kBlack);
+            ASSERT_GE(zero.size(), 3u);
+            ASSERT_EQ(one.size(), zero.size());  // the same height
+            for (std::size_t row = 0; row < zero.size(); ++row) {
+                SCOPED_TRACE(row);
+                ASSERT_EQ(one[row].size(), 1u);
+                const int stem = one[row][0];
+                EXPECT_GE(stem, 2);  // bold
+                EXPECT_EQ(zero[row], (std::vector<int>{stem, stem}));
+            }
+            for (int y = 0; y < zeroCell.height(); ++y)
+                EXPECT_LE(support::InkRuns(zeroCell, y, kBlack).size(), 2u) << "row " << y;
         }
-        for (int y = zeroCell.top(); y <= zeroCell.bottom(); ++y)
-            EXPECT_LE(support::InkRuns(c, zeroCell, y, kBlack).size(), 2u) << "row " << y;
-    }
 }
 
 TEST(Fonts, TextSitsTopLeftOnAnOpaqueCell)
