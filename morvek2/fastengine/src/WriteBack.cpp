@@ -49,16 +49,16 @@ int WriteQuadLanes(Byte* dst, int cols, std::uint32_t base, const Word* b1, cons
     typedef std::uint32_t Lanes __attribute__((vector_size(64)));
     const Lanes bitOf = {1U << 0U, 1U << 1U, 1U << 2U,  1U << 3U,  1U << 4U,  1U << 5U,  1U << 6U,  1U << 7U,
                          1U << 8U, 1U << 9U, 1U << 10U, 1U << 11U, 1U << 12U, 1U << 13U, 1U << 14U, 1U << 15U};
-    auto bitsAt = [](const Word* plane, int j) {
-        return plane != nullptr ? static_cast<std::uint32_t>(plane[j >> 6] >> (j & 63)) & 0xFFFFU : 0U;
-    };
     const Lanes zero = {};
     int j = 0;
     for (; j + 16 <= cols; j += 16) {
-        const Lanes on1 = reinterpret_cast<Lanes>((bitOf & bitsAt(b1, j)) != zero);
-        const Lanes on1extra = reinterpret_cast<Lanes>((bitOf & bitsAt(b1extra, j)) != zero);
-        const Lanes on2 = reinterpret_cast<Lanes>((bitOf & bitsAt(b2, j)) != zero);
-        const Lanes on3 = reinterpret_cast<Lanes>((bitOf & bitsAt(b3, j)) != zero);
+        const int w = j >> 6;
+        const int shift = j & 63;
+        auto bits = [&](const Word* plane) { return static_cast<std::uint32_t>((plane[w] >> shift) & 0xFFFFU); };
+        const Lanes on1 = reinterpret_cast<Lanes>((bitOf & bits(b1)) != zero);
+        const Lanes on1extra = reinterpret_cast<Lanes>((bitOf & bits(b1extra)) != zero);
+        const Lanes on2 = reinterpret_cast<Lanes>((bitOf & bits(b2)) != zero);
+        const Lanes on3 = reinterpret_cast<Lanes>((bitOf & bits(b3)) != zero);
         const Lanes out = base + (on1 & 0x100U) + (on1extra & 0x100U) + (on2 & 0x10000U) + (on3 & 0x1000000U);
         std::memcpy(dst + 4 * j, &out, sizeof out);
     }
@@ -74,10 +74,13 @@ void WriteQuadRow(Byte* dst, int cols, bool trigger, const Word* b1, const Word*
                   const Word* b3)
 {
     const int first = trigger ? 1 : 0;
-    for (int j = WriteQuadLanes(dst, cols, first << 8U, b1, b1extra, b2, b3); j < cols; ++j) {
+    // A plane of zeros where there is none, so the lanes need not ask.
+    static constexpr Word kNoBits[kWords] = {};
+    const Word* extra = b1extra != nullptr ? b1extra : kNoBits;
+    for (int j = WriteQuadLanes(dst, cols, first << 8U, b1, extra, b2, b3); j < cols; ++j) {
         Byte* e = dst + 4 * j;
         e[0] = 0;
-        e[1] = static_cast<Byte>(first + fast::TestBit(b1, j) + (b1extra != nullptr ? fast::TestBit(b1extra, j) : 0));
+        e[1] = static_cast<Byte>(first + fast::TestBit(b1, j) + fast::TestBit(extra, j));
         e[2] = fast::TestBit(b2, j) ? 1 : 0;
         e[3] = fast::TestBit(b3, j) ? 1 : 0;
     }
