@@ -7,6 +7,8 @@
 
 using namespace tovel2;
 
+namespace ludra2 {
+
 CoverDemo::CoverDemo(ludra::SeedSource seeds)
     : TracedDemo(QStringLiteral("Демонстрация: задача минимального покрытия"),
                  QStringLiteral(":/ludra2/help/index.html"), std::move(seeds), CoverDemoData::StartExample())
@@ -77,3 +79,5 @@ void CoverDemo::SetSize(const std::vector<int>& values)
         return;
     ReplaceData(CoverDemoData::Random(values[0], values[1], NextSeed()));
 }
+
+}  // namespace ludra2

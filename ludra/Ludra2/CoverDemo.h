@@ -4,6 +4,8 @@
 #include "ludra/TracedDemo.h"
 #include "tovel2/CoverTrace.h"
 
+namespace ludra2 {
+
 // Laboratory work 2 shown element by element: the minimum-cover medium runs on
 // the demo's matrix with the correct settings, and every action of the run is
 // one step of the demonstration.
@@ -23,3 +25,5 @@ public:
 private:
     tovel2::CCoverTrace Record() const override;
 };
+
+}  // namespace ludra2

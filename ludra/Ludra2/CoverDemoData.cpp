@@ -7,6 +7,8 @@
 
 using namespace tovel2;
 
+namespace ludra2 {
+
 CoverDemoData::CoverDemoData(int rows, int cols)
     : m_nRows(std::clamp(rows, 1, kMaxRows)), m_nCols(std::clamp(cols, 1, kMaxCols)),
       m_digits(static_cast<std::size_t>(m_nRows * m_nCols), 0)
@@ -79,3 +81,5 @@ void CoverDemoData::LoadInto(CCoverMedium& medium) const
             medium.SetDigit(i, j, Digit(i, j));
     medium.SetSettings(1, 0, 0, 0);
 }
+
+}  // namespace ludra2

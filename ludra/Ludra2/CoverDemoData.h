@@ -7,6 +7,8 @@ namespace tovel2 {
 class CCoverMedium;
 }
 
+namespace ludra2 {
+
 // The matrix the minimum-cover demonstration runs on: n x m digits, rows and
 // columns counted from 1, every column holding at least one 1 as the medium
 // needs. The medium always runs with the correct settings.
@@ -38,3 +40,5 @@ private:
     int m_nCols;
     std::vector<std::int8_t> m_digits;
 };
+
+}  // namespace ludra2

@@ -6,6 +6,8 @@
 
 using namespace tovel2;
 
+namespace ludra2 {
+
 namespace {
 
 int Ones(const CCoverTrace& trace, int col)
@@ -343,3 +345,5 @@ QString ExplainCoverStep(const CCoverTrace& trace, int index)
     }
     return {};
 }
+
+}  // namespace ludra2

@@ -9,6 +9,8 @@
 
 using namespace tovel2;
 
+namespace ludra2 {
+
 namespace {
 
 using namespace ludra::palette;
@@ -303,3 +305,5 @@ void PaintCoverStep(QPainter& p, const CCoverTrace& trace, int index)
     DemoText(p, QRect(56, ly + 58, 420, 24), QStringLiteral("строка в покрытии;  T, U — триггеры фаз столбца и строки"),
              kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+}  // namespace ludra2

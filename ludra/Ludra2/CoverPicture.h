@@ -9,6 +9,8 @@ class CCoverTrace;
 }
 class QPainter;
 
+namespace ludra2 {
+
 // Where the minimum-cover medium is drawn: one box per element, the signal
 // lines between the boxes, the mask and column numbers above, the chosen-column
 // digits C(i) on the left and the row ends on the right.
@@ -29,3 +31,5 @@ private:
 
 // Paints action `index` of the trace.
 void PaintCoverStep(QPainter& painter, const tovel2::CCoverTrace& trace, int index);
+
+}  // namespace ludra2

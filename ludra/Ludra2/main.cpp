@@ -6,5 +6,5 @@
 int main(int argc, char** argv)
 {
     return ludra::RunDemo(argc, argv, QStringLiteral("Ludra2"),
-                          [] { return std::make_unique<CoverDemo>(ludra::ClockSeeds()); });
+                          [] { return std::make_unique<ludra2::CoverDemo>(ludra::ClockSeeds()); });
 }

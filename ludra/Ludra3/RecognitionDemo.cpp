@@ -7,6 +7,8 @@
 
 using namespace tovel3;
 
+namespace ludra3 {
+
 RecognitionDemo::RecognitionDemo(ludra::SeedSource seeds)
     : TracedDemo(QStringLiteral("Демонстрация: структуры распознавания"), QStringLiteral(":/ludra3/help/index.html"),
                  std::move(seeds), RecognitionDemoData::StartExample())
@@ -78,3 +80,5 @@ void RecognitionDemo::SetSize(const std::vector<int>& values)
     // An etalon larger than the frame is cut down to the frame.
     ReplaceData(RecognitionDemoData::Random(values[0], values[1], values[2], values[3], NextSeed()));
 }
+
+}  // namespace ludra3

@@ -4,6 +4,8 @@
 #include "ludra/TracedDemo.h"
 #include "tovel3/RecognitionTrace.h"
 
+namespace ludra3 {
+
 // Laboratory work 3 shown element by element: the recognition structure
 // searches the demo's frame for its etalon, and every action of the search is
 // one step of the demonstration.
@@ -23,3 +25,5 @@ public:
 private:
     tovel3::CRecognitionTrace Record() const override;
 };
+
+}  // namespace ludra3

@@ -5,6 +5,8 @@
 
 using namespace tovel3;
 
+namespace ludra3 {
+
 namespace {
 
 bool Inside(int row, int col, int rows, int cols) { return row >= 1 && row <= rows && col >= 1 && col <= cols; }
@@ -98,3 +100,5 @@ void RecognitionDemoData::LoadInto(CRecognitionMedium& medium) const
         for (int k = 1; k <= m_nEtalonCols; ++k)
             medium.SetEtalonCell(t, k, Etalon(t, k));
 }
+
+}  // namespace ludra3

@@ -5,6 +5,8 @@
 
 #include "tovel3/RecognitionMedium.h"
 
+namespace ludra3 {
+
 // The frame and the etalon the recognition demonstration searches: an R x C
 // frame of bits and an n x m etalon of 0, 1 and any-value cells, rows and
 // columns counted from 1, the etalon never larger than the frame.
@@ -46,3 +48,5 @@ private:
     std::vector<std::int8_t> m_frame;
     std::vector<tovel3::EtalonState> m_etalon;
 };
+
+}  // namespace ludra3

@@ -7,6 +7,8 @@
 
 using namespace tovel3;
 
+namespace ludra3 {
+
 namespace {
 
 QString Cell(EtalonState e) { return e == EtalonState::Any ? QStringLiteral("--") : e == EtalonState::One ? "1" : "0"; }
@@ -183,3 +185,5 @@ QString ExplainRecognitionStep(const RecognitionDemoData& data, const CRecogniti
     }
     return {};
 }
+
+}  // namespace ludra3

@@ -11,6 +11,8 @@
 
 using namespace tovel3;
 
+namespace ludra3 {
+
 namespace {
 
 using namespace ludra::palette;
@@ -344,3 +346,5 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
              QStringLiteral("«--» — любое значение;  = / ≠ — строка окна совпала / не совпала со строкой эталона"),
              kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+}  // namespace ludra3

@@ -8,6 +8,9 @@ namespace tovel3 {
 class CRecognitionTrace;
 }
 class QPainter;
+
+namespace ludra3 {
+
 class RecognitionDemoData;
 
 // Where the recognition structure is drawn: the etalon and the frame on the
@@ -42,3 +45,5 @@ private:
 // Paints action `index` of the search of `data`.
 void PaintRecognitionStep(QPainter& painter, const RecognitionDemoData& data, const tovel3::CRecognitionTrace& trace,
                           int index);
+
+}  // namespace ludra3

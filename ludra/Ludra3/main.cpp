@@ -6,5 +6,5 @@
 int main(int argc, char** argv)
 {
     return ludra::RunDemo(argc, argv, QStringLiteral("Ludra3"),
-                          [] { return std::make_unique<RecognitionDemo>(ludra::ClockSeeds()); });
+                          [] { return std::make_unique<ludra3::RecognitionDemo>(ludra::ClockSeeds()); });
 }

@@ -13,6 +13,7 @@
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
+using namespace ludra2;
 using namespace tovel2;
 
 namespace {

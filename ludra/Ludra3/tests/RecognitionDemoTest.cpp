@@ -11,6 +11,7 @@
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
+using namespace ludra3;
 using namespace tovel3;
 
 namespace {
