@@ -32,14 +32,7 @@ struct Control {
     bool visible = true;
 };
 
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<platform::Dialog>()> make;
-    int id;
-    const char* caption;
-    QSize size;
-    std::vector<Control> controls;
-};
+using DialogCase = dialogcheck::Case<Control>;
 
 bool IsKind(const QWidget& w, const char* kind)
 {
@@ -86,11 +79,8 @@ TEST_P(MultiObjectDialogs, CaptionSizeAndControls)
 {
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
-    EXPECT_EQ(d->TemplateId(), c.id);
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(d->font(), platform::DialogFont(QStringLiteral("MS Sans Serif"), 8));
+    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
-    EXPECT_EQ(d->size(), units.ToPixels(c.size));
     const QRect client(QPoint(0, 0), d->size());
     for (const Control& ctl : c.controls) {
         const QWidget* w = Find(*d, ctl);

@@ -78,11 +78,8 @@ TEST_P(TovelDialogs, ControlsAtTheirPlacesWithTheirDefaults)
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
     d->InitDialog();
-    EXPECT_EQ(d->TemplateId(), c.id);
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(d->font(), platform::DialogFont(QString::fromUtf8(c.face), c.points));
+    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size, QString::fromUtf8(c.face), c.points);
     const platform::DialogUnits units(d->font());
-    EXPECT_EQ(d->size(), units.ToPixels(QRect(QPoint(0, 0), c.size)).size());
     EXPECT_EQ(bool(d->windowFlags() & Qt::WindowCloseButtonHint), c.closeBox);
 
     int radios = 0;

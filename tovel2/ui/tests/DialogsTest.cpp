@@ -30,15 +30,7 @@ struct Control {
     bool checked;  // radio buttons only
 };
 
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<platform::Dialog>()> make;
-    int id;
-    const char* caption;
-    QSize size;
-    std::vector<Control> controls;
-};
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+using DialogCase = dialogcheck::Case<Control>;
 
 using dialogcheck::Make;
 
@@ -49,11 +41,8 @@ TEST_P(Tovel2Dialogs, ControlsAtTheirPlacesWithTheirDefaults)
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
     d->InitDialog();
-    EXPECT_EQ(d->TemplateId(), c.id);
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(d->font(), platform::DialogFont(QStringLiteral("MS Sans Serif"), 8));
+    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
-    EXPECT_EQ(d->size(), units.ToPixels(QRect(QPoint(0, 0), c.size)).size());
     EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
     for (const Control& ctl : c.controls) {
         QWidget* w = d->Item(ctl.id);

@@ -32,15 +32,7 @@ struct Control {
     QRect du;
 };
 
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<platform::Dialog>()> make;
-    int id;
-    const char* caption;
-    QSize size;
-    std::vector<Control> controls;
-};
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+using DialogCase = dialogcheck::Case<Control>;
 
 const QWidget* Find(const QDialog& d, const Control& c)
 {
@@ -66,11 +58,8 @@ TEST_P(Tovel3Dialogs, ControlsAtTheirPlaces)
 {
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
-    EXPECT_EQ(d->TemplateId(), c.id);
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(d->font(), platform::DialogFont(QStringLiteral("MS Sans Serif"), 8));
+    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
-    EXPECT_EQ(d->size(), units.ToPixels(c.size));
     for (const Control& ctl : c.controls) {
         const QWidget* w = Find(*d, ctl);
         ASSERT_NE(w, nullptr) << ctl.id << " " << ctl.text;
