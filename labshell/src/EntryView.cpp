@@ -9,8 +9,8 @@
 
 namespace labshell {
 
-CEntryView::CEntryView(QSize paintSize, QWidget* parent)
-    : platform::View(parent), m_caret(*this), m_paintSize(paintSize)
+CEntryView::CEntryView(QSize paintSize, QSize drawingExtent, QWidget* parent)
+    : platform::View(parent), m_caret(*this), m_paintSize(paintSize), m_drawingExtent(drawingExtent)
 {
     OnCommandId(platform::ID_FILE_SAVE_PICTURE, [this] {
         platform::SavePicture(Picture(), QCoreApplication::applicationName() + QStringLiteral(".png"));

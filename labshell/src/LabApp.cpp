@@ -1,6 +1,7 @@
 #include "labshell/LabApp.h"
 #include "SmokeProbe.h"
 #include "labshell/Dialogs.h"
+#include "labshell/EntryView.h"
 #include "labshell/ToolbarArt.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
@@ -42,7 +43,9 @@ bool CLabApp::InitInstance()
         return false;
     }
     m_view = m_program.makeView ? m_program.makeView() : new platform::View;
-    m_frame->SetView(m_view);
+    // The view scrolls when the window cannot show its largest drawing.
+    const auto* entry = qobject_cast<CEntryView*>(m_view);
+    m_frame->SetView(m_view, entry != nullptr ? entry->DrawingExtent() : QSize());
     // The view answers first, then the frame, then the launcher and the application.
     m_frame->Commands().AddTarget(&m_demo);
     m_frame->Commands().AddTarget(this);

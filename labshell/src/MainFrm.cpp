@@ -13,6 +13,13 @@ namespace labshell {
 
 using namespace platform;
 
+QRect FixedPlacement(QSize fixed, const QRect& available)
+{
+    if (available.isEmpty() || (fixed.width() <= available.width() && fixed.height() <= available.height()))
+        return QRect(QPoint(0, 0), fixed);
+    return QRect(available.topLeft(), fixed.boundedTo(available.size()));
+}
+
 CMainFrame::CMainFrame(const LabProgram& program) : m_program(program)
 {
     // "Справка" and the help keys all open the program's guide.
@@ -38,8 +45,10 @@ bool CMainFrame::Create()
     if (m_program.fixedPlacement) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
-        move(0, 0);
-        resize(kFixedWidth, kFixedHeight);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_placement = FixedPlacement(QSize(kFixedWidth, kFixedHeight), screen->availableGeometry());
+        move(m_placement.topLeft());
+        resize(m_placement.size());
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // The desktop's default placement: three quarters of the work area, near its corner.
         const QRect area = screen->availableGeometry();
@@ -50,8 +59,8 @@ bool CMainFrame::Create()
 
 void CMainFrame::changeEvent(QEvent* event)
 {
-    // Without a sizing border: restored, the whole window keeps 800 x 700; maximised, it
-    // may take the screen.
+    // Without a sizing border: restored, the whole window keeps its fixed placement;
+    // maximised, it may take the screen.
     if (event->type() == QEvent::WindowStateChange && m_program.fixedPlacement) {
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
             setMinimumSize(0, 0);
@@ -75,11 +84,11 @@ void CMainFrame::FitFixedPlacement(bool home)
 {
     // The size is the whole window's, caption and borders included.
     const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QSize inside(kFixedWidth - m.left() - m.right(), kFixedHeight - m.top() - m.bottom());
+    const QSize inside(m_placement.width() - m.left() - m.right(), m_placement.height() - m.top() - m.bottom());
     if (size() != inside || minimumSize() != inside || maximumSize() != inside)
         setFixedSize(inside);
-    if (home && frameGeometry().topLeft() != QPoint(0, 0))
-        move(0, 0);
+    if (home && frameGeometry().topLeft() != m_placement.topLeft())
+        move(m_placement.topLeft());
 }
 
 }  // namespace labshell

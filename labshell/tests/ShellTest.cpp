@@ -153,6 +153,25 @@ TEST(Shell, FixedPlacementIs800By700AtTheOriginWithoutMaximiseBox)
     EXPECT_EQ(frame->size(), frame->minimumSize());
 }
 
+TEST(Shell, FixedPlacementKeptWhereItFitsAndCutToTheWorkAreaElsewhere)
+{
+    const struct {
+        QRect available;
+        QRect placement;
+    } cases[] = {
+        {QRect(0, 0, 1280, 1024), QRect(0, 0, 800, 700)},
+        {QRect(0, 27, 1280, 997), QRect(0, 0, 800, 700)},  // a panel above: the size still fits
+        {QRect(0, 0, 800, 700), QRect(0, 0, 800, 700)},    // exactly
+        {QRect(0, 0, 960, 516), QRect(0, 0, 800, 516)},    // 1920 x 1080 at 200 %, less a panel
+        {QRect(0, 0, 640, 900), QRect(0, 0, 640, 700)},    // too narrow only
+        {QRect(100, 30, 700, 600), QRect(100, 30, 700, 600)},
+        {QRect(), QRect(0, 0, 800, 700)},  // no screen known
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedPlacement(QSize(800, 700), c.available), c.placement)
+            << c.available.x() << "," << c.available.y() << " " << c.available.width() << "x" << c.available.height();
+}
+
 TEST(Shell, AToolbarThatCannotBeMadeStopsTheStart)
 {
     static QStringList traces;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -222,12 +223,23 @@ QString FrameWindow::PaneText(int id) const
     return pane != nullptr ? pane->text() : QString();
 }
 
-void FrameWindow::SetView(View* view)
+void FrameWindow::SetView(View* view, QSize drawingExtent)
 {
     if (m_view != nullptr)
         m_router.RemoveTarget(m_view);
     m_view = view;
-    setCentralWidget(view);
+    if (drawingExtent.isEmpty()) {
+        setCentralWidget(view);
+    } else {
+        auto* area = new QScrollArea;
+        area->setObjectName(QStringLiteral("viewScroller"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidgetResizable(true);
+        view->setMinimumSize(drawingExtent);
+        area->setWidget(view);
+        setCentralWidget(area);
+    }
     m_router.AddTarget(view, true);
     view->setFocus();
 }

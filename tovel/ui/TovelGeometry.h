@@ -31,4 +31,11 @@ constexpr Corners NearestGreaterMark(int row, int cols) { return {17, 15 * row +
 constexpr Point FeatureLabel(int rows) { return {20, 15 * rows + 15}; }
 constexpr Point FeatureDigit(int col, int rows) { return {10 * col + 17, 15 * rows + 30}; }
 
+// The largest medium's drawing: its outer right bracket and its feature line.
+constexpr int DrawingWidth(int maxCols) { return BracketX(3, maxCols) + 1 + labshell::kDrawingMargin; }
+constexpr int DrawingHeight(int maxRows)
+{
+    return FeatureDigit(0, maxRows).y + kLabelCellHeight + labshell::kDrawingMargin;
+}
+
 }  // namespace tovel

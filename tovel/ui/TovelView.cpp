@@ -13,7 +13,10 @@
 namespace tovel {
 
 CTovelView::CTovelView(QWidget* parent)
-    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penRed{kRed, 1}, m_penGreen{kGreen, 1},
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight),
+                           QSize(DrawingWidth(CSearchMedium::kMaxCols), DrawingHeight(CSearchMedium::kMaxRows)),
+                           parent),
+      m_penRed{kRed, 1}, m_penGreen{kGreen, 1},
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold}),
       m_fontLabel(
           platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight, platform::kWeightNormal})

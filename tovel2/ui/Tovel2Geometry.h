@@ -23,4 +23,8 @@ using labshell::Point;
 
 constexpr Corners CoverMark(int row, int cols) { return {17, 15 * row + 15, 10 * cols + 19, 15 * row + 27}; }
 
+// The largest matrix's drawing: its outer right bracket and its last row.
+constexpr int DrawingWidth(int maxCols) { return BracketX(3, maxCols) + 1 + labshell::kDrawingMargin; }
+constexpr int DrawingHeight(int maxRows) { return BracketBottom(maxRows) + labshell::kDrawingMargin; }
+
 }  // namespace tovel2

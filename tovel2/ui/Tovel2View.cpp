@@ -12,7 +12,9 @@
 namespace tovel2 {
 
 CTovel2View::CTovel2View(QWidget* parent)
-    : labshell::CEntryView(QSize(kBackWidth, kBackHeight), parent), m_penGreen{kGreen, 1},
+    : labshell::CEntryView(QSize(kBackWidth, kBackHeight),
+                           QSize(DrawingWidth(CCoverMedium::kMaxCols), DrawingHeight(CCoverMedium::kMaxRows)), parent),
+      m_penGreen{kGreen, 1},
       m_fontDigit(platform::FontRequest{QStringLiteral("Arial Cyr"), kDigitCellHeight, platform::kWeightBold})
 {
     // Two border widths wide, as tall as a digit's line.

@@ -45,6 +45,13 @@ constexpr int FrameBracketX(int index, int cols)
 constexpr int BracketTop() { return 15; }
 constexpr int BracketBottom(int rows) { return 15 * rows + 15; }
 
+// The largest frame's drawing: its outer right bracket on the screen and its last row.
+constexpr int DrawingWidth(int maxCols)
+{
+    return kRightOnScreen + FrameBracketX(3, maxCols) + 1 + labshell::kDrawingMargin;
+}
+constexpr int DrawingHeight(int maxRows) { return BracketBottom(maxRows) + labshell::kDrawingMargin; }
+
 // The outlines of an occurrence with its bottom-right corner at column x, row y,
 // for an n x m etalon, in frame-panel coordinates.
 constexpr Corners OuterOutline(int x, int y, int n, int m)

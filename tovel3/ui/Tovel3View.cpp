@@ -33,8 +33,10 @@ void StartPanel(platform::Canvas& panel, int width, int faceWidth, const platfor
 }  // namespace
 
 CTovel3View::CTovel3View(QWidget* parent)
-    : labshell::CEntryView(QSize(kBackWidth, kPanelHeight), parent), m_penGreen{kGreen, 1},
-      m_penBlack{kBlack, 1}, m_penGrey{kErase, 1}, m_penRed{kRed, 1},
+    : labshell::CEntryView(
+          QSize(kBackWidth, kPanelHeight),
+          QSize(DrawingWidth(CRecognitionMedium::kMaxSize), DrawingHeight(CRecognitionMedium::kMaxSize)), parent),
+      m_penGreen{kGreen, 1}, m_penBlack{kBlack, 1}, m_penGrey{kErase, 1}, m_penRed{kRed, 1},
       m_fontDigits(platform::FontRequest{QStringLiteral("Arial"), kDigitCellHeight, platform::kWeightBold}),
       m_fontLabel(
           platform::FontRequest{QStringLiteral("Times New Roman Cyr"), kLabelCellHeight, platform::kWeightBold}),

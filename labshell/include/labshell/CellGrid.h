@@ -16,6 +16,9 @@ struct Corners {
     int x1, y1, x2, y2;
 };
 
+// Room left beyond the last pixel of the largest drawing, as above and left of the grid.
+inline constexpr int kDrawingMargin = 15;
+
 constexpr Point CellOrigin(int row, int col) { return {10 * col + 20, 15 * row + 15}; }
 
 // The four bracket lines, left to right; each runs from y = 15 to 15n + 15.

@@ -29,14 +29,16 @@ protected:
 class CEntryView : public platform::View {
     Q_OBJECT
 public:
-    // paintSize: the part of the composed screen a repaint copies.
-    CEntryView(QSize paintSize, QWidget* parent = nullptr);
+    // paintSize: the part of the composed screen a repaint copies; drawingExtent:
+    // the part the largest drawing reaches, which the window scrolls to when smaller.
+    CEntryView(QSize paintSize, QSize drawingExtent, QWidget* parent = nullptr);
     ~CEntryView() override;
 
     // What a repaint puts on the window.
     virtual platform::Canvas ComposeScreen() const = 0;
     // The part of it a repaint copies: what "Сохранить изображение..." saves.
     QImage Picture() const;
+    QSize DrawingExtent() const { return m_drawingExtent; }
 
     int m_nCaretX = 20;
     int m_nCaretY = 15;
@@ -62,6 +64,7 @@ protected:
 
 private:
     QSize m_paintSize;
+    QSize m_drawingExtent;
 };
 
 }  // namespace labshell

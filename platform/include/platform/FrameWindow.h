@@ -44,7 +44,10 @@ public:
     QString PaneText(int id) const;
 
     // The view becomes the central widget and the first command target.
-    void SetView(View* view);
+    // The view fills the frame. With a drawing extent it sits in a scroll area that
+    // shows bars only while the frame is smaller than that extent, so a drawing laid
+    // out for a larger window stays reachable; otherwise it looks as without one.
+    void SetView(View* view, QSize drawingExtent = {});
     View* GetView() const { return m_view; }
 
 private:

@@ -8,6 +8,9 @@
 #include "platform/ScriptedModal.h"
 #include "support/SavedPicture.h"
 #include "support/StartedLab.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -51,6 +54,39 @@ TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
 
     EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP);
     EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), ID_CONTEXT_HELP);
+}
+
+TEST(TovelShell, LargestDrawingShowsInTheFixedWindowAndScrollsInASmallerOne)
+{
+    labtest::StartedLab lab(TovelProgram());
+    ASSERT_TRUE(lab.started);
+    labshell::CMainFrame& frame = lab.Frame();
+    frame.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
+    auto* area = frame.findChild<QScrollArea*>(QStringLiteral("viewScroller"));
+    ASSERT_NE(area, nullptr);
+    QWidget* view = lab.app.View();
+    ASSERT_EQ(area->widget(), view);
+    const QSize extent(666 + 15, 527 + 15);  // right bracket at x 665, feature digits down to y 526
+    EXPECT_EQ(view->minimumSize(), extent);
+    // Where it fits, the view is the whole client area, as without scrolling.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->size(), area->size());
+    EXPECT_EQ(area->geometry(), frame.centralWidget()->geometry());
+
+    // A window too small for it (a dense screen) scrolls down to the feature line;
+    // the frame's own checks of its restored size come first.
+    QTest::qWait(600);
+    frame.setFixedSize(500, 320);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible(); }, 2000));
+    EXPECT_EQ(view->size(), extent);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    const QPoint lastPixel = view->mapTo(area->viewport(), QPoint(extent.width() - 1, extent.height() - 1));
+    EXPECT_EQ(lastPixel, QPoint(area->viewport()->width() - 1, area->viewport()->height() - 1));
 }
 
 TEST(TovelShell, DemonstrationRefusedWhileRunningAndEndedWithTheProgram)
