@@ -221,6 +221,9 @@ int FastEngine::CollectMarks(Localization* out, int max) const
     Word inside[kWords];
     fast::RangeMask(inside, 0, m.cols);
     for (int i = 0; i < m.rows && n < max; ++i) {
+        // Most rows hold no mark.
+        if (fast::RowZero(buf.row[i]))
+            continue;
         for (int w = 0; w < kWords && n < max; ++w) {
             Word v = buf.row[i][w] & inside[w];
             while (v != 0 && n < max) {
