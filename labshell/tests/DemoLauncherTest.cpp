@@ -7,6 +7,8 @@
 using labshell::CDemoLauncher;
 using labshell::DemoGuard;
 using platform::ScriptedModal;
+using standin::ProcessExists;
+using standin::StandInFolder;
 
 namespace {
 constexpr int kDemo = 32771;

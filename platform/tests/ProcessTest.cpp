@@ -8,6 +8,8 @@
 
 using platform::FindProgram;
 using platform::Process;
+using standin::ProcessExists;
+using standin::StandInFolder;
 
 namespace {
 

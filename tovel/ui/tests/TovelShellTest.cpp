@@ -20,6 +20,8 @@
 using namespace platform;
 using namespace shelltest;
 using namespace tovel;
+using standin::ProcessExists;
+using standin::StandInFolder;
 
 TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
 {

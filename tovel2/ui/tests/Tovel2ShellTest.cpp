@@ -16,6 +16,7 @@
 using namespace platform;
 using namespace shelltest;
 using namespace tovel2;
+using standin::StandInFolder;
 
 TEST(Tovel2Shell, MainWindowMenusToolbarAndKeys)
 {

@@ -13,6 +13,8 @@
 #error "LABS_STANDIN_PATH names the stand-in program"
 #endif
 
+namespace standin {
+
 class StandInFolder {
 public:
     explicit StandInFolder(const QStringList& names, double seconds = 30)
@@ -57,3 +59,5 @@ private:
 };
 
 inline bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0; }
+
+}  // namespace standin
