@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -34,6 +35,47 @@ std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int step, 
     std::int64_t first = step > 0 ? lo - start : start - hi + 1;
     std::int64_t last = step > 0 ? hi - start : start - lo + 1;
     return {std::max<std::int64_t>(first, 0), std::min(last, count)};
+}
+
+// Text as scale 1 draws it: the grids' digits from their bitmaps, anything
+// else from the face, hard-edged.
+void DrawAtScaleOne(QImage& image, QPoint pen, const QString& shown, const Font& font, QRgb color)
+{
+    if (font.HasGridDigits() && DrawGridDigits(image, pen, shown, font.QtFont(), color))
+        return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font.QtFont());
+    painter.setPen(QColor::fromRgb(color));
+    painter.drawText(pen, shown);
+}
+
+// The pixels a glyph inks at scale 1, relative to its pen on the baseline.
+// Larger scales keep their ink inside it, so whatever blanks a scale-1 glyph
+// (two spaces over a grid digit) blanks the scaled one too.
+QRect InkAtScaleOne(const Font& font, const QString& glyph)
+{
+    thread_local QHash<QString, QRect> known;
+    const QString key = font.QtFont().key() + QChar(0x1F) + glyph;
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QFontMetrics metrics(font.QtFont());
+    const int pad = font.CellHeight();
+    QImage scratch(metrics.horizontalAdvance(glyph) + 2 * pad, font.CellHeight() + 2 * pad, QImage::Format_RGB32);
+    scratch.fill(0xFFFFFFFFu);
+    const QPoint pen(pad, pad + font.Ascent());
+    DrawAtScaleOne(scratch, pen, glyph, font, 0xFF000000u);
+    QRect ink;
+    for (int row = 0; row < scratch.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(row));
+        for (int col = 0; col < scratch.width(); ++col)
+            if ((line[col] & 0xFFFFFFu) != 0xFFFFFFu)
+                ink |= QRect(col, row, 1, 1);
+    }
+    ink.translate(-pen);
+    known.insert(key, ink);
+    return ink;
 }
 
 }  // namespace
@@ -227,20 +269,13 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const int width = metrics.horizontalAdvance(shown);
     FillRect(x, y, x + width, y + m_font.CellHeight(), m_bkColor);
     if (m_scale == 1) {
-        const QPoint pen(x, y + m_font.Ascent());
-        if (m_font.HasGridDigits() && DrawGridDigits(m_image, pen, shown, m_font.QtFont(), kOpaque | m_textColor))
-            return;
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(m_font.QtFont());
-        painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
-        painter.drawText(pen, shown);
+        DrawAtScaleOne(m_image, QPoint(x, y + m_font.Ascent()), shown, m_font, kOpaque | m_textColor);
         return;
     }
     // Each glyph comes from the face at s times the pixel size, hinted for that
     // size as at scale 1 (a scaled painter would draw it unhinted), and stands
-    // where scale 1 puts it, so the text keeps its cell and its width.
+    // where scale 1 puts it, so the text keeps its cell and its width; its ink
+    // stays where the scale-1 glyph inks.
     const int s = m_scale;
     QImage device(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format());
     QFont large = m_font.QtFont();
@@ -253,9 +288,16 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const double baseline = (static_cast<double>(y) + m_font.Ascent()) * s;
     for (qsizetype k = 0; k < shown.size();) {
         const qsizetype length = shown.at(k).isHighSurrogate() && k + 1 < shown.size() ? 2 : 1;
-        const double left = (static_cast<double>(x) + metrics.horizontalAdvance(shown.left(k))) * s;
-        painter.drawText(QPointF(left, baseline), shown.mid(k, length));
+        const QString glyph = shown.mid(k, length);
+        const int advance = metrics.horizontalAdvance(shown.left(k));
         k += length;
+        const QRect ink = InkAtScaleOne(m_font, glyph);
+        if (ink.isEmpty())
+            continue;
+        const QPoint pen(x + advance, y + m_font.Ascent());
+        const QRect area(ink.topLeft() + pen, ink.size());
+        painter.setClipRect(QRect(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
+        painter.drawText(QPointF((static_cast<double>(x) + advance) * s, baseline), glyph);
     }
 }
 

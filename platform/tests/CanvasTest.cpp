@@ -558,6 +558,31 @@ TEST(CanvasScale, TextIsTheFaceAtThatScaleInTheScaleOneCell)
     EXPECT_EQ(word.Image(), parts.Image());
 }
 
+// Stepping back over a grid digit blanks it with two spaces; at every scale
+// that must leave nothing of the digit.
+TEST(CanvasScale, TwoSpacesBlankAGridDigitAtEveryScale)
+{
+    const platform::Font digits(platform::FontRequest{QStringLiteral("Arial Cyr"), 13, platform::kWeightBold});
+    for (int scale = 1; scale <= Canvas::kMaxScale; ++scale)
+        for (const QString& digit : {QStringLiteral("0"), QStringLiteral("1")}) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", digit " + digit.toStdString());
+            const ScopedCanvasScale at(scale);
+            Canvas c(20, 20, kWhite);
+            c.SelectFont(digits);
+            const auto inked = [&c] {
+                int n = 0;
+                for (int y = 0; y < c.Image().height(); ++y)
+                    for (int x = 0; x < c.Image().width(); ++x)
+                        n += (c.Image().pixel(x, y) & 0xFFFFFFu) != kWhite;
+                return n;
+            };
+            c.TextOut(3, 2, digit);
+            ASSERT_GT(inked(), 0);
+            c.TextOut(3, 2, QStringLiteral("  "));
+            EXPECT_EQ(inked(), 0);
+        }
+}
+
 TEST(CanvasScale, PaintsDevicePixelsOneToOne)
 {
     const ScopedCanvasScale at(2);

@@ -68,6 +68,24 @@ QImage FaceGlyph(const platform::Font& font, const QString& glyph, int scale, pl
     painter.setFont(large);
     painter.setPen(QColor::fromRgb(0xFF000000u | ink));
     painter.drawText(QPoint(0, font.Ascent() * scale), font.Displayed(glyph));
+    painter.end();
+    // The scaled glyph keeps inside the pixels its scale-1 glyph inks.
+    const ScopedCanvasScale single(1);
+    platform::Canvas one(width, font.CellHeight(), paper);
+    one.SelectFont(font);
+    one.SetTextColor(ink);
+    one.SetBkColor(paper);
+    one.TextOut(0, 0, glyph);
+    QRect inked;
+    for (int y = 0; y < one.Height(); ++y)
+        for (int x = 0; x < one.Width(); ++x)
+            if (one.GetPixel(x, y) == ink)
+                inked |= QRect(x, y, 1, 1);
+    const QRect kept(inked.topLeft() * scale, inked.size() * scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!kept.contains(x, y))
+                image.setPixel(x, y, 0xFF000000u | paper);
     return image;
 }
 
