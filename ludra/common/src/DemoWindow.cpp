@@ -7,7 +7,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -90,7 +92,11 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
 
     BuildMenus();
     qApp->installEventFilter(this);
-    resize(1200, 800);
+    // As large as wanted, as far as the screen's work area allows.
+    QSize size(1200, 800);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     Refresh();
 }
 
@@ -99,8 +105,10 @@ DemoWindow::~DemoWindow() { qApp->removeEventFilter(this); }
 QWidget* DemoWindow::BuildControls()
 {
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     m_start = Button(QStringLiteral("|◀ В начало"), QStringLiteral("Перейти к первому шагу (Home)"), bar);
     m_back = Button(QStringLiteral("◀ Назад"), QStringLiteral("Шаг назад (стрелка влево)"), bar);
     m_play = Button(QStringLiteral("Пуск"), QStringLiteral("Показывать шаги один за другим (пробел)"), bar);
@@ -129,8 +137,13 @@ QWidget* DemoWindow::BuildControls()
     row->addWidget(m_speedLabel);
 
     const QStringList variants = m_content->Variants();
+    row->addStretch(1);
+    // The algorithm box has a row of its own: beside the buttons it would make
+    // the window wider than a 1920-pixel screen at 200 %.
     if (!variants.isEmpty()) {
-        row->addSpacing(16);
+        auto* second = new QHBoxLayout;
+        rows->addLayout(second);
+        row = second;
         m_variantBox = new QComboBox;
         m_variantBox->addItems(variants);
         m_variantBox->setFocusPolicy(Qt::NoFocus);
