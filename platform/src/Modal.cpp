@@ -63,6 +63,20 @@ void KeepCaptionVisible(QMessageBox& box)
                   grid->columnCount());
 }
 
+// Runs a one-file dialog with the offered name selected; the chosen path, or
+// nothing when the user cancels or chooses no name.
+std::optional<QString> ChosenFile(QFileDialog& dialog, const QString& initialName)
+{
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 }  // namespace
 
 void SetApplicationTitle(const QString& title) { g_title = title; }
@@ -155,14 +169,7 @@ std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
 {
     QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!request.initialName.isEmpty())
-        dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().front();
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return ChosenFile(dialog, request.initialName);
 }
 
 std::optional<OpenFilesAnswer> QtModalDriver::OpenFiles(const FileDialogRequest& request)
@@ -184,14 +191,7 @@ std::optional<QString> QtModalDriver::SaveFile(const FileDialogRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QFileInfo(request.initialName).suffix());
-    if (!request.initialName.isEmpty())
-        dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().front();
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return ChosenFile(dialog, request.initialName);
 }
 
 int QtModalDriver::RunDialog(QDialog& dialog) { return ResultOf(dialog.exec()); }
