@@ -17,6 +17,33 @@ inline void Put32(std::vector<std::uint8_t>& out, std::uint32_t v)
     Put16(out, v >> 16);
 }
 
+// The file header, the 40-byte information header and the colour table of a
+// bitmap whose pixel data (dataSize bytes) follows them.
+inline std::vector<std::uint8_t> Headers(int width, int height, int bitCount, std::uint32_t compression,
+                                         std::uint32_t dataSize, std::uint32_t imageSize,
+                                         const std::vector<std::uint32_t>& palette, std::uint32_t coloursUsed)
+{
+    const std::uint32_t table = static_cast<std::uint32_t>(palette.size() * 4);
+    std::vector<std::uint8_t> out = {'B', 'M'};
+    Put32(out, 14 + 40 + table + dataSize);
+    Put32(out, 0);
+    Put32(out, 14 + 40 + table);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(height));
+    Put16(out, 1);
+    Put16(out, static_cast<std::uint32_t>(bitCount));
+    Put32(out, compression);
+    Put32(out, imageSize);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, coloursUsed);
+    Put32(out, 0);
+    for (std::uint32_t c : palette)
+        Put32(out, c);
+    return out;
+}
+
 struct Bmp {
     int width = 0;
     int height = 0;  // rows below are top row first; negative height stores them top-down
@@ -47,24 +74,9 @@ struct Bmp {
                 }
             }
         }
-        const std::uint32_t table = static_cast<std::uint32_t>(palette.size() * 4);
-        std::vector<std::uint8_t> out = {'B', 'M'};
-        Put32(out, static_cast<std::uint32_t>(14 + 40 + table + bits.size()));
-        Put32(out, 0);
-        Put32(out, 14 + 40 + table);
-        Put32(out, 40);
-        Put32(out, static_cast<std::uint32_t>(width));
-        Put32(out, static_cast<std::uint32_t>(height));
-        Put16(out, 1);
-        Put16(out, static_cast<std::uint32_t>(bitCount));
-        Put32(out, 0);
-        Put32(out, zeroSizes ? 0 : static_cast<std::uint32_t>(bits.size()));
-        Put32(out, 2835);
-        Put32(out, 2835);
-        Put32(out, zeroSizes ? 0 : static_cast<std::uint32_t>(palette.size()));
-        Put32(out, 0);
-        for (std::uint32_t c : palette)
-            Put32(out, c);
+        const auto size = static_cast<std::uint32_t>(bits.size());
+        std::vector<std::uint8_t> out = Headers(width, height, bitCount, 0, size, zeroSizes ? 0 : size, palette,
+                                                zeroSizes ? 0 : static_cast<std::uint32_t>(palette.size()));
         out.insert(out.end(), bits.begin(), bits.end());
         return out;
     }
@@ -75,24 +87,9 @@ struct Bmp {
 inline std::vector<std::uint8_t> RleFile(int width, int height, int bitCount, const std::vector<std::uint32_t>& palette,
                                          const std::vector<std::uint8_t>& runs)
 {
-    const std::uint32_t table = static_cast<std::uint32_t>(palette.size() * 4);
-    std::vector<std::uint8_t> out = {'B', 'M'};
-    Put32(out, static_cast<std::uint32_t>(14 + 40 + table + runs.size()));
-    Put32(out, 0);
-    Put32(out, 14 + 40 + table);
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(width));
-    Put32(out, static_cast<std::uint32_t>(height));
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint32_t>(bitCount));
-    Put32(out, bitCount == 8 ? 1 : 2);
-    Put32(out, static_cast<std::uint32_t>(runs.size()));
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, static_cast<std::uint32_t>(palette.size()));
-    Put32(out, 0);
-    for (std::uint32_t c : palette)
-        Put32(out, c);
+    const auto size = static_cast<std::uint32_t>(runs.size());
+    std::vector<std::uint8_t> out = Headers(width, height, bitCount, bitCount == 8 ? 1 : 2, size, size, palette,
+                                            static_cast<std::uint32_t>(palette.size()));
     out.insert(out.end(), runs.begin(), runs.end());
     return out;
 }
