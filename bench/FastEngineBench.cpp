@@ -166,23 +166,7 @@ void FastMultiObject(benchmark::State& state, int side)
     FastEngine& engine = SharedEngine();
     constexpr int kObjects = 20;
     std::mt19937 rng(11);
-    std::vector<std::vector<Byte>> objects(kObjects, std::vector<Byte>(side * side));
-    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
-    st.m_bFrameLoaded = 1;
-    for (int i = 0; i < kFrameSide; ++i)
-        for (int j = 0; j < kFrameSide; ++j)
-            st.m_frame[i][j] = 0;
-    for (auto& obj : objects) {
-        for (Byte& b : obj)
-            b = rng() & 1;
-        for (int p = 0; p < 5; ++p) {
-            const int top = 40 * static_cast<int>(rng() % 24);
-            const int left = 40 * static_cast<int>(rng() % 24);
-            for (int r = 0; r < side; ++r)
-                for (int k = 0; k < side; ++k)
-                    st.m_frame[top + r][left + k] = obj[r * side + k];
-        }
-    }
+    const std::vector<std::vector<Byte>> objects = bench::PlantObjectsOnAGrid(st, kObjects, side, rng);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("morvek2-bench-" + std::to_string(rng()) + "-" +
                                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));

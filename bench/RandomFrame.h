@@ -1,5 +1,6 @@
 #pragma once
 #include <random>
+#include <vector>
 
 #include "morvek2/engine/ProcessorState.h"
 
@@ -31,6 +32,31 @@ inline void LoadRandom(morvek2::ProcessorState& st, int side, unsigned seed)
             for (int k = 0; k < side; ++k)
                 st.m_frame[top + r][left + k] = st.m_object[r][k];
     }
+}
+
+// `count` random side x side objects, each drawn five times on a 40-element
+// grid of an empty frame, as a catalogue's objects are searched for.
+inline std::vector<std::vector<morvek2::Byte>> PlantObjectsOnAGrid(morvek2::ProcessorState& st, int count, int side,
+                                                                   std::mt19937& rng)
+{
+    std::vector<std::vector<morvek2::Byte>> objects(count, std::vector<morvek2::Byte>(side * side));
+    st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
+    st.m_bFrameLoaded = 1;
+    for (int i = 0; i < kFrameSide; ++i)
+        for (int j = 0; j < kFrameSide; ++j)
+            st.m_frame[i][j] = 0;
+    for (auto& obj : objects) {
+        for (morvek2::Byte& b : obj)
+            b = rng() & 1;
+        for (int p = 0; p < 5; ++p) {
+            const int top = 40 * static_cast<int>(rng() % 24);
+            const int left = 40 * static_cast<int>(rng() % 24);
+            for (int r = 0; r < side; ++r)
+                for (int k = 0; k < side; ++k)
+                    st.m_frame[top + r][left + k] = obj[r * side + k];
+        }
+    }
+    return objects;
 }
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PlainMatcher.h"
+#include "RandomFrame.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/fastengine/MultiObject.h"
@@ -28,7 +29,7 @@ NullHost g_host;
 struct Bench {
     std::unique_ptr<ProcessorState> st = ProcessorState::Create();
     FastEngine engine{*st};
-    bench::PlainMatcher plain;
+    morvek2::bench::PlainMatcher plain;
     std::vector<Localization> marks = std::vector<Localization>(kSide * kSide);
 };
 
@@ -117,23 +118,7 @@ MultiScene LoadMulti(ProcessorState& st)
 {
     constexpr int side = 20;
     std::mt19937 rng(11);
-    MultiScene scene{std::vector<std::vector<Byte>>(kMultiObjects, std::vector<Byte>(side * side))};
-    st.m_nFrameRows = st.m_nFrameCols = kSide;
-    st.m_bFrameLoaded = 1;
-    for (int i = 0; i < kSide; ++i)
-        for (int j = 0; j < kSide; ++j)
-            st.m_frame[i][j] = 0;
-    for (auto& obj : scene.objects) {
-        for (Byte& v : obj)
-            v = rng() & 1;
-        for (int p = 0; p < 5; ++p) {
-            const int top = 40 * static_cast<int>(rng() % 24);
-            const int left = 40 * static_cast<int>(rng() % 24);
-            for (int r = 0; r < side; ++r)
-                for (int k = 0; k < side; ++k)
-                    st.m_frame[top + r][left + k] = obj[r * side + k];
-        }
-    }
+    MultiScene scene{::bench::PlantObjectsOnAGrid(st, kMultiObjects, side, rng)};
     return scene;
 }
 
