@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -16,11 +17,47 @@ public:
         State state;
         std::string explanation;
     };
+    // Where a part of the algorithm begins: level 0 is a phase, level 1 a pass
+    // within it. Marks are kept in the order of their first steps.
+    struct Mark {
+        int firstStep;
+        std::string label;
+        int level;
+    };
 
-    void Clear() { m_steps.clear(); }
+    void Clear()
+    {
+        m_steps.clear();
+        m_marks.clear();
+        m_events.clear();
+    }
     void Add(State state, std::string explanation)
     {
         m_steps.push_back(Step{std::move(state), std::move(explanation)});
+    }
+    // The next step added starts this phase or pass.
+    void Begin(std::string label, int level = 0) { m_marks.push_back(Mark{Count(), std::move(label), level}); }
+    // The last step added is an event worth a jump (a row drops out, an occurrence).
+    void MarkEvent()
+    {
+        if (!Empty() && (m_events.empty() || m_events.back() != Count() - 1))
+            m_events.push_back(Count() - 1);
+    }
+    const std::vector<Mark>& Marks() const { return m_marks; }
+    const std::vector<int>& Events() const { return m_events; }
+    // The innermost mark whose part holds this step, or null before the first.
+    const Mark* MarkAt(int index, int maxLevel = 1) const
+    {
+        const Mark* found = nullptr;
+        for (const Mark& m : m_marks) {
+            if (m.firstStep > index)
+                break;
+            if (m.level > maxLevel)
+                continue;
+            if (found == nullptr || m.firstStep > found->firstStep || m.level >= found->level)
+                found = &m;
+        }
+        return found;
     }
 
     int Count() const { return static_cast<int>(m_steps.size()); }
@@ -33,6 +70,8 @@ public:
 
 private:
     std::vector<Step> m_steps;
+    std::vector<Mark> m_marks;
+    std::vector<int> m_events;
 };
 
 }  // namespace ludra
