@@ -18,11 +18,8 @@
 #include "morvek2/fastengine/MultiObject.h"
 #include "morvek2/io/MatrixFiles.h"
 
+namespace morvek2::bench {
 namespace {
-
-using namespace morvek2;
-
-using bench::kFrameSide;
 
 NullHost g_host;
 
@@ -37,8 +34,6 @@ FastEngine& SharedEngine()
     static FastEngine engine(Shared());
     return engine;
 }
-
-using bench::LoadRandom;
 
 // An all-zero frame and an object of few ones, everything compared. With
 // distinct, every object row but the last has its own don't-care element, so
@@ -166,7 +161,7 @@ void FastMultiObject(benchmark::State& state, int side)
     FastEngine& engine = SharedEngine();
     constexpr int kObjects = 20;
     std::mt19937 rng(11);
-    const std::vector<std::vector<Byte>> objects = bench::PlantObjectsOnAGrid(st, kObjects, side, rng);
+    const std::vector<std::vector<Byte>> objects = PlantObjectsOnAGrid(st, kObjects, side, rng);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("morvek2-bench-" + std::to_string(rng()) + "-" +
                                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -213,3 +208,4 @@ const bool g_registered = [] {
 }();
 
 }  // namespace
+}  // namespace morvek2::bench

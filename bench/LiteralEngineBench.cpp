@@ -8,9 +8,8 @@
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 
+namespace morvek2::bench {
 namespace {
-
-using namespace morvek2;
 
 constexpr int kSides[] = {2, 20, 128};
 
@@ -145,3 +144,4 @@ BENCHMARK(BM_RunSequential)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
+}  // namespace morvek2::bench

@@ -10,9 +10,8 @@
 
 #include "morvek2/io/MatrixText.h"
 
+namespace morvek2::bench {
 namespace {
-
-using namespace morvek2;
 
 // Random digits, one line per row; spaced like "0 1 0" with CR LF when asked.
 std::string FrameText(int side, bool spaced)
@@ -68,3 +67,4 @@ void BM_ParseMatrixText(benchmark::State& state)
 BENCHMARK(BM_ParseMatrixText)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace morvek2::bench

@@ -9,9 +9,8 @@
 #include "morvek2/engine/StepRun.h"
 #include "morvek2/processor/Processor.h"
 
+namespace morvek2::bench {
 namespace {
-
-using namespace morvek2;
 
 NullHost g_hostForRuns;
 NullStepHost g_stepHost;
@@ -31,7 +30,7 @@ int CountMarks(const ProcessorState& st)
 void ShowResult(benchmark::State& state, int side, StateArrays arrays)
 {
     auto processor = std::make_unique<Processor>(g_stepHost);
-    bench::LoadRandom(processor->Change(), side, 7);
+    LoadRandom(processor->Change(), side, 7);
     int marks = 0;
     for (auto _ : state) {
         processor->InitMedia(g_hostForRuns);
@@ -51,3 +50,4 @@ const bool g_registered = [] {
 }();
 
 }  // namespace
+}  // namespace morvek2::bench

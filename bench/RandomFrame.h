@@ -4,14 +4,14 @@
 
 #include "morvek2/engine/ProcessorState.h"
 
-namespace bench {
+namespace morvek2::bench {
 
 inline constexpr int kFrameSide = 1000;
 
 // A random 1000 x 1000 frame with a random side x side object planted five
 // times and a mask with about a quarter of don't-care elements; the same seed
 // gives the same data.
-inline void LoadRandom(morvek2::ProcessorState& st, int side, unsigned seed)
+inline void LoadRandom(ProcessorState& st, int side, unsigned seed)
 {
     std::mt19937 rng(seed);
     st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
@@ -36,17 +36,16 @@ inline void LoadRandom(morvek2::ProcessorState& st, int side, unsigned seed)
 
 // `count` random side x side objects, each drawn five times on a 40-element
 // grid of an empty frame, as a catalogue's objects are searched for.
-inline std::vector<std::vector<morvek2::Byte>> PlantObjectsOnAGrid(morvek2::ProcessorState& st, int count, int side,
-                                                                   std::mt19937& rng)
+inline std::vector<std::vector<Byte>> PlantObjectsOnAGrid(ProcessorState& st, int count, int side, std::mt19937& rng)
 {
-    std::vector<std::vector<morvek2::Byte>> objects(count, std::vector<morvek2::Byte>(side * side));
+    std::vector<std::vector<Byte>> objects(count, std::vector<Byte>(side * side));
     st.m_nFrameRows = st.m_nFrameCols = kFrameSide;
     st.m_bFrameLoaded = 1;
     for (int i = 0; i < kFrameSide; ++i)
         for (int j = 0; j < kFrameSide; ++j)
             st.m_frame[i][j] = 0;
     for (auto& obj : objects) {
-        for (morvek2::Byte& b : obj)
+        for (Byte& b : obj)
             b = rng() & 1;
         for (int p = 0; p < 5; ++p) {
             const int top = 40 * static_cast<int>(rng() % 24);
@@ -59,4 +58,4 @@ inline std::vector<std::vector<morvek2::Byte>> PlantObjectsOnAGrid(morvek2::Proc
     return objects;
 }
 
-}  // namespace bench
+}  // namespace morvek2::bench

@@ -17,9 +17,8 @@
 #include "morvek2/fastengine/FastEngine.h"
 #include "morvek2/fastengine/MultiObject.h"
 
+namespace morvek2::bench {
 namespace {
-
-using namespace morvek2;
 
 constexpr int kSide = 1000;
 constexpr int kMultiObjects = 20;
@@ -29,7 +28,7 @@ NullHost g_host;
 struct Bench {
     std::unique_ptr<ProcessorState> st = ProcessorState::Create();
     FastEngine engine{*st};
-    morvek2::bench::PlainMatcher plain;
+    PlainMatcher plain;
     std::vector<Localization> marks = std::vector<Localization>(kSide * kSide);
 };
 
@@ -118,7 +117,7 @@ MultiScene LoadMulti(ProcessorState& st)
 {
     constexpr int side = 20;
     std::mt19937 rng(11);
-    MultiScene scene{::bench::PlantObjectsOnAGrid(st, kMultiObjects, side, rng)};
+    MultiScene scene{PlantObjectsOnAGrid(st, kMultiObjects, side, rng)};
     return scene;
 }
 
@@ -180,3 +179,4 @@ const bool g_registered = [] {
 }();
 
 }  // namespace
+}  // namespace morvek2::bench
