@@ -1,21 +1,5 @@
-# Cross-builds the modules without Qt for 64-bit Windows with Debian's mingw-w64 (the
-# posix thread variant: the win32 one has no std::mutex). Tests run under wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Cross-builds the modules without Qt for 64-bit Windows with Debian's mingw-w64; tests
+# run under wine.
+include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64-shared.cmake")
 # One self-contained .exe each: no mingw runtime DLLs to find at run time.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-find_program(LABS_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
-if(NOT LABS_WINE)
-  find_program(LABS_WINE NAMES wine64 wine)
-endif()
-if(LABS_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR "${LABS_WINE}")
-endif()

@@ -1,0 +1,20 @@
+# 64-bit Windows with Debian's mingw-w64, posix thread variant (the win32 one has no
+# std::mutex), the runtime as DLLs: what Qt for Windows and the programs built against it
+# use, so that one libstdc++ serves both. Programs run under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+find_program(LABS_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(NOT LABS_WINE)
+  find_program(LABS_WINE NAMES wine64 wine)
+endif()
+if(LABS_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${LABS_WINE}")
+endif()
