@@ -62,19 +62,21 @@ bool CMorvekApp::InitInstance(const QStringList& arguments)
     m_frame->Commands().AddTarget(this);
     platform::SetModalParent(m_frame.get());
 
-    // The standard command line: a file named there is opened as the document and
-    // loaded as the frame.
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1Char('-')))
-            continue;  // a switch, none of which the program acts on
-        if (!m_doc->OpenAsFrame(argument))
-            return false;
-        break;
-    }
-
     m_frame->showMaximized();
     m_frame->Commands().UpdateAll();
     m_frame->UpdatePanes();
+
+    // The standard command line: a file named there is opened as the document and
+    // loaded as the frame. One that cannot be gives its message over the window,
+    // which stays: the student can choose another from it.
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;  // a switch, none of which the program acts on
+        m_doc->OpenAsFrame(argument);
+        m_frame->Commands().UpdateAll();
+        m_frame->UpdatePanes();
+        break;
+    }
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "MorvekDoc.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "FileFolders.h"
@@ -96,8 +95,9 @@ bool CMorvekDoc::OpenAsFrame(const QString& path)
 
 bool CMorvekDoc::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The document reads nothing, so it only asks whether the name is there: opening
+    // it would wait for ever on a FIFO. What it names is the frame reader's to judge.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         platform::Modal::MessageBox(QStringLiteral("Не удается открыть документ %1.").arg(path), {},
                                     platform::MsgIcon::Exclamation);
         return false;

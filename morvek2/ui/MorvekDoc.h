@@ -20,7 +20,7 @@ public:
     void OnLoadMask();
     void OnFileOpen();
 
-    // Opening a file as the document: true when it can be opened; nothing is read.
+    // Opening a file as the document: true when the name exists; nothing is opened or read.
     bool OnOpenDocument(const QString& path);
     // The document step, then the frame reader on the same file while loading a frame
     // is allowed. False when the document step failed.

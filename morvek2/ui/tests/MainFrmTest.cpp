@@ -306,11 +306,11 @@ TEST(MainFrame, CtrlOLoadsTheChosenFileAsTheFrame)
     f.Exec(ID_STOP);
 }
 
-TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
+TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrGivesItsMessageOverTheWindow)
 {
     const struct {
         QString argument;
-        bool started;
+        bool loaded;
     } cases[] = {
         {ExampleFile("cross.obj"), true},
         {QStringLiteral(LABS_SOURCE_DIR "/examples/no-such-file.bit"), false},
@@ -318,16 +318,16 @@ TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrEndsTheStart)
     for (const auto& c : cases) {
         ScriptedModal modal;
         CMorvekApp app;
-        EXPECT_EQ(app.InitInstance({c.argument}), c.started) << c.argument.toStdString();
-        EXPECT_EQ(modal.MessageBoxes().size(), c.started ? 0u : 1u);
-        if (c.started) {
-            // Opened as the document and loaded as the frame; the object stays empty.
-            EXPECT_EQ(app.View()->Processor().Controls().m_nObjRows, 0);
-            EXPECT_EQ(app.View()->Processor().Controls().m_bFrameLoaded, 1);
-            EXPECT_TRUE(app.MainFrame()->isVisible());
-        } else {
-            EXPECT_FALSE(app.MainFrame()->isVisible());
-        }
+        EXPECT_TRUE(app.InitInstance({c.argument})) << c.argument.toStdString();
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(g_strFrameStatus != kFrameStatusInitial, c.loaded);
+        // Opened as the document and loaded as the frame; the object stays empty.
+        EXPECT_EQ(app.View()->Processor().Controls().m_nObjRows, 0);
+        if (c.loaded)
+            EXPECT_TRUE(modal.MessageTexts().isEmpty());
+        else
+            EXPECT_EQ(modal.MessageTexts(),
+                      QStringList{QStringLiteral("Не удается открыть документ %1.").arg(c.argument)});
     }
 }
 

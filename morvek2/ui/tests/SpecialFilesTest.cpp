@@ -75,6 +75,41 @@ TEST_F(SpecialFilesTest, TheThreeOpenCommandsRefuseWithTheirMessageAndChangeNoth
     }
 }
 
+// Ctrl+O and the command line name such a path: the document step waits for
+// nothing, the frame reader gives its message, the window stays and keeps what
+// it had.
+TEST_F(SpecialFilesTest, OpeningAsTheDocumentRefusesWithTheFrameReadersMessage)
+{
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        const QString path = QString::fromStdString(f.path.string());
+        {
+            test::MorvekAppFixture app;
+            ASSERT_TRUE(app.started);
+            app.LoadCross();
+            const auto before = Copy(app.Observed());
+            const std::string statuses = g_strFrameStatus + g_strObjectStatus + g_strMaskStatus;
+            const qsizetype messages = app.modal.MessageTexts().size();
+            app.modal.AnswerOpenFile(path);
+            const auto start = Clock::now();
+            EXPECT_TRUE(app.Exec(platform::ID_FILE_OPEN));
+            EXPECT_LT(Clock::now() - start, test::kRefusalTime);
+            EXPECT_EQ(app.modal.MessageTexts().mid(messages), QStringList{QString::fromUtf8(kFrameNotFoundMessage)});
+            EXPECT_EQ(FirstDifference(*before, app.Observed()), std::nullopt);
+            EXPECT_EQ(g_strFrameStatus + g_strObjectStatus + g_strMaskStatus, statuses);
+            EXPECT_TRUE(app.Frame().isVisible());
+        }
+        platform::ScriptedModal modal;
+        CMorvekApp app;
+        const auto start = Clock::now();
+        EXPECT_TRUE(app.InitInstance({path}));
+        EXPECT_LT(Clock::now() - start, test::kRefusalTime);
+        EXPECT_EQ(modal.MessageTexts(), QStringList{QString::fromUtf8(kFrameNotFoundMessage)});
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(g_strFrameStatus, kFrameStatusInitial);
+    }
+}
+
 // The organizer's size text and preview of a known entry naming such a path,
 // for both kinds of catalogue.
 TEST_F(SpecialFilesTest, TheOrganizerShowsTheReadersMessageForSizeAndPreview)
