@@ -1,5 +1,3 @@
-#include "ReplaceFile.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace morvek2 {
+#include "ReplaceFile.h"
+
+namespace morvek2::replace {
 
 namespace {
 
@@ -36,27 +36,51 @@ mode_t NewFileMode(const std::filesystem::path& path)
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view text)
+bool WriteBeside(const std::filesystem::path& target, std::string_view text, std::filesystem::path& written)
 {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error))
-        return false;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
     std::string name(1, '.');
-    name += path.filename().string();
+    name += target.filename().string();
     name += ".XXXXXX";
     std::string temporary = (folder / name).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, NewFileMode(path)) == 0;
+    bool ok = ::fchmod(fd, NewFileMode(target)) == 0;
     ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temporary.c_str());
-    return ok;
+        return false;
+    }
+    written = temporary;
+    return true;
 }
 
-}  // namespace morvek2
+bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool WriteInPlace(const std::filesystem::path& target, std::string_view text)
+{
+    // O_NOFOLLOW and no O_CREAT: only the regular file that was judged is written.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+unsigned long LinkCount(const std::filesystem::path& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return static_cast<unsigned long>(info.st_nlink);
+}
+
+}  // namespace morvek2::replace

@@ -1,5 +1,3 @@
-#include "ReplaceFile.h"
-
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -9,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
-namespace morvek2 {
+#include "ReplaceFile.h"
+
+namespace morvek2::replace {
 
 namespace {
 
@@ -43,22 +43,48 @@ HANDLE CreateTemporary(const std::filesystem::path& folder, const std::filesyste
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view text)
+bool WriteBeside(const std::filesystem::path& target, std::string_view text, std::filesystem::path& written)
 {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error))
-        return false;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::wstring temporary;
-    const HANDLE file = CreateTemporary(folder, path, temporary);
+    const HANDLE file = CreateTemporary(folder, target, temporary);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     bool ok = WriteAll(file, text) && ::FlushFileBuffers(file);
     ok = ::CloseHandle(file) && ok;
-    ok = ok && ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
+    if (!ok) {
         ::DeleteFileW(temporary.c_str());
-    return ok;
+        return false;
+    }
+    written = temporary;
+    return true;
 }
 
-}  // namespace morvek2
+bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool WriteInPlace(const std::filesystem::path& target, std::string_view text)
+{
+    const HANDLE file =
+        ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = WriteAll(file, text) && ::FlushFileBuffers(file);
+    return ::CloseHandle(file) && ok;
+}
+
+unsigned long LinkCount(const std::filesystem::path& target)
+{
+    const HANDLE file = ::CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+    ::CloseHandle(file);
+    return known ? info.nNumberOfLinks : 0;
+}
+
+}  // namespace morvek2::replace

@@ -283,6 +283,97 @@ TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
 }
 #endif
 
+#ifndef _WIN32
+// A list named through a symbolic link (relative, or a chain of two) or as one
+// of several hard links: the save reaches the file every name shows, and each
+// name stays what it was. No copy or new file is left behind.
+TEST_F(ListFilesTest, ASaveWritesThroughLinksAndKeepsThem)
+{
+    const std::vector<KnownObject> old = {{"old.obj", "/srv/old"}};
+    const std::vector<KnownObject> saved = {{"a.obj", "/srv/new"}, {"b.obj", "/srv/new"}};
+    const fs::path lists = dir / "lists";
+    const fs::path real = lists / "real.lst";
+    const struct {
+        const char* what;
+        fs::path saveAs;
+    } cases[] = {
+        {"a relative symbolic link", dir / "work" / "link.lst"},
+        {"a chain of two links", dir / "work" / "chain.lst"},
+        {"a second hard link", dir / "work" / "hard.lst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lists);
+        for (const auto& other : cases)
+            fs::remove(other.saveAs);
+        fs::create_directories(lists);
+        ASSERT_TRUE(WriteListFile(real, old));
+        fs::create_symlink("../lists/real.lst", dir / "work" / "link.lst");
+        fs::create_symlink(dir / "work" / "link.lst", dir / "work" / "chain.lst");
+        fs::create_hard_link(real, dir / "work" / "hard.lst");
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+        ASSERT_TRUE(WriteListFile(c.saveAs, saved));
+        for (const fs::path& name : {real, c.saveAs, dir / "work" / "hard.lst", dir / "work" / "link.lst"}) {
+            std::vector<KnownObject> read;
+            ASSERT_TRUE(ReadListFile(name, read)) << name;
+            EXPECT_EQ(read, saved) << name;
+        }
+        EXPECT_TRUE(fs::is_symlink(dir / "work" / "link.lst"));
+        EXPECT_TRUE(fs::is_symlink(dir / "work" / "chain.lst"));
+        EXPECT_EQ(fs::hard_link_count(real), 2u);
+        EXPECT_EQ(fs::status(real).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        EXPECT_EQ(std::distance(fs::directory_iterator(lists), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 3);
+    }
+}
+
+// A file of two names written in place fails half way (a file size limit, as a
+// full disk): both names show the old list again and no copy stays behind. A
+// link to what is no regular file is refused, and nothing is put in its place.
+TEST_F(ListFilesTest, AFailedWriteInPlaceAndALinkToNoFileLeaveEverythingAsItWas)
+{
+    std::vector<KnownObject> entries;
+    for (int i = 0; i < 220; ++i)
+        entries.push_back({"object" + std::to_string(i) + ".obj", "/srv/a/long/folder/of/objects"});
+    const fs::path list = dir / "work" / "list.lst";
+    ASSERT_TRUE(WriteListFile(list, std::vector<KnownObject>(entries.begin(), entries.begin() + 20)));
+    fs::create_hard_link(list, dir / "second.lst");
+    const std::string before = ReadBytes(list);
+
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(before.size() + 100);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteListFile(list, entries);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(list), before);
+    EXPECT_EQ(ReadBytes(dir / "second.lst"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 1);
+
+    const morvek2::test::SpecialFiles special;
+    for (const auto& f : special.All()) {
+        SCOPED_TRACE(f.what);
+        const fs::path link = dir / "work" / "special.lst";
+        fs::remove(link);
+        fs::create_symlink(f.path, link);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(WriteListFile(link, entries));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, morvek2::test::kRefusalTime);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), f.path);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(special.Dir()), fs::directory_iterator()), 3);
+}
+#endif
+
 TEST_F(ListFilesTest, RefusesAtOnceWhatIsNotARegularFile)
 {
     const morvek2::test::SpecialFiles special;
