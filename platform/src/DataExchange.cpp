@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Modal.h"
+#include "platform/QtTranslations.h"
 #include <QAbstractButton>
 #include <QDebug>
 #include <QLineEdit>
@@ -9,16 +10,31 @@
 
 namespace platform {
 
-QString IntegerMessage() { return QStringLiteral("Please enter an integer."); }
+namespace {
+
+// The framework's refusals speak the language Qt's own texts were given.
+bool Russian() { return FrameworkLanguage() == QLatin1String("ru"); }
+
+}  // namespace
+
+QString IntegerMessage()
+{
+    return Russian() ? QStringLiteral("Введите целое число.") : QStringLiteral("Please enter an integer.");
+}
 
 QString IntegerRangeMessage(int minValue, int maxValue)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(minValue).arg(maxValue);
+    return (Russian() ? QStringLiteral("Введите целое число от %1 до %2.")
+                      : QStringLiteral("Please enter an integer between %1 and %2."))
+        .arg(minValue)
+        .arg(maxValue);
 }
 
 QString MaxCharsMessage(int maxChars)
 {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(maxChars);
+    return (Russian() ? QStringLiteral("Введите не более %1 символов.")
+                      : QStringLiteral("Please enter no more than %1 characters."))
+        .arg(maxChars);
 }
 
 bool ParseInt(const QString& text, int& value)

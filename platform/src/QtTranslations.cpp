@@ -20,7 +20,17 @@ QString LocaleName(const QString& locale)
     return locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
 }
 
+QString& ChosenLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 }  // namespace
+
+QString FrameworkLanguage() { return ChosenLanguage(); }
+
+void SetFrameworkLanguage(const QString& language) { ChosenLanguage() = language; }
 
 QString QtTextLanguage(const QString& lcAll, const QString& lcMessages, const QString& lang,
                        const std::function<bool(const QString& language)>& qtHas)
@@ -44,6 +54,7 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
     const QString language = QtTextLanguage(
         qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
         [](const QString& candidate) { return QFileInfo::exists(TranslationFile(candidate)); });
+    SetFrameworkLanguage(language);
     if (language == QLatin1String("en"))
         return nullptr;
     auto* translator = new QTranslator(&app);

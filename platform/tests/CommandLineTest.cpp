@@ -1,4 +1,5 @@
 #include "platform/CommandLine.h"
+#include "platform/DataExchange.h"
 #include "platform/QtTranslations.h"
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -109,11 +110,15 @@ TEST(QtTranslations, QtsStandardButtonsSpeakRussian)
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
         EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
     }
+    // The field exchange's refusals follow the language chosen for Qt.
+    EXPECT_EQ(IntegerRangeMessage(1, 32), QStringLiteral("Введите целое число от 1 до 32."));
+    EXPECT_EQ(MaxCharsMessage(25), QStringLiteral("Введите не более 25 символов."));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 
     qputenv("LANG", "en_US.UTF-8");
     EXPECT_EQ(InstallQtTranslations(*qApp), nullptr);
+    EXPECT_EQ(IntegerRangeMessage(1, 32), QStringLiteral("Please enter an integer between 1 and 32."));
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     for (int i = 0; i < 3; ++i)
         if (saved[i].isNull())

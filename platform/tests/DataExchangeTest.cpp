@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
+#include "platform/QtTranslations.h"
 #include "platform/ScriptedModal.h"
 #include <QApplication>
 #include <QAbstractButton>
@@ -91,18 +92,30 @@ TEST(DataExchange, LoadsTheVariablesIntoTheControls)
 
 TEST(DataExchange, RefusalsKeepTheDialogOpenAndFocusTheField)
 {
+    // The framework speaks the language the programs gave Qt: Russian, or English
+    // for any other.
     const struct {
+        const char* language;
         const char* size;
         const char* name;
         const char* message;
         int field;
     } cases[] = {
-        {"33", "ab", "Please enter an integer between 1 and 32.", kSize},
-        {"0", "ab", "Please enter an integer between 1 and 32.", kSize},
-        {"x", "ab", "Please enter an integer.", kSize},
-        {"5", "abcdef", "Please enter no more than 5 characters.", kName},
+        {"en", "33", "ab", "Please enter an integer between 1 and 32.", kSize},
+        {"en", "0", "ab", "Please enter an integer between 1 and 32.", kSize},
+        {"en", "x", "ab", "Please enter an integer.", kSize},
+        {"en", "5", "abcdef", "Please enter no more than 5 characters.", kName},
+        {"de", "5", "abcdef", "Please enter no more than 5 characters.", kName},
+        {"ru", "33", "ab", "Введите целое число от 1 до 32.", kSize},
+        {"ru", "x", "ab", "Введите целое число.", kSize},
+        {"ru", "5", "abcdef", "Введите не более 5 символов.", kName},
     };
+    struct LanguageBack {
+        QString was = FrameworkLanguage();
+        ~LanguageBack() { SetFrameworkLanguage(was); }
+    } back;
     for (const auto& c : cases) {
+        SetFrameworkLanguage(QString::fromUtf8(c.language));
         ScriptedModal modal;
         SizeDialog dlg;
         dlg.m_nSize = 9;

@@ -36,7 +36,7 @@ private:
     QWidget* m_lastControl = nullptr;
 };
 
-// The framework's texts.
+// The framework's texts, in Russian or English as FrameworkLanguage() says.
 QString IntegerMessage();  // "Please enter an integer."
 QString IntegerRangeMessage(int minValue, int maxValue);
 QString MaxCharsMessage(int maxChars);

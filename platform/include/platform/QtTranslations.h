@@ -19,6 +19,13 @@ QString QtTextLanguage(const QString& lcAll, const QString& lcMessages, const QS
 
 // Loads qtbase_<language> from Qt's translations folder into the application (which
 // owns the translator). Null when none was loaded: English, or the file is missing.
+// Also makes that language the framework's (see FrameworkLanguage), loaded or not.
 QTranslator* InstallQtTranslations(QCoreApplication& app);
+
+// The language the framework's own texts (the field exchange's refusals) speak:
+// "ru" gives them in Russian, anything else in English. "en" until
+// InstallQtTranslations or SetFrameworkLanguage chooses.
+QString FrameworkLanguage();
+void SetFrameworkLanguage(const QString& language);
 
 }  // namespace platform
