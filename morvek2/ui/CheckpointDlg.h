@@ -17,6 +17,7 @@ protected:
 
 private:
     void CheckAll(bool checked);
+    void WidenTextsBelowTheButtons();
 
     unsigned m_nMask;
 };

@@ -74,10 +74,15 @@ QString CMorvekView::StepStatus() const
     const std::optional<StepPause> at = m_processor.Stepping().PausedAt();
     if (!at)
         return {};
+    // u and s are counted from 1 here, as the checkpoint dialog's step texts count them
+    // ("w=1; u=1", "s=1"); the run holds them from 0.
     const QString steps = at->lastStep > at->firstStep
-                              ? QStringLiteral("шагами %1 и %2").arg(at->firstStep).arg(at->lastStep)
-                              : QStringLiteral("шагом %1").arg(at->firstStep);
-    return QStringLiteral("Остановка перед %1, окно (u, s) = (%2, %3)").arg(steps).arg(at->u).arg(at->s);
+                              ? QStringLiteral("шагами %1 и %2 «%3» и «%4»")
+                                    .arg(at->firstStep)
+                                    .arg(at->lastStep)
+                                    .arg(StepText(at->firstStep), StepText(at->lastStep))
+                              : QStringLiteral("шагом %1 «%2»").arg(at->firstStep).arg(StepText(at->firstStep));
+    return QStringLiteral("Остановка перед %1, окно (u, s) = (%2, %3)").arg(steps).arg(at->u + 1).arg(at->s + 1);
 }
 
 bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& title)

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStatusBar>
 
 #include "CheckpointDlg.h"
@@ -70,6 +72,27 @@ TEST(SteppingUi, CheckpointDialogExchangesTheMask)
     }
 }
 
+// Every step text fits its box in the dialog's own font, so none is drawn smaller
+// than the others; only a text that needs it reaches past its box, and never beside
+// a button.
+TEST(SteppingUi, EveryStepTextFitsItsBoxInTheDialogsFont)
+{
+    CCheckpointDlg dlg(0);
+    dlg.InitDialog();
+    const QRect buttons = dlg.Item(IDOK)->geometry() | dlg.Item(IDCANCEL)->geometry();
+    int texts = 0;
+    for (const QLabel* text : dlg.findChildren<QLabel*>()) {
+        SCOPED_TRACE(text->text().toStdString());
+        ++texts;
+        EXPECT_EQ(text->font(), dlg.font());
+        const int flags = static_cast<int>(text->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
+        EXPECT_LE(QFontMetrics(dlg.font()).boundingRect(text->rect(), flags, text->text()).height(), text->height());
+        EXPECT_FALSE(text->geometry().intersects(buttons));
+        EXPECT_LE(text->geometry().right(), buttons.right());
+    }
+    EXPECT_EQ(texts, 15);
+}
+
 TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
 {
     MorvekAppFixture f;
@@ -81,14 +104,16 @@ TEST(SteppingUi, StepFourOnAFourByFourObjectPausesFourTimesThenFinishes)
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
     // Multi-object work never runs beside a worker, whatever its flags say.
     f.St().m_bEnableMultiRun = f.St().m_bEnableGenerate = 1;
-    // The status bar says where each pause stands: (u, s) walks the row and column pairs.
-    const QString where[] = {QStringLiteral("(0, 0)"), QStringLiteral("(0, 1)"), QStringLiteral("(1, 0)"),
-                             QStringLiteral("(1, 1)")};
+    // The status bar says where each pause stands: (u, s) walks the row and column pairs,
+    // counted from 1 as the step texts count them.
+    const QString where[] = {QStringLiteral("(1, 1)"), QStringLiteral("(1, 2)"), QStringLiteral("(2, 1)"),
+                             QStringLiteral("(2, 2)")};
     for (int pause = 1; pause <= 4; ++pause) {
         ASSERT_TRUE(WaitFor(run, StepRunState::Paused, pause)) << pause;
         f.Idle();
         EXPECT_EQ(f.Frame().statusBar()->currentMessage(),
-                  QStringLiteral("Остановка перед шагом 4, окно (u, s) = ") + where[pause - 1]);
+                  QStringLiteral("Остановка перед шагом 4 «По результатам опроса сформировать X'», окно (u, s) = ") +
+                      where[pause - 1]);
         // Paused: the run commands stay off, the stepping ones on.
         EXPECT_TRUE(f.Enabled(ID_NEXT_STEP));
         EXPECT_TRUE(f.Enabled(ID_STOP));
@@ -188,7 +213,8 @@ TEST(SteppingUi, StopWhilePausedAbandonsTheRun)
     ASSERT_TRUE(f.Exec(ID_STEP_MODE));
     ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
     f.Idle();
-    EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Остановка перед шагом 3, окно (u, s) = (0, 0)"));
+    EXPECT_EQ(f.Frame().statusBar()->currentMessage(),
+              QStringLiteral("Остановка перед шагом 3 «Опрос кадра на Asu», окно (u, s) = (1, 1)"));
     ASSERT_TRUE(f.Exec(ID_STOP));
     f.Idle();
     EXPECT_EQ(f.Frame().statusBar()->currentMessage(), QStringLiteral("Готово"));
@@ -214,7 +240,9 @@ TEST(SteppingUi, APauseOnAStepPairNamesBothSteps)
     ASSERT_TRUE(WaitFor(run, StepRunState::Paused, 1));
     f.Idle();
     EXPECT_EQ(f.Frame().statusBar()->currentMessage(),
-              QStringLiteral("Остановка перед шагами 8 и 9, окно (u, s) = (0, 1)"));
+              QStringLiteral("Остановка перед шагами 8 и 9 «По результатам опроса сформировать X'' и образовать "
+                             "(X' V X'')» и «Опросить (X' V X'') на признак строку Г. Переход на Шаг 4.», "
+                             "окно (u, s) = (1, 2)"));
     f.Exec(ID_STOP);
 }
 
