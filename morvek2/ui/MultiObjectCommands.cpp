@@ -173,6 +173,15 @@ void OnSourceTable(MorvekContext& ctx)
 
 void OnGenerateFrame(MorvekContext& ctx)
 {
+    // Points never confirmed are no placement: the source table is offered first,
+    // and a frame is generated only from a table the student has confirmed.
+    if (!ctx.catalogue.bPlacementsSet && CatalogueObjects(ctx.catalogue) > 0) {
+        OnSourceTable(ctx);
+        if (!ctx.catalogue.bPlacementsSet) {
+            ctx.host.ShowMessage(kNoPlacementsMessage);
+            return;
+        }
+    }
     WaitCursor wait(ctx.host);
     ctx.canvases.Clear(ctx.processor.Controls());
     ctx.host.RequestRepaint();

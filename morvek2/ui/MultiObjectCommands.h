@@ -22,8 +22,12 @@ struct OrganizerResult {
 void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result);
 // Command 32797 "Таблица с исходными координатами".
 void OnSourceTable(MorvekContext& ctx);
-// Command 32801 "Генерировать кадр".
+// Command 32801 "Генерировать кадр". Before a source table was ever confirmed it
+// opens the table first; cancelled again, it says why and generates nothing.
 void OnGenerateFrame(MorvekContext& ctx);
+inline constexpr const char* kNoPlacementsMessage =
+    "Кадр не сгенерирован: координаты объектов не заданы. Подтвердите таблицу с исходными координатами "
+    "кнопкой OK";
 // Command 32803 "Запуск алгоритма множественного распознавания".
 void OnMultiRun(MorvekContext& ctx);
 // The same with the clock it times the run by: seconds of the day.

@@ -416,6 +416,51 @@ TEST_F(MultiObjectCommandsTest, GenerationPlacesEachObjectAboveAndLeftOfItsPoint
     EXPECT_TRUE(f.host.messages.empty());
 }
 
+// Before a source table was ever confirmed, generation offers it first: placed and
+// confirmed, the frame shows the objects; cancelled, the program says why and the
+// frame stays as it was.
+TEST_F(MultiObjectCommandsTest, GenerationWithoutAConfirmedTableOpensTheTableFirst)
+{
+    const struct {
+        const char* name;
+        ScriptedModal::DialogAnswer answer;
+        bool generated;
+    } cases[] = {
+        {"cancelled", ScriptedModal::PressCancel(), false},
+        {"placed and confirmed",
+         [](QDialog& d) {
+             static_cast<platform::Dialog&>(d).PressButton(IDC_PLACE_AT_NODES);
+             static_cast<platform::Dialog&>(d).PressButton(platform::IDOK);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCatalogue(kTextObjects, {{"plus4.obj", {{0, 0}}}, {"diagonal4.obj", {{0, 0}}}});
+        f.catalogue.bPlacementsSet = false;  // as the organizer leaves it
+        f.state->m_nFrameRows = f.state->m_nFrameCols = 1000;
+        for (int i = 0; i < 1000; ++i)
+            std::fill_n(f.state->m_frame[i], 1000, Byte{0});
+        f.host.messages.clear();
+        int tables = 0;
+        modal.AnswerDialog([&](QDialog& d) {
+            tables += static_cast<platform::Dialog&>(d).TemplateId() == IDD_SOURCE_TABLE ? 1 : 0;
+            c.answer(d);
+        });
+        OnGenerateFrame(f.ctx);
+        EXPECT_TRUE(modal.AllAnswersUsed());
+        EXPECT_EQ(tables, 1);
+        EXPECT_EQ(f.catalogue.bPlacementsSet, c.generated);
+        EXPECT_EQ(FrameOnes().empty(), !c.generated);
+        EXPECT_EQ(f.host.messages,
+                  c.generated ? std::vector<std::string>{} : std::vector<std::string>{kNoPlacementsMessage});
+    }
+    // Confirmed once, generation asks no more.
+    OnGenerateFrame(f.ctx);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_FALSE(FrameOnes().empty());
+}
+
 TEST_F(MultiObjectCommandsTest, MultiRunFindsEachObjectWhereItWasPlacedWithEitherVariant)
 {
     struct Case {
