@@ -73,9 +73,10 @@ std::unique_ptr<CObjectPreviewWnd> CObjectPreviewWnd::Create(QWidget* owner, Pre
 {
     std::unique_ptr<CObjectPreviewWnd> wnd(new CObjectPreviewWnd(owner, side, scale));
     if (fileType == kTextObjects) {
-        const std::optional<MatrixSize> size = MeasureMatrixFile(path);
+        FileStatus status = FileStatus::Ok;
+        const std::optional<MatrixSize> size = MeasureMatrixFile(path, status);
         if (!size) {
-            host.ShowMessage(kMaskNotFoundMessage);
+            host.ShowMessage(TextObjectRefusal(status));
             return nullptr;
         }
         wnd->m_nWidth = size->cols;

@@ -111,6 +111,19 @@ QString QtFileFilter(const QString& filter)
 namespace {
 
 // Tells whether a mouse button is down on a widget, as the list sees it.
+// Everything of a host but its message boxes.
+class SilentHost final : public EngineHost {
+public:
+    explicit SilentHost(EngineHost& host) : m_host(host) {}
+    void ShowMessage(std::string_view) override {}
+    void RequestRepaint() override { m_host.RequestRepaint(); }
+    void BeginWaitCursor() override { m_host.BeginWaitCursor(); }
+    void EndWaitCursor() override { m_host.EndWaitCursor(); }
+
+private:
+    EngineHost& m_host;
+};
+
 class PressWatch final : public QObject {
 public:
     PressWatch(bool& pressed, QObject* parent) : QObject(parent), m_pressed(pressed) {}
@@ -131,7 +144,7 @@ private:
 }  // namespace
 
 COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
-    : platform::Dialog(OrganizerTemplate(), parent), m_host(host)
+    : platform::Dialog(OrganizerTemplate(), parent), m_host(host), m_silent(std::make_unique<SilentHost>(host))
 {
     OnClicked(IDC_TYPE_TEXT, [this] { OnTypeChosen(kTextObjects); });
     OnClicked(IDC_TYPE_BITMAP, [this] { OnTypeChosen(kBitmapObjects); });
@@ -150,8 +163,12 @@ COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
     connect(UsedList(), &QListWidget::itemSelectionChanged, this, [this] { OnUsedSelected(); });
     connect(KnownList(), &QListWidget::itemDoubleClicked, this, [this] {
         ShowPendingKnown();
-        if (m_used.size() < static_cast<size_t>(kMaxObjects))
+        if (m_used.size() < static_cast<size_t>(kMaxObjects)) {
+            // The file has just told why it cannot be read: one gesture, one message.
+            m_bRepeatSilently = platform::ControlText(*Item(IDC_KNOWN_SIZE)) == kNotRead;
             OnAddUsed();
+            m_bRepeatSilently = false;
+        }
     });
     m_knownDetails = new QTimer(this);
     m_knownDetails->setSingleShot(true);
@@ -168,6 +185,8 @@ COrganizerDlg::COrganizerDlg(EngineHost& host, QWidget* parent)
 }
 
 COrganizerDlg::~COrganizerDlg() = default;
+
+EngineHost& COrganizerDlg::Host() { return m_bRepeatSilently ? *m_silent : m_host; }
 
 QListWidget* COrganizerDlg::KnownList() const { return Item<QListWidget>(IDC_KNOWN_LIST); }
 QListWidget* COrganizerDlg::UsedList() const { return Item<QListWidget>(IDC_USED_LIST); }
@@ -321,14 +340,15 @@ QString COrganizerDlg::SizeText(const KnownObject& object)
 {
     const std::filesystem::path path = CataloguePath(object.strFolder, object.strFile);
     if (m_nFileType == kTextObjects) {
-        const std::optional<MatrixSize> size = MeasureMatrixFile(path);
+        FileStatus status = FileStatus::Ok;
+        const std::optional<MatrixSize> size = MeasureMatrixFile(path, status);
         if (!size) {
-            m_host.ShowMessage(kMaskNotFoundMessage);
+            Host().ShowMessage(TextObjectRefusal(status));
             return kNotRead;
         }
         return QStringLiteral("(%1 X %2)").arg(size->cols).arg(size->rows);
     }
-    const CDib dib(path, m_host, PictureKeep{1, 1});  // the size only; shows its own message
+    const CDib dib(path, Host(), PictureKeep{1, 1});  // the size only; shows its own message
     if (dib.IsEmpty())
         return kNotRead;
     return QStringLiteral("(%1 X %2)").arg(dib.Width()).arg(dib.Height());
@@ -378,6 +398,7 @@ void COrganizerDlg::OnNewKnown()
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Открыть");
     request.filter = QtFileFilter(m_nFileType == kTextObjects ? kTextFilter : kBitmapFilter);
+    request.initialName = m_nFileType == kTextObjects ? QStringLiteral("*.obj") : QStringLiteral("*.bmp");
     const FileKind kind = m_nFileType == kTextObjects ? FileKind::TextObjects : FileKind::BitmapObjects;
     request.folder = StartFolder(kind);
     const std::optional<platform::OpenFilesAnswer> answer = platform::Modal::OpenFiles(request);
@@ -539,7 +560,7 @@ void COrganizerDlg::OpenPreview(PreviewSide side)
             known ? CataloguePath(m_known[at].strFolder, m_known[at].strFile) : CataloguePath(m_used[at]);
         // A scale typed out of range is refused on OK; the window keeps to it meanwhile.
         const int scale = std::clamp(known ? m_nKnownScale : m_nUsedScale, 1, kMaxScale);
-        PreviewSlot(side) = CObjectPreviewWnd::Create(this, side, path, scale, m_nFileType, m_host);
+        PreviewSlot(side) = CObjectPreviewWnd::Create(this, side, path, scale, m_nFileType, Host());
     }
     if (!PreviewSlot(side))
         Item<QCheckBox>(known ? IDC_KNOWN_PREVIEW : IDC_USED_PREVIEW)->setChecked(false);

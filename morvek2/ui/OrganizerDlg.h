@@ -95,7 +95,13 @@ private:
     QListWidget* KnownList() const;
     QListWidget* UsedList() const;
 
+    // The host the size texts and previews tell their messages to: silent while a
+    // double click adds an entry whose file has just said it cannot be read.
+    EngineHost& Host();
+
     EngineHost& m_host;
+    std::unique_ptr<EngineHost> m_silent;  // m_host without its messages
+    bool m_bRepeatSilently = false;
     std::vector<KnownObject> m_known;
     std::vector<ObjectEntry> m_used;
     int m_nFileType = kBitmapObjects;

@@ -174,10 +174,13 @@ std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
 
 std::optional<OpenFilesAnswer> QtModalDriver::OpenFiles(const FileDialogRequest& request)
 {
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(ModalParent(), request.caption, request.folder, request.filter);
-    if (paths.isEmpty())
+    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    const QStringList paths = dialog.selectedFiles();
     // The dialog picks files of one folder.
     OpenFilesAnswer answer{QFileInfo(paths.front()).absolutePath(), {}};
     for (const QString& p : paths)

@@ -128,8 +128,15 @@ FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out)
 
 std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path)
 {
+    FileStatus status = FileStatus::Ok;
+    return MeasureMatrixFile(path, status);
+}
+
+std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path, FileStatus& status)
+{
     auto text = std::make_unique<MatrixText>();
-    if (ReadMatrixFile(path, *text) != FileStatus::Ok)
+    status = ReadMatrixFile(path, *text);
+    if (status != FileStatus::Ok)
         return std::nullopt;
     return MatrixSize{text->rows, text->cols};
 }

@@ -318,6 +318,8 @@ TEST(OrganizerDlgTest, NewAddsChosenFilesNotKnownYet)
     ASSERT_EQ(o.modal.FileRequests().size(), 2u);
     EXPECT_EQ(o.modal.FileRequests()[0].filter, QStringLiteral("Файлы матриц-объектов (*.bmp);;Все файлы (*)"));
     EXPECT_EQ(o.modal.FileRequests()[1].filter, QStringLiteral("Файлы матриц-объектов (*.obj);;Все файлы (*)"));
+    EXPECT_EQ(o.modal.FileRequests()[0].initialName, QStringLiteral("*.bmp"));
+    EXPECT_EQ(o.modal.FileRequests()[1].initialName, QStringLiteral("*.obj"));
     EXPECT_EQ(ReadBytes(ListFileName(kBitmapObjects)), list);  // only "Запомнить список" writes it
     EXPECT_EQ(std::filesystem::current_path(), cwd.Path());
 }
@@ -375,10 +377,12 @@ TEST(OrganizerDlgTest, SizeTextsAndObjectsThatCannotBeRead)
         const char* file;
         std::string content;  // empty: no such file
         QString size;
-        std::string message;  // "" for none; "%1" stands for the path
+        std::string message;        // "" for none; "%1" stands for the path
+        std::uintmax_t sparse = 0;  // the file made this large without writing it
     } cases[] = {
         {kTextObjects, "t.obj", "101\n010\n", "(3 X 2)", ""},
         {kTextObjects, "gone.obj", "", QStringLiteral("Не прочитан"), kMaskNotFoundMessage},
+        {kTextObjects, "huge.obj", "1", QStringLiteral("Не прочитан"), kMatrixFileTooLargeMessage, 2ull << 30},
         {kBitmapObjects, "p.bmp", test::BitmapFile(5, 3, [](int, int) { return platform::Rgb(255, 255, 255); }),
          "(5 X 3)", ""},
         {kBitmapObjects, "bad.bmp", "XY this is no bitmap", QStringLiteral("Не прочитан"), kNotBitmapMessage},
@@ -388,6 +392,8 @@ TEST(OrganizerDlgTest, SizeTextsAndObjectsThatCannotBeRead)
         TemporaryCurrentFolder cwd;
         if (!c.content.empty())
             WriteBytes(c.file, c.content);
+        if (c.sparse != 0)
+            std::filesystem::resize_file(c.file, c.sparse);
         WriteBytes(ListFileName(c.type), std::string(c.file) + "\n");
         WriteBytes(ListFileName(1 - c.type), "");
         std::string message = c.message;
@@ -411,33 +417,49 @@ TEST(OrganizerDlgTest, SizeTextsAndObjectsThatCannotBeRead)
 
 TEST(OrganizerDlgTest, AClickOnAnUnreadableEntryKeepsItsMessageUntilItCannotBecomeADoubleClick)
 {
-    TemporaryCurrentFolder cwd;
-    WriteBytes(ListFileName(kTextObjects), "gone.obj\n");
-    WriteBytes(ListFileName(kBitmapObjects), "");
-    for (const bool twice : {true, false}) {
-        Organizer o;
-        o.Run([&](COrganizerDlg& d) {
-            d.PressButton(IDC_TYPE_TEXT);
-            QListWidget* list = List(d, IDC_KNOWN_LIST);
-            const QPoint at = list->visualItemRect(list->item(0)).center();
-            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-            // A message box now would take the second click of a double click.
-            EXPECT_TRUE(o.host.messages.empty());
-            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-            if (twice) {
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-                // Added as "Добавить >>" adds it: the known entry's message, then the used one's.
-                ASSERT_EQ(d.UsedObjects().size(), 1u);
-                EXPECT_EQ(d.UsedObjects().front().strFile, "gone.obj");
-                EXPECT_EQ(o.host.messages.size(), 2u);
-            } else {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !o.host.messages.empty(); }, 3000));
-                EXPECT_TRUE(d.UsedObjects().empty());
-            }
-            EXPECT_EQ(Text(d, IDC_KNOWN_SIZE), QStringLiteral("Не прочитан"));
-        });
-        for (const std::string& m : o.host.messages)
-            EXPECT_EQ(m, kMaskNotFoundMessage);
+    const struct {
+        int type;
+        const char* file;
+        const char* message;
+    } kinds[] = {{kTextObjects, "gone.obj", kMaskNotFoundMessage}, {kBitmapObjects, "bad.bmp", kNotBitmapMessage}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.file);
+        TemporaryCurrentFolder cwd;
+        WriteBytes(ListFileName(kind.type), std::string(kind.file) + "\n");
+        WriteBytes(ListFileName(1 - kind.type), "");
+        WriteBytes("bad.bmp", "XY this is no bitmap");
+        for (const bool twice : {true, false}) {
+            Organizer o;
+            o.Run([&](COrganizerDlg& d) {
+                if (kind.type == kTextObjects)
+                    d.PressButton(IDC_TYPE_TEXT);
+                QListWidget* list = List(d, IDC_KNOWN_LIST);
+                const QPoint at = list->visualItemRect(list->item(0)).center();
+                QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+                // A message box now would take the second click of a double click.
+                EXPECT_TRUE(o.host.messages.empty());
+                QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+                if (twice) {
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                    // Added as "Добавить >>" adds it, and the file that has just said it
+                    // cannot be read does not say it twice for one double click.
+                    ASSERT_EQ(d.UsedObjects().size(), 1u);
+                    EXPECT_EQ(d.UsedObjects().front().strFile, kind.file);
+                    EXPECT_EQ(o.host.messages.size(), 1u);
+                    EXPECT_EQ(Text(d, IDC_USED_SIZE), QStringLiteral("Не прочитан"));
+                    // A later gesture on it tells again.
+                    Select(d, IDC_USED_LIST, 0);
+                    d.PressButton(IDC_USED_PREVIEW);
+                    EXPECT_EQ(o.host.messages.size(), 2u);
+                } else {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.host.messages.empty(); }, 3000));
+                    EXPECT_TRUE(d.UsedObjects().empty());
+                }
+                EXPECT_EQ(Text(d, IDC_KNOWN_SIZE), QStringLiteral("Не прочитан"));
+            });
+            for (const std::string& m : o.host.messages)
+                EXPECT_EQ(m, kind.message);
+        }
     }
 }
 

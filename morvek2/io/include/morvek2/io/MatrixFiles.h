@@ -4,6 +4,7 @@
 
 #include "morvek2/engine/EngineHost.h"
 #include "morvek2/engine/ProcessorState.h"
+#include "morvek2/io/FileBytes.h"
 
 namespace morvek2 {
 
@@ -38,5 +39,11 @@ inline constexpr const char* kMatrixFileTooLargeMessage =
     "Размер файла матрицы превысил предел равный 256 Мб\nФайл не загружен";
 inline constexpr const char* kSizeLimitMessage =
     "Размер матрицы превысил предел равный 128\nПрограмма обрежет файл на этом пределе";
+
+// What the organizer and its previews say for a text object they cannot measure.
+inline const char* TextObjectRefusal(FileStatus status)
+{
+    return status == FileStatus::TooLarge ? kMatrixFileTooLargeMessage : kMaskNotFoundMessage;
+}
 
 }  // namespace morvek2

@@ -41,7 +41,8 @@ MatrixSize ParseMatrixText(std::string_view bytes, Byte* cells, std::size_t stri
 // Anything but Ok leaves out as an empty 0 x 0 matrix. Returns at once for
 // whatever is not a regular file (devices, FIFOs, folders).
 FileStatus ReadMatrixFile(const std::filesystem::path& path, MatrixText& out);
-// The size only; nothing when the file cannot be read.
+// The size only; nothing when the file cannot be read (status says why).
 std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path);
+std::optional<MatrixSize> MeasureMatrixFile(const std::filesystem::path& path, FileStatus& status);
 
 }  // namespace morvek2
