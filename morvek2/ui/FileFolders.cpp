@@ -26,8 +26,13 @@ QString Key(FileKind kind)
 
 QString ExamplesFolder()
 {
+#ifdef Q_OS_WIN
+    // The Windows tree is flat: the examples sit beside the programs.
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("examples"));
+#else
     const QString installed = QDir(QCoreApplication::applicationDirPath())
                                   .absoluteFilePath(QStringLiteral("../share/parallel-labs/examples"));
+#endif
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
 #ifdef LABS_EXAMPLES_SOURCE_DIR

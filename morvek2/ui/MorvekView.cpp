@@ -35,7 +35,12 @@ QSize ScreenSize()
 
 std::filesystem::path NativePath(const QString& path)
 {
+#ifdef Q_OS_WIN
+    // Wide names there: the local 8-bit form loses what the code page lacks.
+    return std::filesystem::path(path.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 }  // namespace

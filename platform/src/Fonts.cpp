@@ -3,6 +3,9 @@
 #include "GridDigitHinting.h"
 #include "GridDigits.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
@@ -122,10 +125,25 @@ QString SymbolToGreek(const QString& text)
     return out;
 }
 
+int RegisterFontFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    int registered = 0;
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name))
+        if (QFontDatabase::addApplicationFont(dir.filePath(name)) >= 0)
+            ++registered;
+    return registered;
+}
+
 void InstallFontSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+#ifdef Q_OS_WIN
+        // Windows has no Liberation or DejaVu faces: the build ships them beside the program.
+        RegisterFontFiles(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#endif
         InstallGridDigitHinting();
         for (const Substitution& s : kTable)
             QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));

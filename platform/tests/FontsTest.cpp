@@ -3,8 +3,11 @@
 #include "support/ScaledPicture.h"
 #include "support/StemRuns.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::Canvas;
@@ -217,4 +220,27 @@ TEST(Fonts, SymbolFaceTextBecomesGreekLetters)
     latin.TextOut(2, 2, QStringLiteral("j(3) x"));
     EXPECT_EQ(a.Image(), b.Image());
     EXPECT_NE(a.Image(), latin.Image());
+}
+
+// The shipped faces on Windows come from a folder of font files; what is no font there
+// (a damaged file, a note beside them) is passed over.
+TEST(Fonts, RegistersTheFontFilesOfAFolder)
+{
+    const QString face = QStringLiteral("LiberationSans-Bold.ttf");
+    QString source;
+    for (const QString& folder : {QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"),
+                                  QStringLiteral("/usr/share/fonts/truetype/liberation2")})
+        if (QFile::exists(folder + QLatin1Char('/') + face))
+            source = folder + QLatin1Char('/') + face;
+    if (source.isEmpty())
+        GTEST_SKIP() << "no " << face.toStdString() << " to copy";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(source, dir.filePath(face)));
+    for (const char* name : {"damaged.ttf", "notes.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x00\x01\x00\x00 not a font");
+    }
+    EXPECT_EQ(platform::RegisterFontFiles(dir.path()), 1);
+    EXPECT_EQ(platform::RegisterFontFiles(dir.filePath(QStringLiteral("missing"))), 0);
 }

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 using platform::FindProgram;
 using platform::Process;
@@ -25,20 +27,33 @@ void MakeFile(const QString& path, bool executable)
     f.setPermissions(p);
 }
 
+// A program's file name: Windows knows a program by its ".exe", POSIX by its mode.
+QString Program(const char* name)
+{
+#ifdef _WIN32
+    return QString::fromUtf8(name) + QStringLiteral(".exe");
+#else
+    return QString::fromUtf8(name);
+#endif
+}
+
 }  // namespace
 
 TEST(FindProgram, ProgramFolderFirstThenSearchPathNeverTheCurrentFolder)
 {
     QTemporaryDir prog, path1, path2, cwd;
-    MakeFile(prog.filePath("a"), true);
+    MakeFile(prog.filePath(Program("a")), true);
+    MakeFile(prog.filePath(QStringLiteral("b.txt")), false);
+    MakeFile(path1.filePath(Program("a")), true);
+    MakeFile(path1.filePath(Program("d")), true);
+    MakeFile(path2.filePath(Program("d")), true);
+#ifndef _WIN32
     MakeFile(prog.filePath("b.exe"), false);
-    MakeFile(path1.filePath("a"), true);
-    MakeFile(path1.filePath("d"), true);
-    MakeFile(path2.filePath("d"), true);
     MakeFile(path2.filePath("e"), true);
     MakeFile(path2.filePath("f.exe"), true);
     MakeFile(path2.filePath("f"), true);
     MakeFile(cwd.filePath("planted"), true);
+#endif
     MakeFile(cwd.filePath("planted.exe"), true);
     const QString oldCwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cwd.path()));
@@ -48,25 +63,30 @@ TEST(FindProgram, ProgramFolderFirstThenSearchPathNeverTheCurrentFolder)
             .join(QDir::listSeparator());
 
     const struct {
-        const char* name;
+        QString name;
         QString expected;
     } cases[] = {
-        {"a", prog.filePath("a")},           // next to the program wins
-        {"d", path1.filePath("d")},          // then the search path in order
+        {Program("a"), prog.filePath(Program("a"))},   // next to the program wins
+        {Program("d"), path1.filePath(Program("d"))},  // then the search path in order
+#ifndef _WIN32
         {"e.exe", path2.filePath("e")},      // tried without ".exe"
         {"f.exe", path2.filePath("f.exe")},  // the name itself first
         {"b.exe", {}},                       // not executable
         {"planted", {}},                     // the current folder is never searched
-        {"planted.exe", {}},
-        {"./planted", {}},  // a relative path is refused
-        {"", {}},
-        {"missing", {}},
+        {"./planted", {}},                   // a relative path is refused
+#endif
+        {QStringLiteral("b.txt"), {}},  // no program
+        {QStringLiteral("planted.exe"), {}},
+        {QStringLiteral("./planted.exe"), {}},
+        {QStringLiteral(".\\planted.exe"), {}},
+        {QString(), {}},
+        {Program("missing"), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FindProgram(QString::fromUtf8(c.name), prog.path(), searchPath), c.expected) << c.name;
-    EXPECT_EQ(FindProgram(cwd.filePath("planted"), prog.path(), searchPath), cwd.filePath("planted"));
+        EXPECT_EQ(FindProgram(c.name, prog.path(), searchPath), c.expected) << c.name.toStdString();
+    EXPECT_EQ(FindProgram(cwd.filePath("planted.exe"), prog.path(), searchPath), cwd.filePath("planted.exe"));
     // An empty program folder does not mean the current one either.
-    EXPECT_EQ(FindProgram(QStringLiteral("planted"), QString(), QString()), QString());
+    EXPECT_EQ(FindProgram(QStringLiteral("planted.exe"), QString(), QString()), QString());
     QDir::setCurrent(oldCwd);
 }
 
@@ -95,7 +115,7 @@ TEST(Process, ExitCodeOfAnEndedProgram)
     StandInFolder standIn({QStringLiteral("StandInShort")}, 0);
     qputenv("LABS_STANDIN_EXIT", "3");
     Process p;
-    ASSERT_TRUE(p.Start(QStringLiteral("StandInShort")));
+    ASSERT_TRUE(p.Start(QStringLiteral("StandInShort.exe")));
     qunsetenv("LABS_STANDIN_EXIT");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p.IsRunning(); }, 5000));
     EXPECT_EQ(p.ExitCode(), 3);
@@ -104,14 +124,16 @@ TEST(Process, ExitCodeOfAnEndedProgram)
 TEST(Process, LeavesARunningProgramRunningWhenForgotten)
 {
     StandInFolder standIn({QStringLiteral("StandInKept")}, 30);
-    pid_t pid = 0;
+    long long pid = 0;
     {
         Process p;
-        ASSERT_TRUE(p.Start(QStringLiteral("StandInKept")));
+        ASSERT_TRUE(p.Start(QStringLiteral("StandInKept.exe")));
         pid = p.Pid();
     }
     EXPECT_TRUE(ProcessExists(pid));
-    ::kill(pid, SIGKILL);
+    standin::EndProcess(pid);
+#ifndef _WIN32
     int status = 0;
     waitpid(pid, &status, 0);
+#endif
 }

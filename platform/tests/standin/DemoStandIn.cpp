@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 int main()
 {

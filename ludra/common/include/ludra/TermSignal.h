@@ -10,7 +10,8 @@ namespace ludra {
 //
 // Call InstallTermHandler first thing in main, before Qt starts: a signal that
 // arrives before the loop runs waits in the pipe. QuitOnTerm then connects the pipe
-// to the application once it exists.
+// to the application once it exists. On Windows both do nothing: the program asks with
+// WM_CLOSE to the window, and closing the last window ends the demonstration.
 void InstallTermHandler();
 void QuitOnTerm(QCoreApplication& app);
 

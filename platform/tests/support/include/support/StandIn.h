@@ -2,12 +2,17 @@
 // Test support: the stand-in demonstration program under the names a test needs, in a
 // folder put first on the search path for the life of the object.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <sys/types.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#endif
 
 #ifndef LABS_STANDIN_PATH
 #error "LABS_STANDIN_PATH names the stand-in program"
@@ -15,21 +20,54 @@
 
 namespace standin {
 
+#ifdef _WIN32
+inline bool ProcessExists(long long pid)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return false;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+// Ends a stand-in at once and waits until it has.
+inline void EndProcess(long long pid)
+{
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid))) {
+        TerminateProcess(process, 137);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+#else
+inline bool ProcessExists(long long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
+inline void EndProcess(long long pid) { ::kill(static_cast<pid_t>(pid), SIGKILL); }
+#endif
+
 class StandInFolder {
 public:
     explicit StandInFolder(const QStringList& names, double seconds = 30)
     {
-        for (const QString& n : names)
+        for (const QString& n : names) {
+#ifdef _WIN32
+            // A shortcut is no program there, and a program needs its ".exe".
+            const QString name =
+                n.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? n : n + QStringLiteral(".exe");
+            QFile::copy(QStringLiteral(LABS_STANDIN_PATH), m_dir.filePath(name));
+#else
             QFile::link(QStringLiteral(LABS_STANDIN_PATH), m_dir.filePath(n));
+#endif
+        }
         m_oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_oldPath);
+        qputenv("PATH", QFile::encodeName(QDir::toNativeSeparators(m_dir.path())) +
+                            QString(QDir::listSeparator()).toLatin1() + m_oldPath);
         qputenv("LABS_STANDIN_LOG", QFile::encodeName(LogPath()));
         qputenv("LABS_STANDIN_SECONDS", QByteArray::number(seconds));
     }
     ~StandInFolder()
     {
         for (pid_t pid : Pids())
-            ::kill(pid, SIGKILL);
+            EndProcess(pid);
         qputenv("PATH", m_oldPath);
         qunsetenv("LABS_STANDIN_LOG");
         qunsetenv("LABS_STANDIN_SECONDS");
@@ -57,7 +95,5 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldPath;
 };
-
-inline bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 }  // namespace standin
