@@ -1,10 +1,13 @@
 #include "platform/Process.h"
 #include "support/StandIn.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -108,6 +111,33 @@ TEST(Process, ReportsRunningExitCodeAndTerminates)
     EXPECT_NE(p.ExitCode(), Process::kStillActive);
     EXPECT_FALSE(ProcessExists(p.Pid()));
     EXPECT_FALSE(p.Terminate());
+}
+
+// Ending asks first, as the desktop does: a program that listens ends by itself, at
+// once and with its own code, and is not killed.
+TEST(Process, AsksAProgramToEndBeforeKillingIt)
+{
+#ifdef _WIN32
+    // Asked through its window: wine without a display makes none.
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (probe == nullptr)
+        GTEST_SKIP() << "no windows can be made here";
+    DestroyWindow(probe);
+#endif
+    StandInFolder standIn({QStringLiteral("StandInPolite")}, 30);
+    qputenv("LABS_STANDIN_POLITE", "1");
+    qputenv("LABS_STANDIN_EXIT", "5");  // what it returns when its time is up instead
+    Process p;
+    ASSERT_TRUE(p.Start(QStringLiteral("StandInPolite.exe")));
+    qunsetenv("LABS_STANDIN_POLITE");
+    qunsetenv("LABS_STANDIN_EXIT");
+    ASSERT_TRUE(standIn.WaitForStarts(1));
+    QElapsedTimer ending;
+    ending.start();
+    EXPECT_TRUE(p.Terminate());
+    EXPECT_EQ(p.ExitCode(), 0);
+    EXPECT_LT(ending.elapsed(), 1500);  // killing would wait 2 s first
+    EXPECT_FALSE(ProcessExists(p.Pid()));
 }
 
 TEST(Process, ExitCodeOfAnEndedProgram)
