@@ -7,14 +7,14 @@
 namespace morvek2 {
 namespace {
 
-void ShowOnly(ProcessorState& st, int showIndex)
+void ShowOnly(ProcessorControls st, int showIndex)
 {
     std::fill(std::begin(st.m_bShown), std::end(st.m_bShown), Byte{0});
     if (showIndex >= 0 && showIndex < kShowCount)
         st.m_bShown[showIndex] = 1;
 }
 
-void SetCellSize(ProcessorState& st, int size)
+void SetCellSize(ProcessorControls st, int size)
 {
     st.m_nCellWidth = size;
     st.m_nCellHeight = size;
@@ -61,7 +61,7 @@ void DrawMedium(MorvekContext& ctx, int showIndex)
 bool IsMedium(int showIndex) { return showIndex == kShowA || showIndex == kShowB || showIndex == kShowC; }
 
 // The medium m_bShown names, or -1.
-int ShownMedium(const ProcessorState& st)
+int ShownMedium(ConstProcessorControls st)
 {
     for (const int k : {kShowA, kShowB, kShowC})
         if (st.m_bShown[k] != 0)
@@ -71,7 +71,7 @@ int ShownMedium(const ProcessorState& st)
 
 void ShowBuffer(MorvekContext& ctx)
 {
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     SetCellSize(st, 16);
     ShowOnly(st, kShowBuffer);
     st.m_bElementView = 0;
@@ -84,13 +84,14 @@ void ShowBuffer(MorvekContext& ctx)
 // The object and the mask are never held back by the engine.
 void ShowObjectOrMask(MorvekContext& ctx, int showIndex)
 {
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     ShowOnly(st, showIndex);
     ctx.canvases.Clear(st);
+    const ProcessorState& inputs = ctx.processor.Observe(StateArrays::None);
     if (showIndex == kShowObject)
-        DrawObjectValues(ctx.canvases.m_canvas, st);
+        DrawObjectValues(ctx.canvases.m_canvas, inputs);
     else
-        DrawMaskValues(ctx.canvases.m_canvas, st);
+        DrawMaskValues(ctx.canvases.m_canvas, inputs);
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void ShowMatrix(MorvekContext& ctx, int showIndex)
     if (showIndex < 0 || showIndex >= kShowCount)
         return;
     WaitCursor wait(ctx.host);
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     if (IsMedium(showIndex)) {
         st.m_bEnableElementView = 1;
         // Drawn even when it is the shown one: after a run the canvas is blank and
@@ -118,7 +119,7 @@ void ShowMatrix(MorvekContext& ctx, int showIndex)
 void ShowResult(MorvekContext& ctx)
 {
     WaitCursor wait(ctx.host);
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     SetCellSize(st, 16);
     ctx.updateScrollRange();
     ShowOnly(st, -1);
@@ -132,7 +133,7 @@ void ShowResult(MorvekContext& ctx)
 void ToggleElementView(MorvekContext& ctx)
 {
     WaitCursor wait(ctx.host);
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     if (st.m_nFrameRows > kElementViewMaxSize || st.m_nFrameCols > kElementViewMaxSize) {
         ctx.host.ShowMessage(kElementViewRefusal);
         return;
@@ -149,7 +150,7 @@ void ToggleElementView(MorvekContext& ctx)
 
 void RedrawShownMatrix(MorvekContext& ctx)
 {
-    const ProcessorState& st = ctx.processor.Controls();
+    ConstProcessorControls st = ctx.processor.Controls();
     const int medium = ShownMedium(st);
     if (medium >= 0) {
         WaitCursor wait(ctx.host);

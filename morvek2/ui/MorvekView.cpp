@@ -115,7 +115,7 @@ void CMorvekView::OnParallel()
     if (m_processor.HasWorker())
         return;
     morvek2::WaitCursor wait(*this);
-    ProcessorState& st = m_processor.Controls();
+    ProcessorControls st = m_processor.Controls();
     m_canvases.Clear(st);
     RequestRepaint();
     m_processor.InitMedia(*this);
@@ -130,7 +130,7 @@ void CMorvekView::OnSequential()
 {
     if (m_processor.HasWorker())
         return;
-    ProcessorState& st = m_processor.Controls();
+    ProcessorControls st = m_processor.Controls();
     m_canvases.Clear(st);
     RequestRepaint();
     m_processor.InitMedia(*this);
@@ -198,7 +198,7 @@ void CMorvekView::Gate(int id, std::function<bool()> allowed) { m_gates[id] = st
 
 void CMorvekView::RegisterCommands()
 {
-    ProcessorState& st = m_processor.Controls();
+    ProcessorControls st = m_processor.Controls();
     const auto noWorker = [this] { return !m_processor.HasWorker(); };
     const auto notRunning = [this] { return !WorkerRunning(); };
 
@@ -306,7 +306,7 @@ void CMorvekView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect client = ClientRect();
     // Outside the canvas the window shows the background colour.
-    const ProcessorState& st = m_processor.Controls();
+    ConstProcessorControls st = m_processor.Controls();
     painter.fillRect(client, QColor(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue));
     const QPoint at = ScrollPosition();
     const QRect source(at, client.size());
@@ -318,7 +318,7 @@ void CMorvekView::paintEvent(QPaintEvent*)
 void CMorvekView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_ScrollLock) {
-        ProcessorState& st = m_processor.Controls();
+        ProcessorControls st = m_processor.Controls();
         st.m_nMultiVariant = st.m_nMultiVariant != 0 ? 0 : 1;
         event->accept();
         return;

@@ -35,7 +35,7 @@ bool Visible(const Localization& p, int w, int h, const platform::Canvas& canvas
 
 // ||X|| pixel by pixel with its lower-right corner at (x, y): black for 1,
 // white for 0, every pixel of the rectangle.
-void DrawTextObject(platform::Canvas& canvas, const ProcessorState& st, const Localization& at)
+void DrawTextObject(platform::Canvas& canvas, ConstProcessorControls st, const Localization& at)
 {
     const int rows = std::clamp(st.m_nObjRows, 0, kMaxObject);
     const int cols = std::clamp(st.m_nObjCols, 0, kMaxObject);
@@ -46,7 +46,7 @@ void DrawTextObject(platform::Canvas& canvas, const ProcessorState& st, const Lo
 
 void DrawObjects(MorvekContext& ctx)
 {
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     ObjectCatalogue& cat = ctx.catalogue;
     for (int i = 0; i < CatalogueObjects(cat); ++i) {
         const ObjectEntry& entry = cat.entries[i];
@@ -88,7 +88,7 @@ void DrawObjects(MorvekContext& ctx)
 // frame is not held by the engine, and InitMedia takes the new one in.
 void FrameFromSurface(MorvekContext& ctx)
 {
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     const platform::Canvas& surface = ctx.canvases.m_genCanvas;
     const int rows = std::clamp(st.m_nFrameRows, 0, kMaxFrame);
     const int cols = std::clamp(st.m_nFrameCols, 0, kMaxFrame);
@@ -211,7 +211,7 @@ void OnMultiRun(MorvekContext& ctx) { OnMultiRun(ctx, SystemSecondsOfDay); }
 
 void OnMultiRun(MorvekContext& ctx, const SecondsOfDayClock& clock)
 {
-    ProcessorState& st = ctx.processor.Controls();
+    ProcessorControls st = ctx.processor.Controls();
     for (auto& slot : st.m_recognized)
         for (Localization& p : slot)
             p = {-1, -1};

@@ -18,7 +18,7 @@ DrawingResources::DrawingResources()
 
 ViewCanvases::ViewCanvases(QSize screen) : m_screen(screen) {}
 
-platform::Color ViewCanvases::Background(const ProcessorState& st)
+platform::Color ViewCanvases::Background(ConstProcessorControls st)
 {
     return platform::Rgb(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue);
 }
@@ -33,7 +33,7 @@ void ViewCanvases::Fill(platform::Canvas& canvas, platform::Color color, int pen
     canvas.Rectangle(0, 0, width, height);
 }
 
-void ViewCanvases::Create(const ProcessorState& st)
+void ViewCanvases::Create(ConstProcessorControls st)
 {
     const platform::Color bk = Background(st);
     const int w = std::max(st.m_nFrameCols, 1);
@@ -46,33 +46,33 @@ void ViewCanvases::Create(const ProcessorState& st)
     Fill(m_swatch, bk, 2, 20, 20, bk);
 }
 
-QSize ViewCanvases::ClearExtent(const ProcessorState& st) const
+QSize ViewCanvases::ClearExtent(ConstProcessorControls st) const
 {
     return {std::max(st.m_nFrameCols * st.m_nCellWidth, m_screen.width()),
             std::max(st.m_nFrameRows * st.m_nCellHeight, m_screen.height())};
 }
 
-void ViewCanvases::Clear(const ProcessorState& st)
+void ViewCanvases::Clear(ConstProcessorControls st)
 {
     ClearDisplay(st);
     const QSize extent = ClearExtent(st);
     Fill(m_genCanvas, Background(st), 2, extent.width(), extent.height(), platform::Rgb(255, 255, 255));
 }
 
-void ViewCanvases::ClearDisplay(const ProcessorState& st)
+void ViewCanvases::ClearDisplay(ConstProcessorControls st)
 {
     const platform::Color bk = Background(st);
     const QSize extent = ClearExtent(st);
     Fill(m_canvas, bk, 2, extent.width(), extent.height(), bk);
 }
 
-void ViewCanvases::ReCreate(const ProcessorState& st)
+void ViewCanvases::ReCreate(ConstProcessorControls st)
 {
     const QSize extent = ClearExtent(st);
     ReCreate(st, extent.width(), extent.height());
 }
 
-void ViewCanvases::ReCreate(const ProcessorState& st, int width, int height)
+void ViewCanvases::ReCreate(ConstProcessorControls st, int width, int height)
 {
     const platform::Color bk = Background(st);
     width = std::max(width, 1);
@@ -81,7 +81,7 @@ void ViewCanvases::ReCreate(const ProcessorState& st, int width, int height)
     Fill(m_canvas, bk, 1, width, height, bk);
 }
 
-QSize ViewCanvases::ScrollRange(const ProcessorState& st)
+QSize ViewCanvases::ScrollRange(ConstProcessorControls st)
 {
     if (st.m_nDisplayMode == 1)
         return {st.m_nFrameCols, st.m_nFrameRows};

@@ -1,7 +1,7 @@
 #pragma once
 #include <QSize>
 
-#include "morvek2/engine/ProcessorState.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
@@ -35,23 +35,23 @@ public:
 
     // When the view's window is created: both canvases frame-sized, the swatch
     // 20 x 20, all in the background colour.
-    void Create(const ProcessorState& st);
+    void Create(ConstProcessorControls st);
     // Fills the screen-sized (or larger) area of both canvases: m_canvas with
     // the background, m_genCanvas the same but text background white.
-    void Clear(const ProcessorState& st);
+    void Clear(ConstProcessorControls st);
     // Clear's part on m_canvas alone: the generation surface keeps its frame.
-    void ClearDisplay(const ProcessorState& st);
+    void ClearDisplay(ConstProcessorControls st);
     // A new m_canvas of max(cols x cell width, screen) by max(rows x cell
     // height, screen) pixels, or of the given size, filled with the background.
-    void ReCreate(const ProcessorState& st);
-    void ReCreate(const ProcessorState& st, int width, int height);
+    void ReCreate(ConstProcessorControls st);
+    void ReCreate(ConstProcessorControls st, int width, int height);
 
     // The view's total scrolling size.
-    static QSize ScrollRange(const ProcessorState& st);
+    static QSize ScrollRange(ConstProcessorControls st);
     // The width and height Clear and ReCreate cover for the current cell size.
-    QSize ClearExtent(const ProcessorState& st) const;
+    QSize ClearExtent(ConstProcessorControls st) const;
 
-    static platform::Color Background(const ProcessorState& st);
+    static platform::Color Background(ConstProcessorControls st);
 
 private:
     void Fill(platform::Canvas& canvas, platform::Color color, int penWidth, int width, int height,

@@ -52,7 +52,7 @@ void ClearBuffer(ProcessorState& st, EngineHost& host)
     host.RequestRepaint();
 }
 
-void EnableAlgorithmCommands(ProcessorState& st)
+void EnableAlgorithmCommands(ProcessorControls st)
 {
     st.m_bEnableParallel = 1;
     st.m_bEnableSequential = 1;
@@ -61,7 +61,7 @@ void EnableAlgorithmCommands(ProcessorState& st)
     st.m_bEnableCheckpoints = 1;
 }
 
-void DisableRunCommands(ProcessorState& st)
+void DisableRunCommands(ProcessorControls st)
 {
     st.m_bEnableParallel = 0;
     st.m_bEnableSequential = 0;

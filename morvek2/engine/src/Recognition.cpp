@@ -170,7 +170,7 @@ int RunSequential(ProcessorState& st, EngineHost& host)
     return 1;
 }
 
-int CheckSizes(ProcessorState& st, EngineHost& host)
+int CheckSizes(ProcessorControls st, EngineHost& host)
 {
     int result = 0;
     const int R = st.m_nObjRows;

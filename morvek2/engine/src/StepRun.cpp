@@ -17,7 +17,7 @@ Byte LoadFlag(const Byte& flag)
 
 }  // namespace
 
-unsigned CheckpointMask(const ProcessorState& st)
+unsigned CheckpointMask(ConstProcessorControls st)
 {
     unsigned mask = 0;
     for (int k = 0; k < kCheckpointCount; ++k)
@@ -26,7 +26,7 @@ unsigned CheckpointMask(const ProcessorState& st)
     return mask;
 }
 
-void SetCheckpointMask(ProcessorState& st, unsigned mask)
+void SetCheckpointMask(ProcessorControls st, unsigned mask)
 {
     for (int k = 0; k < kCheckpointCount; ++k)
         std::atomic_ref<Byte>(st.m_bCheckpoint[k]).store((mask >> k) & 1u, std::memory_order_relaxed);

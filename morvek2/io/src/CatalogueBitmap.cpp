@@ -18,7 +18,7 @@ void ClearWithMargin(Byte (&target)[kObjectStore][kObjectStore], int rows, int c
 
 }  // namespace
 
-bool LoadCatalogueBitmap(ProcessorState& st, EngineHost& host, const std::filesystem::path& folder,
+bool LoadCatalogueBitmap(ProcessorControls st, EngineHost& host, const std::filesystem::path& folder,
                          const std::filesystem::path& file)
 {
     // Only the swatch can carry object elements: nothing more is decoded.

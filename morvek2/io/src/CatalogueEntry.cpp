@@ -7,7 +7,7 @@
 
 namespace morvek2 {
 
-bool LoadCatalogueEntry(ProcessorState& st, EngineHost& host, const ObjectCatalogue& catalogue, int k)
+bool LoadCatalogueEntry(ProcessorControls st, EngineHost& host, const ObjectCatalogue& catalogue, int k)
 {
     if (k < 0 || k >= catalogue.nObjects || k >= kMaxObjects)
         return false;

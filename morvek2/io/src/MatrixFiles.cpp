@@ -134,7 +134,7 @@ bool LoadMaskFile(ProcessorState& st, EngineHost& host, const std::filesystem::p
     return Load(Kind::Mask, st, host, path, title);
 }
 
-bool LoadCatalogueObject(ProcessorState& st, EngineHost& host, const std::filesystem::path& directory,
+bool LoadCatalogueObject(ProcessorControls st, EngineHost& host, const std::filesystem::path& directory,
                          const std::filesystem::path& file)
 {
     const std::filesystem::path path = directory / file;
@@ -161,7 +161,7 @@ bool LoadCatalogueObject(ProcessorState& st, EngineHost& host, const std::filesy
     return true;
 }
 
-void EnterSingleObjectWork(ProcessorState& st)
+void EnterSingleObjectWork(ProcessorControls st)
 {
     st.m_bEnableSourceTable = 0;
     st.m_bEnableRecognizedTable = 0;

@@ -1,5 +1,7 @@
 #include "morvek2/processor/Processor.h"
 
+#include <cassert>
+
 namespace morvek2 {
 
 Processor::Processor(StepHost& host)
@@ -22,6 +24,8 @@ const ProcessorState& Processor::Observe(StateArrays arrays)
 
 ProcessorState& Processor::Change()
 {
+    // A worker owns the state: the commands that change it are disabled.
+    assert(!m_stepRun.HasWorker());
     if (!m_stepRun.HasWorker()) {
         m_engine.WriteBack(StateArrays::All);
         m_engine.ArraysChangedElsewhere();

@@ -43,21 +43,21 @@ protected:
     // and the catalogue loader write them: through Controls.
     void RedrawFrame(unsigned seed)
     {
-        for (ProcessorState* st : {&processor.Controls(), literal.get()}) {
+        for (ProcessorControls st : {processor.Controls(), ProcessorControls(*literal)}) {
             std::mt19937 rng(seed);
-            for (int i = 0; i < st->m_nFrameRows; ++i)
-                for (int j = 0; j < st->m_nFrameCols; ++j)
-                    st->m_frame[i][j] = rng() % 3 == 0 ? 1 : 0;
+            for (int i = 0; i < st.m_nFrameRows; ++i)
+                for (int j = 0; j < st.m_nFrameCols; ++j)
+                    st.m_frame[i][j] = rng() % 3 == 0 ? 1 : 0;
         }
     }
     void NewObject(unsigned seed)
     {
-        for (ProcessorState* st : {&processor.Controls(), literal.get()}) {
+        for (ProcessorControls st : {processor.Controls(), ProcessorControls(*literal)}) {
             std::mt19937 rng(seed);
-            for (int r = 0; r < st->m_nObjRows; ++r)
-                for (int c = 0; c < st->m_nObjCols; ++c) {
-                    st->m_object[r][c] = rng() & 1;
-                    st->m_mask[r][c] = rng() % 5 == 0 ? 1 : 0;
+            for (int r = 0; r < st.m_nObjRows; ++r)
+                for (int c = 0; c < st.m_nObjCols; ++c) {
+                    st.m_object[r][c] = rng() & 1;
+                    st.m_mask[r][c] = rng() % 5 == 0 ? 1 : 0;
                 }
         }
     }
@@ -92,8 +92,8 @@ protected:
     // The multi-object loop over objects made from the seed, object 2 unreadable.
     void Catalogue(unsigned seed, int variant)
     {
-        auto loader = [seed](ProcessorState& st) {
-            return [&st, seed](int k) {
+        auto loader = [seed](ProcessorControls st) {
+            return [st, seed](int k) {
                 if (k == 2)
                     return false;
                 std::mt19937 rng(seed + static_cast<unsigned>(k));
@@ -109,9 +109,9 @@ protected:
             };
         };
         constexpr int kCount = 5;
-        for (ProcessorState* st : {&processor.Controls(), literal.get()}) {
-            st->m_nMultiVariant = variant;
-            for (auto& slot : st->m_recognized)
+        for (ProcessorControls st : {processor.Controls(), ProcessorControls(*literal)}) {
+            st.m_nMultiVariant = variant;
+            for (auto& slot : st.m_recognized)
                 for (Localization& p : slot)
                     p = {-1, -1};
         }
@@ -131,7 +131,7 @@ protected:
                         literal->m_recognized[k][n++] = {j + 1, i + 1};
         }
         processor.RecognizeCatalogue(host, kCount, loader(processor.Controls()));
-        const ProcessorState& seen = processor.Controls();
+        ConstProcessorControls seen = processor.Controls();
         for (int k = 0; k < kCount; ++k)
             for (int n = 0; n < kMaxLocalizations; ++n) {
                 EXPECT_EQ(seen.m_recognized[k][n].x, literal->m_recognized[k][n].x) << k << " " << n;
@@ -194,7 +194,8 @@ TEST_F(LazyReads, AReadWritesOnlyTheArraysItAsksFor)
     LoadBoth(40, 70, 4, 4, 50, 0, 9);
     Parallel();
     ASSERT_EQ(Difference(StateArrays::Buffer), "");
-    const ProcessorState& seen = processor.Controls();
+    // Observe with nothing named shows the arrays as they are.
+    const ProcessorState& seen = processor.Observe(StateArrays::None);
     int bitsSeen = 0;
     for (int i = 0; i < 40; ++i)
         for (int j = 0; j < 70; ++j)

@@ -34,7 +34,7 @@ struct MorvekAppFixture {
 
     CMainFrame& Frame() { return *app.MainFrame(); }
     CMorvekView& View() { return *app.View(); }
-    ProcessorState& St() { return app.View()->Processor().Controls(); }
+    ProcessorControls St() { return app.View()->Processor().Controls(); }
     const ProcessorState& Observed() { return app.View()->Processor().State(); }
 
     // The idle update, then the command as a click gives it; false when it was disabled.

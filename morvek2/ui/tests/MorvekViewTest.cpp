@@ -119,7 +119,7 @@ TEST(MorvekView, ALoadPutsTheProgramInSingleObjectWork)
     const int multi[] = {ID_SOURCE_TABLE, ID_RECOGNIZED_TABLE, ID_LOAD_OBJECTS, ID_MULTI_RUN, ID_GENERATE};
     for (int command : {ID_LOAD_FRAME, ID_LOAD_OBJECT, ID_LOAD_MASK}) {
         MorvekAppFixture f;
-        ProcessorState& st = f.St();
+        ProcessorControls st = f.St();
         st.m_bEnableSourceTable = st.m_bEnableRecognizedTable = st.m_bEnableMultiRun = st.m_bEnableGenerate = 1;
         ASSERT_TRUE(f.Load(command, command == ID_LOAD_FRAME ? "frame-40x60.bit" : "cross.obj"));
         for (int id : multi)

@@ -1,5 +1,6 @@
 #pragma once
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 
 namespace morvek2 {
@@ -17,8 +18,8 @@ void ClearBuffer(ProcessorState& st, EngineHost& host);
 void ResetAll(ProcessorState& st, EngineHost& host);
 
 // The five commands a loader enables once frame, object and mask are loaded.
-void EnableAlgorithmCommands(ProcessorState& st);
+void EnableAlgorithmCommands(ProcessorControls st);
 // The five commands a refused size check disables.
-void DisableRunCommands(ProcessorState& st);
+void DisableRunCommands(ProcessorControls st);
 
 }  // namespace morvek2

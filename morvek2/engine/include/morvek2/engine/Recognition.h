@@ -1,5 +1,6 @@
 #pragma once
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 
 namespace morvek2 {
@@ -36,7 +37,7 @@ int RunSequential(ProcessorState& st, EngineHost& host);
 
 // 0 when a run may start; 1 for a mask that does not fit the object, 2 for odd
 // sizes (the later check wins). Shows the messages and disables the commands.
-int CheckSizes(ProcessorState& st, EngineHost& host);
+int CheckSizes(ProcessorControls st, EngineHost& host);
 
 inline constexpr const char* kMaskMismatchMessage =
     "Размер маски не соответствует размеру объекта.\nЗапуск алгоритма невозможен";

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/engine/StepOperations.h"
 
@@ -47,8 +48,8 @@ struct StepPause {
 
 // The checkpoint flags as the dialog exchanges them: bit k-1 is step k.
 // Safe while a worker reads them.
-unsigned CheckpointMask(const ProcessorState& st);
-void SetCheckpointMask(ProcessorState& st, unsigned mask);
+unsigned CheckpointMask(ConstProcessorControls st);
+void SetCheckpointMask(ProcessorControls st, unsigned mask);
 
 inline constexpr const char* kAlgorithmFinishedMessage = "Алгоритм закончен";
 

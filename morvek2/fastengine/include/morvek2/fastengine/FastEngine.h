@@ -58,10 +58,6 @@ public:
     // The same for the arrays named only; the others keep what they held and
     // are written when asked for.
     void WriteBack(StateArrays which);
-    // Other code is about to change the arrays (after a whole write-back): the
-    // next write-back does not count on them holding what it wrote last.
-    void ArraysChangedElsewhere();
-
     // Buffer marks in row-major order of the used frame, as CollectLocalizations
     // takes them: (column + 1, row + 1); at most max of them. Returns the count.
     int CollectMarks(Localization* out, int max) const;
@@ -89,6 +85,13 @@ public:
     struct Impl;
 
 private:
+    // Processor::Change is the one door to changing the arrays under an engine,
+    // and it says so here: other code is about to change them (after a whole
+    // write-back), so the next write-back does not count on them holding what
+    // it wrote last. An owner of a bare engine changes only the inputs.
+    friend class Processor;
+    void ArraysChangedElsewhere();
+
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "morvek2/engine/EngineHost.h"
 #include "morvek2/engine/ObjectCatalogue.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 
 namespace morvek2 {
@@ -9,6 +10,6 @@ namespace morvek2 {
 // loads it: a bitmap or a text object, as the catalogue's file type says.
 // False when k is not one of its objects or the file could not be read (the
 // reader has shown its message).
-bool LoadCatalogueEntry(ProcessorState& st, EngineHost& host, const ObjectCatalogue& catalogue, int k);
+bool LoadCatalogueEntry(ProcessorControls st, EngineHost& host, const ObjectCatalogue& catalogue, int k);
 
 }  // namespace morvek2

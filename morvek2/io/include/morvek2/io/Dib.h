@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 
 namespace morvek2 {
@@ -63,7 +64,7 @@ bool DecodeBitmap(const std::vector<std::uint8_t>& file, DecodedPicture& out, co
 // A catalogue object from a bitmap: black pixels are the object, every other
 // colour background; only the top-left 20 x 20 pixels can be black; the mask
 // is the complement. False (state unchanged) when the file could not be read.
-bool LoadCatalogueBitmap(ProcessorState& st, EngineHost& host, const std::filesystem::path& folder,
+bool LoadCatalogueBitmap(ProcessorControls st, EngineHost& host, const std::filesystem::path& folder,
                          const std::filesystem::path& file);
 
 inline constexpr const char* kNotBitmapMessage = "Not a bitmap file";

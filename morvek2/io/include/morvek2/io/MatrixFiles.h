@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/io/FileBytes.h"
 
@@ -24,12 +25,12 @@ bool LoadMaskFile(ProcessorState& st, EngineHost& host, const std::filesystem::p
 // A catalogue object's text file: the object gets the file's values and the
 // mask their complement, so only the object's ones are compared. Sets no flag,
 // no status text, no cursor, no repaint.
-bool LoadCatalogueObject(ProcessorState& st, EngineHost& host, const std::filesystem::path& directory,
+bool LoadCatalogueObject(ProcessorControls st, EngineHost& host, const std::filesystem::path& directory,
                          const std::filesystem::path& file);
 
 // What every open command does after its reader: single-object work excludes
 // the five multi-object commands.
-void EnterSingleObjectWork(ProcessorState& st);
+void EnterSingleObjectWork(ProcessorControls st);
 
 inline constexpr const char* kFrameNotFoundMessage = "Файл матрицы ||A|| не найдет";
 inline constexpr const char* kObjectNotFoundMessage = "Файл матрицы ||X|| не найдет";

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/engine/StepRun.h"
 #include "morvek2/fastengine/FastEngine.h"
@@ -20,9 +21,10 @@ namespace morvek2 {
 //   since they last were), the others wait until someone asks;
 // - State(): all of them;
 // - Change(): all of them, for a change of the arrays, the frame or its size
-//   (loaders, reset, the organizer);
+//   (loaders, reset, the organizer); never while a stepping worker exists;
 // - Controls(): nothing, for the fields the engine never holds: flags,
-//   display settings, checkpoints, cell sizes, the inputs, the results.
+//   display settings, checkpoints, cell sizes, the results, the inputs to
+//   read; a view without the element arrays, so none can be read stale.
 // While a stepping worker exists nothing is written back: a running worker
 // owns the state, and a paused one has left it whole in the arrays.
 // All members are called on the UI thread.
@@ -38,10 +40,8 @@ public:
     const ProcessorState& Observe(StateArrays arrays);
     const ProcessorState& State() { return Observe(StateArrays::All); }
     ProcessorState& Change();
-    // The element arrays read through this may lag behind: read them with
-    // Observe or State.
-    ProcessorState& Controls() { return *m_state; }
-    const ProcessorState& Controls() const { return *m_state; }
+    ProcessorControls Controls() { return *m_state; }
+    ConstProcessorControls Controls() const { return *m_state; }
 
     // The single-object runs, as the fast engine does them.
     void InitMedia(EngineHost& host) { m_engine.InitMedia(host); }
