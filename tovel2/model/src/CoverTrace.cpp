@@ -1,6 +1,7 @@
 #include "tovel2/CoverTrace.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tovel2 {
 
@@ -65,7 +66,20 @@ public:
         default: break;
         }
         Copy(medium);
-        m_steps.push_back({e, medium.m_nSteps + 1, pass, s});
+        const bool last = e.kind == CoverEventKind::Covered || e.kind == CoverEventKind::Looped;
+        if (m_bRepeating && !last) {
+            ++m_nLeftOut;
+            return;
+        }
+        m_steps.push_back({e, medium.m_nSteps + 1, pass, s, m_nLeftOut});
+        switch (e.kind) {
+        case CoverEventKind::ColumnPhaseStart:
+        case CoverEventKind::RowPhaseStart: m_lastPass.reset(); break;
+        case CoverEventKind::ColumnPassAgain:
+        case CoverEventKind::RowPassAgain: m_bRepeating = Repeats(m_lastPass); break;
+        case CoverEventKind::RowChosen: m_bRepeating = Repeats(m_lastCoverStep); break;
+        default: break;
+        }
     }
 
 private:
@@ -94,9 +108,24 @@ private:
 
     static void Clear(std::vector<std::int8_t>& signals) { std::fill(signals.begin(), signals.end(), std::int8_t{-1}); }
 
+    // Whether the medium is now as it was at the end of the last pass (or cover
+    // step) of the same kind, counters apart; remembers it for the next one.
+    bool Repeats(std::optional<CoverState>& last) const
+    {
+        CoverState now = m_state;
+        now.colPasses = now.rowPasses = now.steps = 0;
+        const bool same = last.has_value() && *last == now;
+        last = std::move(now);
+        return same;
+    }
+
     std::vector<CoverTraceStep>& m_steps;
     CoverState m_state;
     int m_nPassBase = 0;
+    std::optional<CoverState> m_lastPass;
+    std::optional<CoverState> m_lastCoverStep;
+    bool m_bRepeating = false;
+    int m_nLeftOut = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tovel2/CoverEvent.h"
@@ -53,17 +54,27 @@ struct CoverTraceStep {
     int step = 1;  // the cover step (chosen row) the action belongs to, from 1
     int pass = 0;  // the pass within its phase, from 1; 0 outside a pass
     CoverState state;
+    // Actions the medium made between the step before and this one, left out
+    // because they only repeated what was recorded (see CCoverTrace).
+    int repeatsLeftOut = 0;
 };
 
 // A whole run of the medium, action by action. The medium given is run as
 // CCoverMedium::Run runs it and keeps that run's results.
 // Every action keeps a snapshot, so the memory grows with passes x elements:
 // made for the demonstration's sizes (up to 10 x 12), not for 32 x 64 runs.
+// A medium that never settles (wrong settings) comes back to one state pass after
+// pass, or cover step after cover step; from the first such repeat on, the actions
+// are left out up to the last, which keeps the model's final counts and says how
+// many were left out. The medium is deterministic, so nothing but the counters
+// changes in them.
 class CCoverTrace {
 public:
     static CCoverTrace Record(CCoverMedium& medium);
 
     const std::vector<CoverTraceStep>& Steps() const { return m_steps; }
+    // The actions, for a caller that keeps them instead of the trace.
+    std::vector<CoverTraceStep> TakeSteps() { return std::move(m_steps); }
     bool Covered() const { return m_bCovered; }
     // The digits and settings the run started from.
     int Digit(int row, int col) const { return m_digits[static_cast<std::size_t>((row - 1) * m_nCols + col - 1)]; }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "CoverExplanation.h"
 #include "CoverPicture.h"
+#include "CoverSettingsDialog.h"
 
 using namespace tovel2;
 
@@ -11,19 +11,19 @@ namespace ludra2 {
 
 CoverDemo::CoverDemo(ludra::SeedSource seeds)
     : TracedDemo(QStringLiteral("Демонстрация: задача минимального покрытия"),
-                 QStringLiteral(":/ludra2/help/index.html"), std::move(seeds), CoverDemoData::StartExample())
+                 QStringLiteral(":/ludra2/help/ludra2.html"), std::move(seeds), CoverDemoData::StartExample())
 {
     Rebuild();
 }
 
-CCoverTrace CoverDemo::Record() const
-{
-    CCoverMedium medium;
-    Data().LoadInto(medium);
-    return CCoverTrace::Record(medium);
-}
+CoverDemoTrace CoverDemo::Record() const { return BuildTrace(Data(), m_settings); }
 
-QString CoverDemo::Explanation(int step) const { return ExplainCoverStep(Trace(), step); }
+QString CoverDemo::Explanation(int step) const
+{
+    if (!HasStep(step))
+        return {};
+    return QString::fromStdString(Trace().ExplanationAt(step));
+}
 
 QSize CoverDemo::CanvasSize() const { return CoverLayout(Data().Rows(), Data().Cols()).CanvasSize(); }
 
@@ -33,7 +33,7 @@ QRect CoverDemo::FocusRect(int step) const
 {
     if (!HasStep(step))
         return {};
-    const CoverEvent& e = Trace().Steps()[static_cast<std::size_t>(step)].event;
+    const CoverEvent& e = Trace().StateAt(step).event;
     const CoverLayout layout(Data().Rows(), Data().Cols());
     switch (e.kind) {
     case CoverEventKind::ColumnElement:
@@ -78,6 +78,21 @@ void CoverDemo::SetSize(const std::vector<int>& values)
     if (values.size() < 2)
         return;
     ReplaceData(CoverDemoData::Random(values[0], values[1], NextSeed()));
+}
+
+void CoverDemo::SetSettings(const CoverSettings& settings)
+{
+    m_settings = settings;
+    Rebuild();
+}
+
+bool CoverDemo::EditSettings()
+{
+    CoverSettings chosen = m_settings;
+    if (!AskCoverSettings(chosen) || chosen == m_settings)
+        return false;
+    SetSettings(chosen);
+    return true;
 }
 
 }  // namespace ludra2

@@ -1,4 +1,4 @@
-#include "CoverDemoData.h"
+#include "ludra2/CoverDemoData.h"
 
 #include <algorithm>
 #include <random>
@@ -73,13 +73,13 @@ bool CoverDemoData::Toggle(int row, int col)
     return true;
 }
 
-void CoverDemoData::LoadInto(CCoverMedium& medium) const
+void CoverDemoData::LoadInto(CCoverMedium& medium, const CoverSettings& settings) const
 {
     medium.SetSize(m_nRows, m_nCols);
     for (int i = 1; i <= m_nRows; ++i)
         for (int j = 1; j <= m_nCols; ++j)
             medium.SetDigit(i, j, Digit(i, j));
-    medium.SetSettings(1, 0, 0, 0);
+    medium.SetSettings(settings.maskInit, settings.phi0, settings.xi0, settings.trigInit);
 }
 
 }  // namespace ludra2

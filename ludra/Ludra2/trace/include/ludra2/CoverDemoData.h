@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,9 +10,22 @@ class CCoverMedium;
 
 namespace ludra2 {
 
+// The four settings the laboratory's test asks of the student: the initial state
+// of the mask vector ||MX||, the boundary signals φ0 and ξ0 and the initial state y
+// of the triggers. A default one holds the correct values.
+struct CoverSettings {
+    int maskInit = 1;
+    int phi0 = 0;
+    int xi0 = 0;
+    int trigInit = 0;
+
+    bool Correct() const { return *this == CoverSettings{}; }
+    bool operator==(const CoverSettings&) const = default;
+};
+
 // The matrix the minimum-cover demonstration runs on: n x m digits, rows and
 // columns counted from 1, every column holding at least one 1 as the medium
-// needs. The medium always runs with the correct settings.
+// needs.
 class CoverDemoData {
 public:
     static constexpr int kMaxRows = 10;
@@ -29,8 +43,8 @@ public:
     // Flips one digit; refused (false) where it would leave its column without a 1.
     bool Toggle(int row, int col);
 
-    // Size, digits and the correct settings.
-    void LoadInto(tovel2::CCoverMedium& medium) const;
+    // Size, digits and the settings.
+    void LoadInto(tovel2::CCoverMedium& medium, const CoverSettings& settings = {}) const;
 
 private:
     CoverDemoData(int rows, int cols);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
+#include "ludra/Plural.h"
+#include "platform/Ids.h"
+#include "platform/ScriptedModal.h"
+#include "CoverSettingsDialog.h"
 #include "support/DemoChecks.h"
 
 using namespace ludra2;
@@ -64,7 +69,7 @@ TEST_P(Ludra2RandomData, EndShowsTheModelsCover)
     ludra::DemoTestDriver drive(window);
     drive.Press(Qt::Key_End);
     ASSERT_EQ(drive.Step(), drive.Count() - 1);
-    const CoverState& last = demo.Trace().Steps().back().state;
+    const CoverState& last = demo.Trace().Last().state.state;
     std::vector<int> shown;
     for (int i = 1; i <= data.Rows(); ++i)
         if (last.InCover(i))
@@ -80,10 +85,7 @@ TEST_P(Ludra2RandomData, EndShowsTheModelsCover)
         const bool inCover = std::find(cover.begin(), cover.end(), i) != cover.end();
         EXPECT_EQ(CoverFramePixel(end, data, i) == qRgb(0, 165, 0), inCover) << "row " << i;
     }
-    QStringList names;
-    for (int r : cover)
-        names << QString::number(r);
-    EXPECT_TRUE(drive.Explanation().contains(QStringLiteral("строки %1.").arg(names.join(QStringLiteral(", ")))))
+    EXPECT_TRUE(drive.Explanation().contains(QString::fromStdString(ludra::Listed(cover, ludra::kRow)) + "."))
         << drive.Explanation().toStdString();
 }
 
@@ -125,12 +127,11 @@ TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
 TEST(Ludra2, EveryStepIsExplainedWithItsElementAndChoice)
 {
     const auto demo = MakeDemo();
-    const auto& steps = demo->Trace().Steps();
-    ASSERT_EQ(demo->StepCount(), static_cast<int>(steps.size()));
+    ASSERT_EQ(demo->StepCount(), demo->Trace().Count());
     for (int k = 0; k < demo->StepCount(); ++k) {
         const QString text = demo->Explanation(k);
         ASSERT_FALSE(text.trimmed().isEmpty()) << "step " << k;
-        const CoverEvent& e = steps[static_cast<std::size_t>(k)].event;
+        const CoverEvent& e = demo->Trace().StateAt(k).event;
         if (e.kind == CoverEventKind::ColumnElement || e.kind == CoverEventKind::RowElement) {
             ASSERT_TRUE(text.contains(QStringLiteral("Элемент (%1, %2)").arg(e.row).arg(e.col))) << "step " << k;
             ASSERT_TRUE(text.contains(QStringLiteral("= %1.\n\n").arg(e.out))) << "step " << k;
@@ -149,7 +150,7 @@ TEST(Ludra2, StartExampleShowsTiesBetweenColumnsAndRows)
     std::vector<int> columns, rows;
     QStringList ties;
     for (int k = 0; k < demo->StepCount(); ++k) {
-        const CoverEvent& e = demo->Trace().Steps()[static_cast<std::size_t>(k)].event;
+        const CoverEvent& e = demo->Trace().StateAt(k).event;
         if (e.kind == CoverEventKind::ColumnChosen)
             columns.push_back(e.col);
         if (e.kind == CoverEventKind::RowChosen)
@@ -217,11 +218,11 @@ TEST(Ludra2, KeepsTheFiringElementInView)
     window.ApplySize({10, 12});
     const CoverLayout layout(10, 12);
     QScrollArea* scroll = window.CanvasScroll();
-    const auto& steps = demo.Trace().Steps();
+    const CoverDemoTrace& trace = demo.Trace();
     // The last element of the first column pass, the first one, and the last of the first row pass.
     auto first = [&](CoverEventKind kind, int row, int col) {
-        for (int k = 0; k < static_cast<int>(steps.size()); ++k) {
-            const CoverEvent& e = steps[static_cast<std::size_t>(k)].event;
+        for (int k = 0; k < trace.Count(); ++k) {
+            const CoverEvent& e = trace.StateAt(k).event;
             if (e.kind == kind && e.row == row && e.col == col)
                 return k;
         }
@@ -233,10 +234,45 @@ TEST(Ludra2, KeepsTheFiringElementInView)
     ASSERT_EQ(std::count(chosen.begin(), chosen.end(), -1), 0);
     for (int step : chosen) {
         window.GoToStep(step);
-        const CoverEvent& e = steps[static_cast<std::size_t>(step)].event;
+        const CoverEvent& e = trace.StateAt(step).event;
         const QRect visible = ludratest::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(layout.Box(e.row, e.col))) << "step " << step;
     }
+}
+
+// The settings dialog starts from the settings in use; a wrong one chosen there is
+// run, and the end shows the wrong rows in red with the correct cover named beside.
+TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
+{
+    platform::ScriptedModal modal;
+    ludra::DemoWindow window(MakeDemo());
+    auto& demo = static_cast<CoverDemo&>(window.Content());
+    ASSERT_TRUE(demo.Settings().Correct());
+    CoverSettings shown{-1, -1, -1, -1};
+    modal.AnswerDialog([&shown](QDialog& d) {
+        auto& dialog = static_cast<CoverSettingsDialog&>(d);
+        shown = dialog.Settings();
+        // ||MX|| = 0 and y = 1: "1" of the mask's pair and "0" of y's are unchecked.
+        dialog.Item<QRadioButton>(CoverSettingsDialog::kMaskOne + 1)->setChecked(true);
+        dialog.Item<QRadioButton>(CoverSettingsDialog::kTrigOne)->setChecked(true);
+        dialog.PressButton(platform::IDOK);
+    });
+    ASSERT_TRUE(demo.EditSettings());
+    EXPECT_EQ(shown, CoverSettings{});
+    EXPECT_EQ(demo.Settings(), (CoverSettings{0, 0, 0, 1}));
+    window.Refresh();
+    ludra::DemoTestDriver drive(window);
+    drive.Press(Qt::Key_End);
+    ASSERT_TRUE(demo.Trace().Failed());
+    const QImage end = drive.Render(drive.Step());
+    EXPECT_EQ(CoverFramePixel(end, demo.Data(), 1), qRgb(200, 0, 0));
+    EXPECT_TRUE(drive.Explanation().contains(QStringLiteral("y = 1 (нужно 0)")));
+    EXPECT_TRUE(drive.Explanation().contains(QStringLiteral("||MX|| = 0 (нужно 1)")));
+
+    // Cancel keeps the settings.
+    modal.AnswerDialog(platform::ScriptedModal::PressCancel());
+    EXPECT_FALSE(demo.EditSettings());
+    EXPECT_EQ(demo.Settings(), (CoverSettings{0, 0, 0, 1}));
 }
 
 TEST(Ludra2, HelpOpensWithItsSections)

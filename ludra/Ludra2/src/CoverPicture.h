@@ -4,9 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace tovel2 {
-class CCoverTrace;
-}
+#include "ludra2/CoverDemoTrace.h"
+
 class QPainter;
 
 namespace ludra2 {
@@ -30,6 +29,6 @@ private:
 };
 
 // Paints action `index` of the trace.
-void PaintCoverStep(QPainter& painter, const tovel2::CCoverTrace& trace, int index);
+void PaintCoverStep(QPainter& painter, const CoverDemoTrace& trace, int index);
 
 }  // namespace ludra2
