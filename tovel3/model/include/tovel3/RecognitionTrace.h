@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tovel3/RecognitionEvent.h"
@@ -55,6 +56,8 @@ public:
     static CRecognitionTrace Record(CRecognitionMedium& medium);
 
     const std::vector<RecognitionTraceStep>& Steps() const { return m_steps; }
+    // The actions, for a caller that keeps them instead of the trace.
+    std::vector<RecognitionTraceStep> TakeSteps() { return std::move(m_steps); }
     // The occurrences found, in list order.
     const std::vector<OccurrencePos>& Occurrences() const { return m_occurrences; }
 

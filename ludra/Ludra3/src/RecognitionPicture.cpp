@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "RecognitionDemoData.h"
+#include "ludra3/RecognitionDemoData.h"
 #include "tovel3/RecognitionTrace.h"
 #include "ludra/DemoDrawing.h"
 
@@ -62,7 +62,7 @@ QString Caption(const RecognitionTraceStep& step)
     return {};
 }
 
-QString Summary(const CRecognitionTrace& trace, const RecognitionTraceStep& step)
+QString Summary(const RecognitionDemoTrace& trace, const RecognitionTraceStep& step)
 {
     const RecognitionEvent& e = step.event;
     switch (e.kind) {
@@ -163,7 +163,7 @@ int RecognitionLayout::HitTest(QPoint pos, int& row, int& col) const
     return 0;
 }
 
-void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CRecognitionTrace& trace, int index)
+void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const RecognitionDemoTrace& trace, int index)
 {
     const int R = data.FrameRows();
     const int C = data.FrameCols();
@@ -172,12 +172,12 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const CR
     const RecognitionLayout layout(R, C, n, m);
     const QSize size = layout.CanvasSize();
     p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    if (index < 0 || index >= static_cast<int>(trace.Steps().size()))
+    if (index < 0 || index >= trace.Count())
         return;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const RecognitionTraceStep& step = trace.Steps()[static_cast<std::size_t>(index)];
+    const RecognitionTraceStep& step = trace.StateAt(index);
     const RecognitionState& s = step.state;
     const RecognitionEvent& e = step.event;
     const bool fired = e.kind == RecognitionEventKind::Element;

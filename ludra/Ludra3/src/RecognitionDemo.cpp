@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "RecognitionExplanation.h"
 #include "RecognitionPicture.h"
 
 using namespace tovel3;
@@ -10,21 +9,20 @@ using namespace tovel3;
 namespace ludra3 {
 
 RecognitionDemo::RecognitionDemo(ludra::SeedSource seeds)
-    : TracedDemo(QStringLiteral("Демонстрация: структуры распознавания"), QStringLiteral(":/ludra3/help/index.html"),
+    : TracedDemo(QStringLiteral("Демонстрация: структуры распознавания"), QStringLiteral(":/ludra3/help/ludra3.html"),
                  std::move(seeds), RecognitionDemoData::StartExample())
 {
     Rebuild();
 }
 
-CRecognitionTrace RecognitionDemo::Record() const
-{
-    // The medium's fixed arrays are too large for the stack.
-    const auto medium = std::make_unique<CRecognitionMedium>();
-    Data().LoadInto(*medium);
-    return CRecognitionTrace::Record(*medium);
-}
+RecognitionDemoTrace RecognitionDemo::Record() const { return BuildTrace(Data()); }
 
-QString RecognitionDemo::Explanation(int step) const { return ExplainRecognitionStep(Data(), Trace(), step); }
+QString RecognitionDemo::Explanation(int step) const
+{
+    if (!HasStep(step))
+        return {};
+    return QString::fromStdString(Trace().ExplanationAt(step));
+}
 
 QSize RecognitionDemo::CanvasSize() const
 {
@@ -38,7 +36,7 @@ QRect RecognitionDemo::FocusRect(int step) const
 {
     if (!HasStep(step))
         return {};
-    const RecognitionEvent& e = Trace().Steps()[static_cast<std::size_t>(step)].event;
+    const RecognitionEvent& e = Trace().StateAt(step).event;
     if (e.kind != RecognitionEventKind::Element)
         return {};
     const RecognitionLayout layout(Data().FrameRows(), Data().FrameCols(), Data().EtalonRows(), Data().EtalonCols());

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "RecognitionDemoData.h"
+#include "ludra3/RecognitionDemoData.h"
 #include "ludra/TracedDemo.h"
-#include "tovel3/RecognitionTrace.h"
+#include "ludra3/RecognitionDemoTrace.h"
 
 namespace ludra3 {
 
 // Laboratory work 3 shown element by element: the recognition structure
 // searches the demo's frame for its etalon, and every action of the search is
 // one step of the demonstration.
-class RecognitionDemo : public ludra::TracedDemo<RecognitionDemoData, tovel3::CRecognitionTrace> {
+class RecognitionDemo : public ludra::TracedDemo<RecognitionDemoData, RecognitionDemoTrace> {
 public:
     explicit RecognitionDemo(ludra::SeedSource seeds);
 
@@ -23,7 +23,7 @@ public:
     void SetSize(const std::vector<int>& values) override;
 
 private:
-    tovel3::CRecognitionTrace Record() const override;
+    RecognitionDemoTrace Record() const override;
 };
 
 }  // namespace ludra3

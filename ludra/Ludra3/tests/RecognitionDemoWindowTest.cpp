@@ -114,11 +114,10 @@ TEST(Ludra3, StepsBackAndForwardGiveTheSameStates)
 TEST(Ludra3, EveryStepIsExplainedWithItsElementAndChain)
 {
     const auto demo = MakeDemo();
-    const auto& steps = demo->Trace().Steps();
     for (int k = 0; k < demo->StepCount(); ++k) {
         const QString text = demo->Explanation(k);
         ASSERT_FALSE(text.trimmed().isEmpty()) << "step " << k;
-        const RecognitionEvent& e = steps[static_cast<std::size_t>(k)].event;
+        const RecognitionEvent& e = demo->Trace().StateAt(k).event;
         if (e.kind == RecognitionEventKind::Element) {
             ASSERT_TRUE(text.contains(QStringLiteral("Элемент (%1, %2)").arg(e.row).arg(e.etalonRow))) << "step " << k;
             ASSERT_TRUE(text.contains(QStringLiteral("= %1 ∧ %2 = %3.").arg(e.chainIn).arg(e.match).arg(e.chainOut)))
@@ -141,7 +140,7 @@ TEST(Ludra3, StartExampleShowsEdgeOverlapAndABrokenChain)
     bool broken = false;
     bool anyCells = false;
     for (int k = 0; k < demo->StepCount(); ++k) {
-        const RecognitionEvent& e = demo->Trace().Steps()[static_cast<std::size_t>(k)].event;
+        const RecognitionEvent& e = demo->Trace().StateAt(k).event;
         const QString text = demo->Explanation(k);
         if (e.kind == RecognitionEventKind::Element && e.row == 5 && e.col == 7 && e.etalonRow == 3)
             broken = text.contains(QStringLiteral("Цепочка обрывается на строке 3"));
@@ -209,7 +208,7 @@ TEST(Ludra3, KeepsTheFiringElementInView)
     // Element (10, 4) of column 1, element (1, 1) of column 2, element (10, 4) of the last column.
     for (int step : {perColumn, perColumn + 2, 12 * perColumn}) {
         window.GoToStep(step);
-        const RecognitionEvent& e = demo.Trace().Steps()[static_cast<std::size_t>(step)].event;
+        const RecognitionEvent& e = demo.Trace().StateAt(step).event;
         ASSERT_EQ(e.kind, RecognitionEventKind::Element) << "step " << step;
         const QRect visible = ludratest::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(layout.Element(e.row, e.etalonRow))) << "step " << step;

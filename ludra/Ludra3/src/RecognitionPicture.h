@@ -4,9 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace tovel3 {
-class CRecognitionTrace;
-}
+#include "ludra3/RecognitionDemoTrace.h"
+
 class QPainter;
 
 namespace ludra3 {
@@ -43,7 +42,7 @@ private:
 };
 
 // Paints action `index` of the search of `data`.
-void PaintRecognitionStep(QPainter& painter, const RecognitionDemoData& data, const tovel3::CRecognitionTrace& trace,
+void PaintRecognitionStep(QPainter& painter, const RecognitionDemoData& data, const RecognitionDemoTrace& trace,
                           int index);
 
 }  // namespace ludra3

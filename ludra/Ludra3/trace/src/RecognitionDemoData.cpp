@@ -1,4 +1,4 @@
-#include "RecognitionDemoData.h"
+#include "ludra3/RecognitionDemoData.h"
 
 #include <algorithm>
 #include <random>
