@@ -21,8 +21,8 @@ void MarkAction(RecognitionDemoTrace& trace, const RecognitionDemoData& data, co
     case RecognitionEventKind::ColumnStart: {
         const int first = std::max(1, e.col - m + 1);
         trace.Begin("столбец кадра " + std::to_string(e.col) +
-                    (first == e.col ? std::string() : ": окно на столбцах " + std::to_string(first) + "–" +
-                                                          std::to_string(e.col)));
+                    (first == e.col ? std::string()
+                                    : ": окно на столбцах " + std::to_string(first) + "–" + std::to_string(e.col)));
         break;
     }
     case RecognitionEventKind::Element:
