@@ -199,74 +199,66 @@ void CMorvekView::Gate(int id, std::function<bool()> allowed) { m_gates[id] = st
 void CMorvekView::RegisterCommands()
 {
     ProcessorControls st = m_processor.Controls();
-    const auto noWorker = [this] { return !m_processor.HasWorker(); };
-    const auto notRunning = [this] { return !WorkerRunning(); };
-
-    // The open commands are the document's; their states are the view's.
-    Enabled(ID_LOAD_FRAME, st.m_bEnableLoadFrame);
-    Enabled(ID_LOAD_OBJECT, st.m_bEnableLoadObject);
-    Enabled(ID_LOAD_MASK, st.m_bEnableLoadMask);
-
-    Enabled(ID_SEQUENTIAL, st.m_bEnableSequential);
-    Gate(ID_SEQUENTIAL, noWorker);
-    OnCommandId(ID_SEQUENTIAL, [this] { OnSequential(); });
-    Enabled(ID_PARALLEL, st.m_bEnableParallel);
-    Gate(ID_PARALLEL, noWorker);
-    OnCommandId(ID_PARALLEL, [this] { OnParallel(); });
-
-    // Never shown checked.
-    Enabled(ID_STEP_MODE, st.m_bEnableStepMode);
-    Gate(ID_STEP_MODE, notRunning);
-    OnCommandId(ID_STEP_MODE, [this] { OnStepMode(); });
-    Enabled(ID_CHECKPOINTS, st.m_bEnableCheckpoints);
-    OnCommandId(ID_CHECKPOINTS, [this] { OnCheckpoints(); });
-    // Only while there is a worker to act on.
-    Enabled(ID_NEXT_STEP, st.m_bEnableNextStep);
-    Gate(ID_NEXT_STEP, [this] { return m_processor.HasWorker(); });
-    OnCommandId(ID_NEXT_STEP, [this] { OnNextStep(); });
-    Enabled(ID_STOP, st.m_bEnableStop);
-    Gate(ID_STOP, [this] { return m_processor.HasWorker(); });
-    OnCommandId(ID_STOP, [this] { OnStop(); });
-
-    // The displays read the state: not while a worker is writing it.
-    for (int k = 0; k < kShowCount; ++k) {
-        const int id = ID_SHOW_A + k;
-        EnabledChecked(id, st.m_bEnableShow[k], st.m_bShown[k]);
-        Gate(id, notRunning);
-        OnCommandId(id, [this, k] { ShowMatrix(m_ctx, k); });
+    // Commands that rewrite the state wait while a worker exists; those that
+    // only read it, while one runs; next step and stop need one.
+    enum class When { Always, NoWorker, NotRunning, Worker };
+    struct Command {
+        int id;
+        const Byte* enabled;  // null: the command's state is not the view's
+        const Byte* checked;  // null: never shown checked
+        When when;
+        std::function<void()> run;  // null: the document handles it
+    };
+    const auto show = [this](int k) { return [this, k] { ShowMatrix(m_ctx, k); }; };
+    const auto multi = [this](void (*command)(MorvekContext&)) { return [this, command] { command(m_ctx); }; };
+    const Command commands[] = {
+        // The open commands are the document's; their states are the view's.
+        {ID_LOAD_FRAME, &st.m_bEnableLoadFrame, nullptr, When::Always, nullptr},
+        {ID_LOAD_OBJECT, &st.m_bEnableLoadObject, nullptr, When::Always, nullptr},
+        {ID_LOAD_MASK, &st.m_bEnableLoadMask, nullptr, When::Always, nullptr},
+        {ID_SEQUENTIAL, &st.m_bEnableSequential, nullptr, When::NoWorker, [this] { OnSequential(); }},
+        {ID_PARALLEL, &st.m_bEnableParallel, nullptr, When::NoWorker, [this] { OnParallel(); }},
+        {ID_STEP_MODE, &st.m_bEnableStepMode, nullptr, When::NotRunning, [this] { OnStepMode(); }},
+        {ID_CHECKPOINTS, &st.m_bEnableCheckpoints, nullptr, When::Always, [this] { OnCheckpoints(); }},
+        {ID_NEXT_STEP, &st.m_bEnableNextStep, nullptr, When::Worker, [this] { OnNextStep(); }},
+        {ID_STOP, &st.m_bEnableStop, nullptr, When::Worker, [this] { OnStop(); }},
+        // The displays read the state: not while a worker is writing it.
+        {ID_SHOW_A, &st.m_bEnableShow[kShowA], &st.m_bShown[kShowA], When::NotRunning, show(kShowA)},
+        {ID_SHOW_B, &st.m_bEnableShow[kShowB], &st.m_bShown[kShowB], When::NotRunning, show(kShowB)},
+        {ID_SHOW_C, &st.m_bEnableShow[kShowC], &st.m_bShown[kShowC], When::NotRunning, show(kShowC)},
+        {ID_SHOW_BUFFER, &st.m_bEnableShow[kShowBuffer], &st.m_bShown[kShowBuffer], When::NotRunning,
+         show(kShowBuffer)},
+        {ID_SHOW_OBJECT, &st.m_bEnableShow[kShowObject], &st.m_bShown[kShowObject], When::NotRunning,
+         show(kShowObject)},
+        {ID_SHOW_MASK, &st.m_bEnableShow[kShowMask], &st.m_bShown[kShowMask], When::NotRunning, show(kShowMask)},
+        {ID_SHOW_RESULT, &st.m_bEnableShowResult, nullptr, When::NotRunning, [this] { ShowResult(m_ctx); }},
+        {ID_ELEMENT_VIEW, &st.m_bEnableElementView, &st.m_bElementView, When::NotRunning,
+         [this] { ToggleElementView(m_ctx); }},
+        // Multi-object work rewrites the frame and the media.
+        {ID_SOURCE_TABLE, &st.m_bEnableSourceTable, nullptr, When::NoWorker, multi(&OnSourceTable)},
+        {ID_GENERATE, &st.m_bEnableGenerate, nullptr, When::NoWorker, multi(&OnGenerateFrame)},
+        {ID_MULTI_RUN, &st.m_bEnableMultiRun, nullptr, When::NoWorker, multi(&OnMultiRun)},
+        {ID_RECOGNIZED_TABLE, &st.m_bEnableRecognizedTable, nullptr, When::NoWorker, multi(&OnRecognizedTable)},
+        {ID_LOAD_OBJECTS, &st.m_bEnableLoadObjects, nullptr, When::NoWorker, [this] { OnLoadObjects(); }},
+        // The canvas as the window shows it; only the UI thread draws on it.
+        {platform::ID_FILE_SAVE_PICTURE, nullptr, nullptr, When::Always,
+         [this] { platform::SavePicture(m_canvases.m_canvas.Image(), QStringLiteral("morvek2.png")); }},
+        {ID_RESET, &st.m_bEnableReset, nullptr, When::NoWorker, [this] { OnReset(); }},
+    };
+    for (const Command& c : commands) {
+        if (c.enabled != nullptr && c.checked != nullptr)
+            EnabledChecked(c.id, *c.enabled, *c.checked);
+        else if (c.enabled != nullptr)
+            Enabled(c.id, *c.enabled);
+        switch (c.when) {
+        case When::Always: break;
+        case When::NoWorker: Gate(c.id, [this] { return !m_processor.HasWorker(); }); break;
+        case When::NotRunning: Gate(c.id, [this] { return !WorkerRunning(); }); break;
+        case When::Worker: Gate(c.id, [this] { return m_processor.HasWorker(); }); break;
+        }
+        if (c.run)
+            OnCommandId(c.id, c.run);
     }
-    Enabled(ID_SHOW_RESULT, st.m_bEnableShowResult);
-    Gate(ID_SHOW_RESULT, notRunning);
-    OnCommandId(ID_SHOW_RESULT, [this] { ShowResult(m_ctx); });
-    EnabledChecked(ID_ELEMENT_VIEW, st.m_bEnableElementView, st.m_bElementView);
-    Gate(ID_ELEMENT_VIEW, notRunning);
-    OnCommandId(ID_ELEMENT_VIEW, [this] { ToggleElementView(m_ctx); });
-
-    // Multi-object work rewrites the frame and the media: never beside a worker.
-    const std::pair<int, void (*)(MorvekContext&)> multi[] = {{ID_SOURCE_TABLE, &OnSourceTable},
-                                                              {ID_GENERATE, &OnGenerateFrame},
-                                                              {ID_MULTI_RUN, &OnMultiRun},
-                                                              {ID_RECOGNIZED_TABLE, &OnRecognizedTable}};
-    const Byte* const multiFlags[] = {&st.m_bEnableSourceTable, &st.m_bEnableGenerate, &st.m_bEnableMultiRun,
-                                      &st.m_bEnableRecognizedTable};
-    for (int k = 0; k < 4; ++k) {
-        const auto [id, command] = multi[k];
-        Enabled(id, *multiFlags[k]);
-        Gate(id, noWorker);
-        OnCommandId(id, [this, command] { command(m_ctx); });
-    }
-
-    Enabled(ID_LOAD_OBJECTS, st.m_bEnableLoadObjects);
-    Gate(ID_LOAD_OBJECTS, noWorker);
-    OnCommandId(ID_LOAD_OBJECTS, [this] { OnLoadObjects(); });
-
-    // The canvas as the window shows it; only the UI thread draws on it.
-    OnCommandId(platform::ID_FILE_SAVE_PICTURE,
-                [this] { platform::SavePicture(m_canvases.m_canvas.Image(), QStringLiteral("morvek2.png")); });
-
-    Enabled(ID_RESET, st.m_bEnableReset);
-    Gate(ID_RESET, noWorker);
-    OnCommandId(ID_RESET, [this] { OnReset(); });
 }
 
 void CMorvekView::ShowMessage(std::string_view text)
