@@ -1,6 +1,8 @@
 #include "platform/MenuStyle.h"
 #include <QApplication>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace platform {
 
@@ -18,6 +20,24 @@ public:
         if (hint == SH_Menu_AllowActiveAndDisabled && m_options.grayedItemsSelectable)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    // The menu bar in keyboard mode (Alt, F10) holds the focus and an active title,
+    // which Fusion draws like any other until its menu opens: the title is drawn
+    // highlighted, as an open one, so the student sees where the keyboard is.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() && (option->state & State_Selected) &&
+            !(option->state & State_Sunken)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem active(*item);
+                active.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &active, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:

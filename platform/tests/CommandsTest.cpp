@@ -263,3 +263,60 @@ TEST(Commands, AltAndF10GiveTheMenuBarTheKeyboard)
         EXPECT_TRUE(s.view->chars.isEmpty());
     }
 }
+
+namespace {
+
+// Pixels of the title's box in the menu bar's picture that have the highlight colour.
+int HighlightedPixels(QMenuBar& bar, QAction* title)
+{
+    const QImage picture = bar.grab().toImage();
+    const QRect box = bar.actionGeometry(title);
+    const QRgb highlight = bar.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += picture.pixel(x * picture.width() / bar.width(), y * picture.height() / bar.height()) == highlight
+                         ? 1
+                         : 0;
+    return count;
+}
+
+}  // namespace
+
+// Alt and F10 show where the keyboard is: the active title is drawn highlighted, the
+// others stay as they were; Escape gives the bar back unchanged, and Return on the
+// top-level exit command then exits.
+TEST(Commands, TheMenuBarInKeyboardModeShowsItsActiveTitle)
+{
+    InstallMenuStyle();
+    for (const bool f10 : {false, true}) {
+        SCOPED_TRACE(f10 ? "F10" : "Alt");
+        Shell s;
+        menukeys::Activate(s.frame);
+        QMenuBar* bar = s.frame.menuBar();
+        QAction* exit = bar->actions().at(0);
+        QAction* view = bar->actions().at(1);
+        const QImage before = bar->grab().toImage();
+        EXPECT_EQ(HighlightedPixels(*bar, exit), 0);
+
+        menukeys::OpenMenuBar(f10);
+        ASSERT_EQ(bar->activeAction(), exit);
+        const QRect box = bar->actionGeometry(exit);
+        EXPECT_GT(HighlightedPixels(*bar, exit), box.width() * box.height() / 3);
+        EXPECT_EQ(HighlightedPixels(*bar, view), 0);
+        menukeys::Key(Qt::Key_Right);
+        EXPECT_EQ(HighlightedPixels(*bar, exit), 0);
+        EXPECT_GT(HighlightedPixels(*bar, view), 0);
+
+        menukeys::Key(Qt::Key_Escape);
+        if (bar->activeAction() != nullptr)
+            menukeys::Key(Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(bar->grab().toImage(), before);
+
+        menukeys::OpenMenuBar(f10);
+        ASSERT_EQ(bar->activeAction(), exit);
+        menukeys::Key(Qt::Key_Return);
+        EXPECT_FALSE(s.frame.isVisible());
+    }
+}
