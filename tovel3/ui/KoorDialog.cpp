@@ -107,13 +107,29 @@ QString OccurrenceTable(const QString& list)
     return table;
 }
 
-void CKoorDialog::OnCopy() { QGuiApplication::clipboard()->setText(OccurrenceTable(m_strList)); }
+void CKoorDialog::OnCopy()
+{
+    // The lines the selection touches, or the whole list when nothing is selected.
+    QString list = m_strList;
+    auto* edit = Item<QPlainTextEdit>(tovel3::IDC_OCCURRENCES);
+    if (edit != nullptr && edit->textCursor().hasSelection()) {
+        const QTextCursor cursor = edit->textCursor();
+        QTextCursor end(edit->document());
+        end.setPosition(cursor.selectionEnd());
+        const int first = edit->document()->findBlock(cursor.selectionStart()).blockNumber();
+        int last = end.blockNumber();
+        if (end.positionInBlock() == 0 && last > first)
+            --last;  // a selection ending at a line's start does not take that line
+        list = m_strList.mid(qsizetype{first} * kEntry, qsizetype{last - first + 1} * kEntry);
+    }
+    QGuiApplication::clipboard()->setText(OccurrenceTable(list));
+}
 
 bool CKoorDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == Item(tovel3::IDC_OCCURRENCES))
         m_bTouched = 1;
-    // The whole list rather than the edit's own copy of a selection.
+    // Whole entries as a table rather than the edit's own copy of the selected text.
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         watched == Item(tovel3::IDC_OCCURRENCES) && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)

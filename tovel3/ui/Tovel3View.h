@@ -59,6 +59,8 @@ private:
     void DrawEtalonBrackets();
     void ClearPanel(platform::Canvas& panel, int penWidth, platform::Color penColor);
     void DrawOutline(const tovel3::Corners& c, const platform::Pen& pen);
+    // Scrolls the window's view, where it scrolls, so that the outline is in sight.
+    void ScrollIntoView(const tovel3::Corners& c);
     void EnterKey(QChar ch);
     void AskAbandonEntry();
     void RunSearch();

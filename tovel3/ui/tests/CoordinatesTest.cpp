@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTest>
@@ -102,7 +104,7 @@ TEST(Tovel3KoorDialog, ArrowKeysMoveTheListCaret)
     DrainMailbox();
 }
 
-TEST(Tovel3KoorDialog, CtrlCAndTheContextCommandCopyEveryOccurrenceAsRowAndColumn)
+TEST(Tovel3KoorDialog, CtrlCAndTheContextCommandCopyTheSelectedOrEveryOccurrenceAsRowAndColumn)
 {
     CKoorDialog dlg;
     dlg.m_strList = QStringLiteral("[1;1]        [12;30]      [32;9]       ");
@@ -118,13 +120,34 @@ TEST(Tovel3KoorDialog, CtrlCAndTheContextCommandCopyEveryOccurrenceAsRowAndColum
     const std::vector<QStringList> expected = {
         {QStringLiteral("Строка"), QStringLiteral("Столбец")}, {"1", "1"}, {"12", "30"}, {"32", "9"}};
 
-    // Ctrl+C copies the whole list, not just the edit's selection (there is none).
+    // Nothing selected: Ctrl+C copies the whole list.
     QGuiApplication::clipboard()->clear();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(cells(), expected);
+
+    // With lines selected, those lines: a selection from within the second line to
+    // the start of the third takes the second alone; into the third, both.
+    const struct {
+        int from, to;
+        std::vector<QStringList> copied;
+    } selections[] = {
+        {14 + 3, 28, {expected[0], expected[2]}},
+        {14 + 3, 28 + 2, {expected[0], expected[2], expected[3]}},
+        {0, 3, {expected[0], expected[1]}},
+    };
+    for (const auto& sel : selections) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(sel.from);
+        cursor.setPosition(sel.to, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(cells(), sel.copied) << sel.from << ".." << sel.to;
+    }
+    edit->setTextCursor(QTextCursor(edit->document()));
 
     QAction* copy = edit->findChild<QAction*>(QStringLiteral("copyTable"));
     ASSERT_NE(copy, nullptr);
@@ -265,6 +288,58 @@ TEST_F(Tovel3Outlines, OutlinesFrameTheOccurrenceCells)
         EXPECT_EQ(Off(c, kGreen), 0) << k;
     }
     EXPECT_EQ(CountColor(view->ComposeScreen(), kGreen), total);
+}
+
+// A window smaller than the drawing (a dense screen): making an occurrence on the
+// frame's last row current scrolls the view behind the modal dialog until its
+// outline is in sight, and one on the first row scrolls it back.
+TEST(Tovel3KoorDialog, TheCurrentOutlineIsScrolledIntoSight)
+{
+    DrainMailbox();
+    platform::ScriptedModal modal;
+    const auto view = FreshView();
+    modal.AnswerDialog(Size(32, 32));
+    view->OnFrameSize();
+    for (int i = 1; i <= 32; ++i)
+        for (int j = 1; j <= 32; ++j)
+            view->m_medium.SetFrameBit(i, j, (i == 1 || i == 32) && j <= 2);
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    view->setMinimumSize(view->DrawingExtent());
+    area.setWidget(view.get());
+    area.resize(600, 300);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+
+    const auto inSight = [&](int k) {
+        const OccurrencePos p = view->m_medium.GetOccurrence(k);
+        const Corners c = OuterOutline(p.x, p.y, 1, 2);
+        const QRect outline(view->mapTo(area.viewport(), QPoint(kRightOnScreen + c.x1, c.y1)),
+                            view->mapTo(area.viewport(), QPoint(kRightOnScreen + c.x2, c.y2)));
+        return area.viewport()->rect().contains(outline);
+    };
+    modal.AnswerDialog(Size(1, 2));
+    modal.AnswerDialog(States(true));
+    modal.AnswerDialog([&](QDialog& d) {
+        auto& dlg = static_cast<CKoorDialog&>(d);
+        ASSERT_EQ(view->m_medium.GetOccurrenceCount(), 2);
+        EXPECT_TRUE(inSight(0));
+        EXPECT_FALSE(inSight(1));
+        for (const int line : {1, 0}) {
+            PutCaretOnLine(d, line);
+            dlg.PressButton(IDC_CURRENT);
+            view->OnTimer(1);
+            EXPECT_TRUE(inSight(line)) << line;
+        }
+        EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+        PressOk(d);
+    });
+    view->OnStartTest();
+    view->OnChar(u'1');
+    view->OnChar(u'1');
+    EXPECT_TRUE(modal.AllAnswersUsed());
+    area.takeWidget();
+    DrainMailbox();
 }
 
 }  // namespace
