@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return ludra::RunDemo(argc, argv, QStringLiteral("Ludra1"), [] { return std::make_unique<ludra1::SearchDemo>(); });
+    return ludra::RunDemo(argc, argv, ludra::LabDemo(1), [] { return std::make_unique<ludra1::SearchDemo>(); });
 }

@@ -1,6 +1,10 @@
 #include "SearchDemo.h"
+#include "BoundaryDialog.h"
 #include "SearchLayout.h"
 #include "SearchPainter.h"
+
+#include "platform/Ids.h"
+#include "platform/Modal.h"
 
 #include <QPainter>
 #include <random>
@@ -11,8 +15,8 @@ namespace ludra1 {
 
 SearchDemo::SearchDemo()
     : TracedDemo(
-          QStringLiteral("Параллельные системы. Демонстрация к лабораторной работе №1"),
-          QStringLiteral(":/ludra1/help/ludra1.html"), [] { return std::random_device{}(); }, DefaultData())
+          ludra::DemoCaption(ludra::LabDemo(1)), QStringLiteral(":/ludra1/help/ludra1.html"),
+          [] { return std::random_device{}(); }, DefaultData())
 {
     Rebuild();
 }
@@ -30,7 +34,7 @@ void SearchDemo::Paint(QPainter& painter, int step) const
 {
     if (!HasStep(step))
         return;
-    PaintSearch(painter, Data(), m_algorithm, Trace().StateAt(step));
+    PaintSearch(painter, Data(), Trace().StateAt(step));
 }
 
 QRect SearchDemo::FocusRect(int step) const
@@ -64,7 +68,12 @@ bool SearchDemo::EditAt(QPoint pos, int)
     return false;
 }
 
-void SearchDemo::NewRandomData() { SetData(RandomData(NextSeed(), Data().rows, Data().cols)); }
+void SearchDemo::NewRandomData()
+{
+    SearchData data = RandomData(NextSeed(), Data().rows, Data().cols);
+    data.boundary = Data().boundary;  // the settings chosen stay
+    SetData(data);
+}
 
 std::vector<ludra::SizeParam> SearchDemo::SizeParams() const
 {
@@ -79,21 +88,28 @@ void SearchDemo::SetSize(const std::vector<int>& values)
     SetData(Resized(Data(), values[0], values[1], NextSeed()));
 }
 
-QStringList SearchDemo::Variants() const
+std::vector<ludra::StepMark> SearchDemo::Marks() const { return ludra::StepMarks(Trace()); }
+
+std::vector<int> SearchDemo::Events() const { return Trace().Events(); }
+
+bool SearchDemo::EditSettings()
 {
-    return {QStringLiteral("Поиск минимума"), QStringLiteral("Поиск ближайшего большего α")};
+    BoundaryDialog dialog(Data().boundary);
+    if (platform::Modal::Run(dialog) != platform::IDOK || dialog.Value() == Data().boundary)
+        return false;
+    SetBoundary(dialog.Value());
+    return true;
 }
 
-int SearchDemo::Variant() const { return m_algorithm == Algorithm::kMinimum ? 0 : 1; }
-
-void SearchDemo::SetVariant(int index)
+void SearchDemo::SetBoundary(const Boundary& boundary)
 {
-    m_algorithm = index == 1 ? Algorithm::kNearestGreater : Algorithm::kMinimum;
-    Rebuild();
+    SearchData data = Data();
+    data.boundary = boundary;
+    SetData(data);
 }
 
 void SearchDemo::SetData(const SearchData& data) { ReplaceData(Clamped(data)); }
 
-SearchTrace SearchDemo::Record() const { return BuildTrace(Data(), m_algorithm); }
+SearchTrace SearchDemo::Record() const { return BuildTrace(Data()); }
 
 }  // namespace ludra1

@@ -4,8 +4,9 @@
 
 namespace ludra1 {
 
-// Laboratory work 1 shown element by element: the data, the chosen algorithm and
-// its trace, rebuilt from the laboratory program's model whenever the data change.
+// Laboratory work 1 shown element by element, in one sequence: the comparison with α,
+// the minimum search, the reconfiguration, the nearest-greater search; rebuilt from
+// the laboratory program's model whenever the data or the boundary signals change.
 class SearchDemo : public ludra::TracedDemo<SearchData, SearchTrace> {
 public:
     SearchDemo();
@@ -18,16 +19,16 @@ public:
     void NewRandomData() override;
     std::vector<ludra::SizeParam> SizeParams() const override;
     void SetSize(const std::vector<int>& values) override;
-    QStringList Variants() const override;
-    int Variant() const override;
-    void SetVariant(int index) override;
+    std::vector<ludra::StepMark> Marks() const override;
+    std::vector<int> Events() const override;
+    bool HasSettings() const override { return true; }
+    bool EditSettings() override;
 
     void SetData(const SearchData& data);
+    void SetBoundary(const Boundary& boundary);
 
 private:
     SearchTrace Record() const override;
-
-    Algorithm m_algorithm = Algorithm::kMinimum;
 };
 
 }  // namespace ludra1

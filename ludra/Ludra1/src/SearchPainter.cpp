@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <tuple>
 #include <utility>
 
 using namespace tovel;
@@ -21,6 +22,7 @@ namespace palette = ludra::palette;
 const QColor kOut(232, 232, 232);
 const QColor kMinimumFrame(220, 0, 0);
 const QColor kNearestFrame(0, 160, 0);
+const QColor kWrong(200, 0, 120);
 
 QFont Font(int pixels, bool bold = false) { return DemoFont(pixels, bold); }
 
@@ -60,17 +62,27 @@ QRect ResultFrame(const SearchLayout& g, int row)
             QPoint(g.Box(row, g.cols - 1).right() + 5, g.Cell(row, 0).bottom() - 5)};
 }
 
-// A found row is tinted under its elements, so its frame stands out from the signals.
-void PaintResultTint(QPainter& p, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+bool IsCompare(const SearchDemoState& s) { return s.step.phase == CSearchStep::kCompare; }
+bool IsNearest(const SearchDemoState& s) { return s.step.phase == CSearchStep::kNearestGreater; }
+
+// The result the picture is about now: the nearest greater once it is known, else the minimum.
+const SearchResult* ShownResult(const SearchDemoState& s)
 {
-    if (!s.resultShown)
-        return;
-    for (int i = 0; i < g.rows; ++i)
-        if (s.marked[i])
-            p.fillRect(ResultFrame(g, i), a == Algorithm::kMinimum ? QColor(255, 226, 226) : QColor(222, 245, 222));
+    if (s.nearest.shown)
+        return &s.nearest;
+    return s.minimum.shown && !IsNearest(s) ? &s.minimum : nullptr;
 }
 
-bool IsCompare(const SearchDemoState& s) { return s.step.phase == CSearchStep::kCompare; }
+// A found row is tinted under its elements, so its frame stands out from the signals.
+void PaintResultTint(QPainter& p, const SearchDemoState& s, const SearchLayout& g)
+{
+    const SearchResult* r = ShownResult(s);
+    if (r == nullptr)
+        return;
+    for (int i = 0; i < g.rows; ++i)
+        if (r->marked[i])
+            p.fillRect(ResultFrame(g, i), r == &s.minimum ? QColor(255, 226, 226) : QColor(222, 245, 222));
+}
 
 // The row's φ3 as far as it has travelled: its last known output, or what entered it.
 int CurrentPhi3(const SearchDemoState& s, int row, int cols)
@@ -81,17 +93,19 @@ int CurrentPhi3(const SearchDemoState& s, int row, int cols)
     return s.phi3Start[row];
 }
 
-QString PhaseTitle(Algorithm a, const SearchDemoState& s)
+QString PhaseTitle(const SearchDemoState& s)
 {
     QString title;
-    if (a == Algorithm::kMinimum)
-        title = QStringLiteral("Поиск минимума");
-    else if (IsCompare(s))
-        title = QStringLiteral("Ближайшее большее, фаза 1: сравнение с α");
+    if (IsCompare(s))
+        title = QStringLiteral("Этап 1: сравнение с α");
+    else if (!IsNearest(s))
+        title = QStringLiteral("Этап 2: поиск минимума");
+    else if (s.step.kind == CSearchStep::kPhaseStart)
+        title = QStringLiteral("Перестройка среды: с поиска минимума на поиск ближайшего большего");
     else
-        title = QStringLiteral("Ближайшее большее, фаза 2: поиск среди строк больше α");
+        title = QStringLiteral("Этап 3: поиск ближайшего большего α");
     if (s.step.col >= 0)
-        title += QStringLiteral(" — столбец %1").arg(s.step.col);
+        title += QStringLiteral(" — столбец %1").arg(s.step.col + 1);
     return title;
 }
 
@@ -104,14 +118,14 @@ std::pair<int, int> CurrentCompare(const SearchDemoState& s, int row, int cols)
     return {s.phi1Start[row], s.phi2Start[row]};
 }
 
-void PaintHeader(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+void PaintHeader(QPainter& p, const SearchData& d, const SearchDemoState& s, const SearchLayout& g)
 {
     p.setPen(Qt::black);
     p.setFont(Font(20, true));
-    p.drawText(QRect(12, 8, g.Canvas().width() - 24, 30), Qt::AlignLeft | Qt::AlignVCenter, PhaseTitle(a, s));
+    p.drawText(QRect(12, 8, g.Canvas().width() - 24, 30), Qt::AlignLeft | Qt::AlignVCenter, PhaseTitle(s));
 
     // The feature faces the columns; the minimum search does not use it.
-    const bool used = a == Algorithm::kNearestGreater;
+    const bool used = s.step.phase != CSearchStep::kMinimum;
     p.setFont(Font(16));
     p.setPen(used ? Qt::black : Qt::gray);
     p.drawText(QRect(12, 54, SearchLayout::kLeft - 24, 30), Qt::AlignRight | Qt::AlignVCenter,
@@ -131,7 +145,7 @@ void PaintHeader(QPainter& p, const SearchData& d, Algorithm a, const SearchDemo
     p.setFont(Font(12));
     for (int j = 0; j < d.cols; ++j)
         p.drawText(QRect(g.Cell(0, j).left(), 88, SearchLayout::kCellW, 14), Qt::AlignCenter,
-                   QStringLiteral("ст. %1").arg(j));
+                   QStringLiteral("ст. %1").arg(j + 1));
 }
 
 void PaintEntering(QPainter& p, const SearchData& d, const SearchDemoState& s, const SearchLayout& g)
@@ -143,7 +157,7 @@ void PaintEntering(QPainter& p, const SearchData& d, const SearchDemoState& s, c
         p.setPen(Qt::black);
         p.setFont(Font(15, true));
         p.drawText(QRect(6, box.top(), 60, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("стр. %1").arg(i));
+                   QStringLiteral("стр. %1").arg(i + 1));
         p.setFont(Font(14));
         if (compare) {
             const int y1 = box.top() + 9, y2 = box.bottom() - 8;
@@ -157,12 +171,14 @@ void PaintEntering(QPainter& p, const SearchData& d, const SearchDemoState& s, c
             Badge(p, {SearchLayout::kLeft - 36, y1}, s.phi1Start[i], false);
             Badge(p, {SearchLayout::kLeft - 36, y2}, s.phi2Start[i], false);
         } else {
+            // After the reconfiguration φ3 enters from the row's own φ1, not from φ(3).
             const int y = box.center().y();
-            Wire(p, {SearchLayout::kLeft - 44, y}, {box.left(), y}, s.phi3Start[i], false);
+            const bool reloaded = IsNearest(s) && s.step.kind == CSearchStep::kPhaseStart;
+            Wire(p, {SearchLayout::kLeft - 44, y}, {box.left(), y}, s.phi3Start[i], reloaded);
             p.setPen(Qt::black);
-            p.drawText(QRect(SearchLayout::kLeft - 84, y - 9, 28, 18), Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("φ3"));
-            Badge(p, {SearchLayout::kLeft - 36, y}, s.phi3Start[i], false);
+            p.drawText(QRect(SearchLayout::kLeft - 104, y - 9, 48, 18), Qt::AlignRight | Qt::AlignVCenter,
+                       IsNearest(s) ? QStringLiteral("φ3=φ1") : QStringLiteral("φ3"));
+            Badge(p, {SearchLayout::kLeft - 36, y}, s.phi3Start[i], reloaded);
         }
     }
     if (!compare) {
@@ -216,7 +232,41 @@ void PaintElements(QPainter& p, const SearchData& d, const SearchDemoState& s, c
     }
 }
 
-void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoState& s, const SearchLayout& g)
+// The frame of a search's result around a row: solid where the medium marked it,
+// dashed where the correct settings would have, and a cross on a wrong mark.
+void PaintResultFrames(QPainter& p, const SearchResult& r, int row, const SearchLayout& g, const QColor& colour,
+                       int inset)
+{
+    if (!r.shown || (!r.marked[row] && !r.correct[row]))
+        return;
+    const QRect frame = ResultFrame(g, row).adjusted(inset, inset, -inset, -inset);
+    QPen pen(colour, 3);
+    if (!r.marked[row])
+        pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(frame);
+    if (r.marked[row] && !r.correct[row]) {
+        p.setPen(QPen(kWrong, 4));
+        const QPoint c(frame.right() - 4, frame.top() + 4);
+        p.drawLine(c + QPoint(-9, -9), c + QPoint(9, 9));
+        p.drawLine(c + QPoint(-9, 9), c + QPoint(9, -9));
+    }
+}
+
+// What the row's note says about a finished search, and in which colour.
+std::pair<QString, QColor> ResultNote(const SearchResult& r, int row, const QString& name, const QColor& colour)
+{
+    if (r.marked[row] && !r.correct[row])
+        return {name + QStringLiteral(" ✗ неверно"), kWrong};
+    if (r.marked[row])
+        return {name, colour};
+    if (r.correct[row])
+        return {QStringLiteral("верно: ") + name, colour};
+    return {};
+}
+
+void PaintRows(QPainter& p, const SearchData& d, const SearchDemoState& s, const SearchLayout& g)
 {
     const bool compare = IsCompare(s);
     const bool compareDone = compare && s.step.kind == CSearchStep::kPhaseEnd;
@@ -228,8 +278,12 @@ void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoSt
         p.setFont(Font(16, true));
         p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("= %1").arg(d.RowValue(i)));
         QString note;
-        if (s.resultShown && s.marked[i]) {
-            note = a == Algorithm::kMinimum ? QStringLiteral("минимум") : QStringLiteral("ближайшее большее");
+        QColor colour(60, 60, 60);
+        const SearchResult* r = ShownResult(s);
+        if (r != nullptr && (r->marked[i] || r->correct[i])) {
+            std::tie(note, colour) = r == &s.minimum
+                                         ? ResultNote(*r, i, QStringLiteral("минимум"), kMinimumFrame)
+                                         : ResultNote(*r, i, QStringLiteral("ближайшее большее"), kNearestFrame);
         } else if (compare) {
             // A row is decided at its first digit that differs from α's.
             const auto [phi1, phi2] = CurrentCompare(s, i, d.cols);
@@ -237,35 +291,38 @@ void PaintRows(QPainter& p, const SearchData& d, Algorithm a, const SearchDemoSt
                    : phi2 == 1   ? QStringLiteral("меньше α")
                    : compareDone ? QStringLiteral("равно α")
                                  : QString();
-        } else if (a == Algorithm::kNearestGreater && s.phi3Start[i] == 0) {
+        } else if (IsNearest(s) && s.phi3Start[i] == 0) {
             note = QStringLiteral("не больше α");
         } else {
-            note = CurrentPhi3(s, i, d.cols) == 1 ? QStringLiteral("кандидат") : QStringLiteral("выбыла");
+            note = CurrentPhi3(s, i, d.cols) == 1 ? QStringLiteral("претендент") : QStringLiteral("выбыла");
         }
         p.setFont(Font(15));
-        p.setPen(s.resultShown && s.marked[i] ? (a == Algorithm::kMinimum ? kMinimumFrame : kNearestFrame)
-                                              : QColor(60, 60, 60));
+        p.setPen(colour);
         p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, note);
-
-        if (s.resultShown && s.marked[i]) {
-            const QRect frame = ResultFrame(g, i);
-            p.setPen(QPen(a == Algorithm::kMinimum ? kMinimumFrame : kNearestFrame, 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(frame);
-        }
+        // The minimum stays framed while the nearest greater is searched.
+        PaintResultFrames(p, s.minimum, i, g, kMinimumFrame, 0);
+        PaintResultFrames(p, s.nearest, i, g, kNearestFrame, 4);
     }
 }
 
-void PaintLegend(QPainter& p, const SearchLayout& g)
+void PaintLegend(QPainter& p, const SearchData& d, const SearchLayout& g)
 {
     int x = 12;
-    const int y = g.GridBottom() + 70;
+    int y = g.GridBottom() + 62;
     p.setFont(Font(14));
     auto label = [&](const QString& text) {
         p.setPen(Qt::black);
         const int w = p.fontMetrics().horizontalAdvance(text);
         p.drawText(QPoint(x, y + 5), text);
         x += w + 22;
+    };
+    auto frame = [&](const QColor& colour, Qt::PenStyle style) {
+        QPen pen(colour, 3);
+        pen.setStyle(style);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(x, y - 9, 22, 18);
+        x += 30;
     };
     Badge(p, {x + 8, y}, 1, false);
     x += 22;
@@ -276,40 +333,61 @@ void PaintLegend(QPainter& p, const SearchLayout& g)
     Wire(p, {x, y}, {x + 26, y}, -1, false);
     x += 32;
     label(QStringLiteral("ещё не дошёл"));
+    Badge(p, {x + 12, y}, 1, true);
+    x += 28;
+    label(QStringLiteral("только что изменился"));
     p.setPen(QPen(palette::kFiredBorder, 3));
     p.setBrush(palette::kFired);
     p.drawRect(x, y - 9, 22, 18);
     x += 30;
-    label(QStringLiteral("срабатывает сейчас"));
-    p.setPen(QPen(kMinimumFrame, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x, y - 9, 22, 18);
-    x += 30;
+    label(QStringLiteral("срабатывает"));
+
+    x = 12;
+    y += 30;
+    frame(kMinimumFrame, Qt::SolidLine);
     label(QStringLiteral("минимум"));
-    p.setPen(QPen(kNearestFrame, 3));
-    p.drawRect(x, y - 9, 22, 18);
-    x += 30;
+    frame(kNearestFrame, Qt::SolidLine);
     label(QStringLiteral("ближайшее большее"));
+    if (!d.boundary.IsCorrect()) {
+        frame(kNearestFrame, Qt::DashLine);
+        label(QStringLiteral("верный результат"));
+        p.setPen(QPen(kWrong, 3));
+        p.drawLine(x, y - 8, x + 16, y + 8);
+        p.drawLine(x, y + 8, x + 16, y - 8);
+        x += 26;
+        label(QStringLiteral("неверный"));
+    }
     p.setPen(Qt::darkGray);
     p.setFont(Font(13));
-    p.drawText(QPoint(12, y + 34), QStringLiteral("Щелчок по цифре среды или признака меняет её на противоположную."));
+    p.drawText(QPoint(12, y + 32), QStringLiteral("Щелчок по цифре среды или признака меняет её на противоположную."));
+    if (!d.boundary.IsCorrect()) {
+        const Boundary& b = d.boundary;
+        p.setPen(kWrong);
+        p.setFont(Font(16, true));
+        p.drawText(QPoint(12, y + 60), QStringLiteral("Неверные настройки: φ(1) = %1, φ(2) = %2, φ(3) = %3, ξ = %4 "
+                                                      "(верные 0, 0, 1, 1)")
+                                           .arg(b.phi1)
+                                           .arg(b.phi2)
+                                           .arg(b.phi3)
+                                           .arg(b.xi));
+    }
 }
 
 }  // namespace
 
-void PaintSearch(QPainter& painter, const SearchData& data, Algorithm algorithm, const SearchDemoState& state)
+void PaintSearch(QPainter& painter, const SearchData& data, const SearchDemoState& state)
 {
     const SearchLayout g{data.rows, data.cols};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRect(QPoint(0, 0), g.Canvas()), Qt::white);
-    PaintHeader(painter, data, algorithm, state, g);
-    PaintResultTint(painter, algorithm, state, g);
+    PaintHeader(painter, data, state, g);
+    PaintResultTint(painter, state, g);
     PaintEntering(painter, data, state, g);
     PaintElements(painter, data, state, g);
-    PaintRows(painter, data, algorithm, state, g);
-    PaintLegend(painter, g);
+    PaintRows(painter, data, state, g);
+    PaintLegend(painter, data, g);
     painter.restore();
 }
 

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return ludra::RunDemo(argc, argv, QStringLiteral("Ludra2"),
+    return ludra::RunDemo(argc, argv, ludra::LabDemo(2),
                           [] { return std::make_unique<ludra2::CoverDemo>(ludra::ClockSeeds()); });
 }

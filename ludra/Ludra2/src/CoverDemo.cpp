@@ -10,7 +10,7 @@ using namespace tovel2;
 namespace ludra2 {
 
 CoverDemo::CoverDemo(ludra::SeedSource seeds)
-    : TracedDemo(QStringLiteral("Демонстрация: задача минимального покрытия"),
+    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(2)),
                  QStringLiteral(":/ludra2/help/ludra2.html"), std::move(seeds), CoverDemoData::StartExample())
 {
     Rebuild();

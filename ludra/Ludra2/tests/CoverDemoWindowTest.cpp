@@ -107,7 +107,7 @@ TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
     std::vector<QString> texts;
     for (int k = 0; k < count; ++k) {
         ASSERT_EQ(drive.Step(), k);
-        pictures.push_back(drive.Render(k));
+        pictures.push_back(window.Picture());
         texts.push_back(drive.Explanation());
         drive.Press(Qt::Key_Right);
     }
@@ -116,7 +116,7 @@ TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
         ASSERT_EQ(drive.Step(), k);
         ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
         if (k % 17 == 0 || k == count - 1) {
-            ASSERT_EQ(window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            ASSERT_EQ(window.Picture().convertToFormat(QImage::Format_RGB32),
                       pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
                 << "step " << k;
         }
@@ -174,22 +174,28 @@ TEST(Ludra2, ClickingAnElementFlipsItsDigitButNotAColumnsLastOne)
     window.GoToStep(40);
 
     // Row 7 column 1 holds 0; a click makes it 1 and the run is traced again.
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(7, 1).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.Box(7, 1).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Digit(7, 1), 1);
     EXPECT_EQ(demo.Trace().Digit(7, 1), 1);
     EXPECT_EQ(window.Step(), 40);
 
     // Column 3 of row 7: turning it to 0 is allowed while rows 2 and 4 hold 1s there.
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(7, 3).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.Box(7, 3).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Digit(7, 3), 0);
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(2, 3).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.Box(2, 3).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Digit(2, 3), 0);
     // Row 4 now holds column 3's only 1.
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(4, 3).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.Box(4, 3).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Digit(4, 3), 1);
     // Between the boxes nothing changes.
     const int count = window.StepCount();
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Box(4, 3).topLeft() - QPoint(6, 6));
+    QTest::mouseClick(
+        window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+        window.Canvas()->ToWidget(QRect(layout.Box(4, 3).topLeft() - QPoint(6, 6), QSize(1, 1))).center());
     EXPECT_EQ(window.StepCount(), count);
 }
 
@@ -239,7 +245,7 @@ TEST(Ludra2, KeepsTheFiringElementInView)
         window.GoToStep(step);
         const CoverEvent& e = trace.StateAt(step).event;
         const QRect visible = ludratest::VisibleArea(*scroll);
-        EXPECT_TRUE(visible.contains(layout.Box(e.row, e.col))) << "step " << step;
+        EXPECT_TRUE(visible.contains(window.Canvas()->ToWidget(layout.Box(e.row, e.col)))) << "step " << step;
     }
 }
 

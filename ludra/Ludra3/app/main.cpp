@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return ludra::RunDemo(argc, argv, QStringLiteral("Ludra3"),
+    return ludra::RunDemo(argc, argv, ludra::LabDemo(3),
                           [] { return std::make_unique<ludra3::RecognitionDemo>(ludra::ClockSeeds()); });
 }

@@ -9,7 +9,7 @@ using namespace tovel3;
 namespace ludra3 {
 
 RecognitionDemo::RecognitionDemo(ludra::SeedSource seeds)
-    : TracedDemo(QStringLiteral("Демонстрация: структуры распознавания"), QStringLiteral(":/ludra3/help/ludra3.html"),
+    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(3)), QStringLiteral(":/ludra3/help/ludra3.html"),
                  std::move(seeds), RecognitionDemoData::StartExample())
 {
     Rebuild();

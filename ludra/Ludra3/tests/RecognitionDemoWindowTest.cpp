@@ -97,14 +97,14 @@ TEST(Ludra3, StepsBackAndForwardGiveTheSameStates)
     std::vector<QString> texts;
     for (int k = 0; k < count; ++k) {
         ASSERT_EQ(drive.Step(), k);
-        pictures.push_back(drive.Render(k));
+        pictures.push_back(window.Picture());
         texts.push_back(drive.Explanation());
         drive.Press(Qt::Key_Right);
     }
     for (int k = count - 1; k >= 0; --k) {
         ASSERT_EQ(drive.Step(), k);
         ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
-        ASSERT_EQ(window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        ASSERT_EQ(window.Picture().convertToFormat(QImage::Format_RGB32),
                   pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
             << "step " << k;
         if (k > 0) {
@@ -162,22 +162,27 @@ TEST(Ludra3, ClicksEditTheFrameAndTheEtalon)
     ASSERT_EQ(count(), 3u);
 
     // Frame (6, 8) is 1 under an etalon corner 1: flipping it loses the corner occurrence.
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.FrameCell(6, 8).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.FrameCell(6, 8).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().FrameBit(6, 8), 0);
     EXPECT_EQ(count(), 2u);
 
     // Etalon cell (1, 2) cycles any -> 0 -> 1 -> any.
     const QPoint cell = layout.EtalonCell(1, 2).center();
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(cell, QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::Zero);
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(cell, QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::One);
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(cell, QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Etalon(1, 2), EtalonState::Any);
     EXPECT_EQ(count(), 2u);
 
     const int steps = window.StepCount();
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, layout.Element(2, 2).center());
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(layout.Element(2, 2).center(), QSize(1, 1))).center());
     EXPECT_EQ(window.StepCount(), steps);
     EXPECT_EQ(count(), 2u);
 }
@@ -214,7 +219,7 @@ TEST(Ludra3, KeepsTheFiringElementInView)
         const RecognitionEvent& e = demo.Trace().StateAt(step).event;
         ASSERT_EQ(e.kind, RecognitionEventKind::Element) << "step " << step;
         const QRect visible = ludratest::VisibleArea(*scroll);
-        EXPECT_TRUE(visible.contains(layout.Element(e.row, e.etalonRow))) << "step " << step;
+        EXPECT_TRUE(visible.contains(window.Canvas()->ToWidget(layout.Element(e.row, e.etalonRow)))) << "step " << step;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ludra/DemoContent.h"
 #include "ludra/DemoWindow.h"
 #include "ludra/TermSignal.h"
+#include "platform/CommandLine.h"
 #include "platform/Fonts.h"
 #include "platform/SmokeReport.h"
 #include <QApplication>
@@ -9,12 +10,16 @@
 
 namespace ludra {
 
-int RunDemo(int argc, char** argv, const QString& programName,
+int RunDemo(int argc, char** argv, const DemoProgram& program,
             const std::function<std::unique_ptr<DemoContent>()>& makeContent)
 {
+    const platform::ProgramIdentity identity = DemoIdentity(program);
+    if (const std::optional<int> exitCode = platform::HandleCommandLine(argc, argv, identity))
+        return *exitCode;
     InstallTermHandler();
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationName(identity.name);
+    platform::ApplyProgramIdentity(identity);
     platform::InstallFontSubstitutions();
     QuitOnTerm(app);
 

@@ -1,38 +1,48 @@
 #include "ludra/DemoWindow.h"
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoContent.h"
+#include "ludra/DemoProgram.h"
+#include "ludra/DemoTimeline.h"
 #include "ludra/SizeDialog.h"
 #include "platform/HelpWindow.h"
+#include "platform/Ids.h"
+#include "platform/Modal.h"
+#include "platform/PictureExport.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace ludra {
 
 namespace {
+
+// The explanation's size at the fit; it grows with the zoom, to be read from the back.
+constexpr double kExplanationPoints = 13.0;
 
 QPushButton* Button(const QString& text, const QString& tip, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setToolTip(tip);
     b->setStatusTip(tip);
-    // The step keys belong to the demonstration, not to the focused button.
+    // The step keys belong to the window, not to the focused button.
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -55,23 +65,28 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     setWindowTitle(m_content->Title());
 
     m_canvas = new DemoCanvas(*m_content);
-    m_scroll = new QScrollArea;
-    m_scroll->setWidget(m_canvas);
-    m_scroll->setWidgetResizable(false);
-    m_scroll->setBackgroundRole(QPalette::Base);
-    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll = new CanvasScrollArea(m_canvas);
     connect(m_canvas, &DemoCanvas::Clicked, this, &DemoWindow::OnCanvasClicked);
+    connect(m_canvas, &DemoCanvas::ZoomRequested, this,
+            [this](int notches) { SetZoom(Zoom() * std::pow(kZoomStep, notches)); });
+
+    m_timeline = new DemoTimeline;
+    connect(m_timeline, &DemoTimeline::Jump, this, &DemoWindow::GoToStep);
 
     m_explanation = new QTextBrowser;
     m_explanation->setReadOnly(true);
     m_explanation->setOpenLinks(false);
-    QFont f = m_explanation->font();
-    f.setPointSize(13);  // read from the back of a lecture room
-    m_explanation->setFont(f);
+    m_explanation->setFocusPolicy(Qt::NoFocus);  // its arrows would not step the demonstration
     m_explanation->setMinimumWidth(340);
 
+    auto* picture = new QWidget;
+    auto* pictureLayout = new QVBoxLayout(picture);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureLayout->addWidget(m_scroll, 1);
+    pictureLayout->addWidget(m_timeline);
+
     auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_scroll);
+    splitter->addWidget(picture);
     splitter->addWidget(m_explanation);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
@@ -90,8 +105,9 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, &DemoWindow::OnTimer);
     SetSpeed(4);
 
+    BuildKeys();
     BuildMenus();
-    qApp->installEventFilter(this);
+    SetZoom(1.0);
     // As large as wanted, as far as the screen's work area allows.
     QSize size(1200, 800);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -100,7 +116,39 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     Refresh();
 }
 
-DemoWindow::~DemoWindow() { qApp->removeEventFilter(this); }
+DemoWindow::~DemoWindow() = default;
+
+QAction* DemoWindow::Key(const QString& text, const QString& tip, const QKeySequence& key, void (DemoWindow::*slot)())
+{
+    auto* a = new QAction(text, this);
+    a->setShortcut(key);
+    a->setStatusTip(tip);
+    a->setToolTip(tip);
+    if (slot != nullptr)
+        connect(a, &QAction::triggered, this, slot);
+    addAction(a);
+    m_keys.push_back(a);
+    return a;
+}
+
+void DemoWindow::BuildKeys()
+{
+    Key(QStringLiteral("Шаг вперёд"), QStringLiteral("Шаг вперёд"), QKeySequence(Qt::Key_Right),
+        &DemoWindow::StepForward);
+    Key(QStringLiteral("Шаг назад"), QStringLiteral("Шаг назад"), QKeySequence(Qt::Key_Left), &DemoWindow::StepBack);
+    Key(QStringLiteral("В начало"), QStringLiteral("К первому шагу"), QKeySequence(Qt::Key_Home),
+        &DemoWindow::GoToStart);
+    Key(QStringLiteral("В конец"), QStringLiteral("К последнему шагу"), QKeySequence(Qt::Key_End),
+        &DemoWindow::GoToEnd);
+    connect(Key(QStringLiteral("Пуск/пауза"), QStringLiteral("Показывать шаги один за другим или остановиться"),
+                QKeySequence(Qt::Key_Space), nullptr),
+            &QAction::triggered, this, [this] { SetPlaying(!Playing()); });
+    connect(Key(QStringLiteral("Быстрее"), QStringLiteral("Больше шагов в секунду"), QKeySequence(Qt::Key_Up), nullptr),
+            &QAction::triggered, this, [this] { SetSpeed(Speed() + 1); });
+    connect(
+        Key(QStringLiteral("Медленнее"), QStringLiteral("Меньше шагов в секунду"), QKeySequence(Qt::Key_Down), nullptr),
+        &QAction::triggered, this, [this] { SetSpeed(Speed() - 1); });
+}
 
 QWidget* DemoWindow::BuildControls()
 {
@@ -127,8 +175,9 @@ QWidget* DemoWindow::BuildControls()
     m_speed = new QSlider(Qt::Horizontal);
     m_speed->setRange(1, kMaxSpeed);
     m_speed->setFixedWidth(160);
-    m_speed->setFocusPolicy(Qt::NoFocus);
-    m_speed->setToolTip(QStringLiteral("Сколько шагов в секунду показывать при воспроизведении"));
+    m_speed->setFocusPolicy(Qt::NoFocus);  // Up and Down change it, whatever has the focus
+    m_speed->setToolTip(
+        QStringLiteral("Сколько шагов в секунду показывать при воспроизведении (стрелки вверх и вниз)"));
     m_speed->setStatusTip(m_speed->toolTip());
     connect(m_speed, &QSlider::valueChanged, this, &DemoWindow::SetSpeed);
     row->addWidget(m_speed);
@@ -151,8 +200,8 @@ QWidget* DemoWindow::BuildControls()
         m_variantBox->setStatusTip(m_variantBox->toolTip());
         connect(m_variantBox, &QComboBox::activated, this, &DemoWindow::SelectVariant);
         row->addWidget(m_variantBox);
+        row->addStretch(1);
     }
-    row->addStretch(1);
     return bar;
 }
 
@@ -177,9 +226,51 @@ void DemoWindow::BuildMenus()
             &QAction::triggered, this, &DemoWindow::NewRandomData);
     connect(Command(demo, QStringLiteral("Размер..."), QStringLiteral("Задать размер среды")), &QAction::triggered,
             this, &DemoWindow::OnSizeCommand);
+    if (m_content->HasSettings())
+        connect(Command(demo, QStringLiteral("Настройки..."),
+                        QStringLiteral("Задать граничные сигналы, как в тесте лабораторной работы, и показать, что "
+                                       "делает среда при неверных")),
+                &QAction::triggered, this, &DemoWindow::OnSettingsCommand);
+    demo->addSeparator();
+    connect(Command(demo, QStringLiteral("Сохранить изображение..."),
+                    QStringLiteral("Сохранить рисунок этого шага в файл PNG, как он виден сейчас"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &DemoWindow::SavePicture);
+    connect(
+        Command(demo, QStringLiteral("Копировать изображение"),
+                QStringLiteral("Скопировать рисунок этого шага в буфер обмена"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+        &QAction::triggered, this, &DemoWindow::CopyPicture);
     demo->addSeparator();
     connect(Command(demo, QStringLiteral("Выход"), QStringLiteral("Закрыть демонстрацию")), &QAction::triggered, this,
             &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    // Ctrl+= too: on most keyboards "+" is Shift with "=".
+    QAction* in = Command(view, QStringLiteral("Крупнее"),
+                          QStringLiteral("Увеличить рисунок и текст пояснения (Ctrl+колесо мыши)"));
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(in, &QAction::triggered, this, &DemoWindow::ZoomIn);
+    connect(Command(view, QStringLiteral("Мельче"), QStringLiteral("Уменьшить рисунок и текст пояснения"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Minus)),
+            &QAction::triggered, this, &DemoWindow::ZoomOut);
+    connect(Command(view, QStringLiteral("По размеру окна"), QStringLiteral("Показать рисунок целиком во всё окно"),
+                    QKeySequence(Qt::CTRL | Qt::Key_0)),
+            &QAction::triggered, this, &DemoWindow::ZoomToFit);
+    view->addSeparator();
+    connect(Command(view, QStringLiteral("Следующий этап"),
+                    QStringLiteral("Перейти к началу следующего этапа или прохода"), QKeySequence(Qt::Key_PageDown)),
+            &QAction::triggered, this, &DemoWindow::NextMark);
+    connect(Command(view, QStringLiteral("Предыдущий этап"),
+                    QStringLiteral("Перейти к началу этого или предыдущего этапа или прохода"),
+                    QKeySequence(Qt::Key_PageUp)),
+            &QAction::triggered, this, &DemoWindow::PreviousMark);
+    connect(Command(view, QStringLiteral("Следующее событие"),
+                    QStringLiteral("Перейти к следующему событию: выбывает строка, покрыт столбец, найдено вхождение"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Right)),
+            &QAction::triggered, this, &DemoWindow::NextEvent);
+    connect(Command(view, QStringLiteral("Предыдущее событие"), QStringLiteral("Вернуться к предыдущему событию"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Left)),
+            &QAction::triggered, this, &DemoWindow::PreviousEvent);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
     connect(
@@ -217,6 +308,40 @@ void DemoWindow::GoToEnd()
     ShowCurrent();
 }
 
+void DemoWindow::NextMark()
+{
+    const int step = Step();
+    for (const StepMark& m : m_marks)
+        if (m.firstStep > step) {
+            GoToStep(m.firstStep);
+            return;
+        }
+}
+
+void DemoWindow::PreviousMark()
+{
+    const int step = Step();
+    for (auto it = m_marks.rbegin(); it != m_marks.rend(); ++it)
+        if (it->firstStep < step) {
+            GoToStep(it->firstStep);
+            return;
+        }
+}
+
+void DemoWindow::NextEvent()
+{
+    const auto it = std::upper_bound(m_events.begin(), m_events.end(), Step());
+    if (it != m_events.end())
+        GoToStep(*it);
+}
+
+void DemoWindow::PreviousEvent()
+{
+    const auto it = std::lower_bound(m_events.begin(), m_events.end(), Step());
+    if (it != m_events.begin())
+        GoToStep(*std::prev(it));
+}
+
 bool DemoWindow::Playing() const { return m_timer->isActive(); }
 
 void DemoWindow::SetPlaying(bool on)
@@ -241,6 +366,23 @@ void DemoWindow::SetSpeed(int stepsPerSecond)
     m_speedLabel->setText(QStringLiteral("%1 шаг./с").arg(speed));
 }
 
+double DemoWindow::Zoom() const { return m_canvas->Zoom(); }
+
+void DemoWindow::SetZoom(double zoom)
+{
+    m_canvas->SetZoom(zoom);
+    QFont f = m_explanation->font();
+    f.setPointSizeF(kExplanationPoints * std::max(1.0, Zoom()));
+    m_explanation->setFont(f);
+    KeepFocusInView();
+}
+
+void DemoWindow::ZoomIn() { SetZoom(Zoom() * kZoomStep); }
+
+void DemoWindow::ZoomOut() { SetZoom(Zoom() / kZoomStep); }
+
+void DemoWindow::ZoomToFit() { SetZoom(1.0); }
+
 void DemoWindow::OnTimer()
 {
     m_cursor.Next();
@@ -253,6 +395,11 @@ void DemoWindow::Refresh()
 {
     setWindowTitle(m_content->Title());
     m_cursor.Reset(m_content->StepCount());
+    m_marks = m_content->Marks();
+    m_events = m_content->Events();
+    std::sort(m_events.begin(), m_events.end());
+    m_timeline->SetSteps(m_cursor.Count(), m_marks, m_events);
+    m_timeline->setVisible(!m_marks.empty());
     if (m_variantGroup) {
         const QList<QAction*> actions = m_variantGroup->actions();
         const int v = m_content->Variant();
@@ -295,8 +442,17 @@ void DemoWindow::SelectVariant(int index)
 void DemoWindow::OnSizeCommand()
 {
     SizeDialog dialog(m_content->SizeParams(), this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (platform::Modal::Run(dialog) == platform::IDOK)
         ApplySize(dialog.Values());
+}
+
+void DemoWindow::OnSettingsCommand()
+{
+    m_timer->stop();
+    if (m_content->EditSettings()) {
+        m_cursor.Reset(0);
+        Refresh();
+    }
 }
 
 void DemoWindow::OnCanvasClicked(QPoint pos)
@@ -307,17 +463,49 @@ void DemoWindow::OnCanvasClicked(QPoint pos)
     }
 }
 
+QString DemoWindow::PhaseOf(int step) const
+{
+    const StepMark* phase = nullptr;
+    const StepMark* pass = nullptr;
+    for (const StepMark& m : m_marks) {
+        if (m.firstStep > step)
+            break;
+        if (m.level == 0) {
+            phase = &m;
+            pass = nullptr;
+        } else {
+            pass = &m;
+        }
+    }
+    if (phase == nullptr)
+        return pass != nullptr ? pass->label : QString();
+    return pass != nullptr ? phase->label + QStringLiteral(", ") + pass->label : phase->label;
+}
+
+void DemoWindow::KeepFocusInView()
+{
+    if (m_cursor.Count() == 0)
+        return;
+    const QRect focus = m_content->FocusRect(m_cursor.Index());
+    if (!focus.isValid())
+        return;
+    const QRect r = m_canvas->ToWidget(focus);
+    m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 40, r.height() / 2 + 40);
+}
+
 void DemoWindow::ShowCurrent()
 {
     const int step = m_cursor.Index();
     const int count = m_cursor.Count();
     m_canvas->ShowStep(step);
-    const QRect focus = count > 0 ? m_content->FocusRect(step) : QRect();
-    if (focus.isValid())
-        m_scroll->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 40,
-                                focus.height() / 2 + 40);
+    m_timeline->SetCurrent(step);
+    KeepFocusInView();
     m_explanation->setPlainText(count > 0 ? m_content->Explanation(step) : QString());
-    m_status->setText(QStringLiteral("Шаг %1 из %2").arg(count > 0 ? step + 1 : 0).arg(count));
+    QString status = QStringLiteral("Шаг %1 из %2").arg(count > 0 ? step + 1 : 0).arg(count);
+    const QString phase = count > 0 ? PhaseOf(step) : QString();
+    if (!phase.isEmpty())
+        status += QStringLiteral(" · ") + phase;
+    m_status->setText(status);
     m_play->setText(Playing() ? QStringLiteral("Пауза") : QStringLiteral("Пуск"));
     m_start->setEnabled(!m_cursor.AtStart());
     m_back->setEnabled(!m_cursor.AtStart());
@@ -338,30 +526,19 @@ QImage DemoWindow::RenderStep(int step) const
     return image;
 }
 
-platform::HelpWindow* DemoWindow::ShowHelp()
+QImage DemoWindow::Picture() const { return m_canvas->RenderShown(); }
+
+void DemoWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+bool DemoWindow::SavePicture()
 {
-    return platform::ShowHelp(this, m_content->HelpResource(), QStringLiteral("Справка: %1").arg(m_content->Title()));
+    const QString name = QStringLiteral("%1-шаг-%2.png").arg(QCoreApplication::applicationName()).arg(Step() + 1);
+    return platform::SavePicture(Picture(), name);
 }
 
-bool DemoWindow::eventFilter(QObject* watched, QEvent* event)
+platform::HelpWindow* DemoWindow::ShowHelp()
 {
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || QApplication::activeModalWidget() != nullptr ||
-        QApplication::activePopupWidget() != nullptr)
-        return QMainWindow::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return QMainWindow::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_Right: StepForward(); return true;
-    case Qt::Key_Left: StepBack(); return true;
-    case Qt::Key_Home: GoToStart(); return true;
-    case Qt::Key_End: GoToEnd(); return true;
-    case Qt::Key_Space: SetPlaying(!Playing()); return true;
-    default: return QMainWindow::eventFilter(watched, event);
-    }
+    return platform::ShowHelp(this, m_content->HelpResource(), DemoHelpCaption(m_content->Title()));
 }
 
 }  // namespace ludra

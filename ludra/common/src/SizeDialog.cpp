@@ -1,43 +1,46 @@
 #include "ludra/SizeDialog.h"
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QPushButton>
-#include <QSpinBox>
+#include "platform/Ids.h"
 
 namespace ludra {
 
-SizeDialog::SizeDialog(const std::vector<SizeParam>& params, QWidget* parent) : QDialog(parent)
+namespace {
+
+platform::DialogTemplate SizeTemplate(const std::vector<SizeParam>& params)
 {
-    setWindowTitle(QStringLiteral("Размер среды"));
-    auto* form = new QFormLayout(this);
-    for (const SizeParam& p : params) {
-        auto* box = new QSpinBox(this);
-        box->setRange(p.minimum, p.maximum);
-        box->setValue(p.value);
-        box->setToolTip(QStringLiteral("От %1 до %2").arg(p.minimum).arg(p.maximum));
-        form->addRow(p.label, box);
-        m_fields.push_back(box);
+    using platform::ControlKind;
+    using platform::Ctl;
+    platform::DialogTemplate t;
+    t.caption = QStringLiteral("Размер среды");
+    int y = 8;
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        const SizeParam& p = params[k];
+        t.controls.push_back(Ctl(ControlKind::RightText, -1, p.label, 7, y + 2, 96, 10));
+        t.controls.push_back(Ctl(ControlKind::Edit, SizeDialog::kFirstFieldId + int(k), QString(), 108, y, 30, 12));
+        t.controls.push_back(Ctl(ControlKind::Text, -1, QStringLiteral("от %1 до %2").arg(p.minimum).arg(p.maximum),
+                                 144, y + 2, 60, 10));
+        y += 18;
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    t.controls.push_back(Ctl(ControlKind::DefaultButton, platform::IDOK, QStringLiteral("ОК"), 46, y + 4, 54, 14));
+    t.controls.push_back(Ctl(ControlKind::Button, platform::IDCANCEL, QStringLiteral("Отмена"), 108, y + 4, 54, 14));
+    t.size = QSize(210, y + 26);
+    return t;
 }
 
-std::vector<int> SizeDialog::Values() const
+}  // namespace
+
+SizeDialog::SizeDialog(const std::vector<SizeParam>& params, QWidget* parent)
+    : platform::Dialog(SizeTemplate(params), parent), m_params(params)
 {
-    std::vector<int> values;
-    for (const QSpinBox* box : m_fields)
-        values.push_back(box->value());
-    return values;
+    for (const SizeParam& p : m_params)
+        m_values.push_back(p.value);
 }
 
-QSpinBox* SizeDialog::Field(int index) const
+void SizeDialog::DoDataExchange(platform::DataExchange& dx)
 {
-    return index >= 0 && index < static_cast<int>(m_fields.size()) ? m_fields[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+    for (std::size_t k = 0; k < m_params.size(); ++k) {
+        dx.Text(kFirstFieldId + int(k), m_values[k]);
+        dx.MinMaxInt(m_values[k], m_params[k].minimum, m_params[k].maximum);
+    }
 }
 
 }  // namespace ludra

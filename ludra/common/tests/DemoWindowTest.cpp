@@ -1,11 +1,19 @@
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoContent.h"
 #include "ludra/DemoTestDriver.h"
+#include "ludra/DemoTimeline.h"
 #include "ludra/DemoWindow.h"
+#include "ludra/SizeDialog.h"
+#include "platform/ScriptedModal.h"
 #include "platform/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -50,6 +58,17 @@ public:
 private:
     int m_count;
     int m_variant = 0;
+};
+
+// Twenty steps in three phases, the second with two passes, and two events.
+class MarkedDemo : public CountingDemo {
+public:
+    MarkedDemo() : CountingDemo(20) {}
+    std::vector<ludra::StepMark> Marks() const override
+    {
+        return {{0, "Начало", 0}, {5, "Середина", 0}, {8, "проход 2", 1}, {12, "Конец", 0}};
+    }
+    std::vector<int> Events() const override { return {3, 7, 15}; }
 };
 
 TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
@@ -120,10 +139,12 @@ TEST(DemoWindow, EditAndDataCommandsTakeUpTheNewTrace)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
     window.GoToStep(7);
-    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    // The click reaches the demo in the picture's own units, whatever the scale.
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
+                      window.Canvas()->ToWidget(QRect(5, 5, 1, 1)).center());
     EXPECT_EQ(window.StepCount(), 15);
     EXPECT_EQ(window.Step(), 7);  // an edit keeps the step the student looks at
-    EXPECT_EQ(window.Canvas()->width(), 55);
+    EXPECT_EQ(window.RenderStep(0).width(), 55);
 
     window.NewRandomData();
     EXPECT_EQ(window.StepCount(), 3);
@@ -162,7 +183,16 @@ TEST(DemoWindow, MenusHoldTheDemoCommands)
         for (QAction* a : top->menu()->actions())
             if (!a->isSeparator())
                 items << a->text();
-    EXPECT_EQ(items, (QStringList{"первый", "второй", "Новые случайные данные", "Размер...", "Выход", "Справка"}));
+    EXPECT_EQ(items,
+              (QStringList{"первый", "второй", "Новые случайные данные", "Размер...", "Сохранить изображение...",
+                           "Копировать изображение", "Выход", "Крупнее", "Мельче", "По размеру окна", "Следующий этап",
+                           "Предыдущий этап", "Следующее событие", "Предыдущее событие", "Справка"}));
+    for (QAction* top : window.menuBar()->actions())
+        for (QAction* a : top->menu()->actions())
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->statusTip().isEmpty()) << a->text().toStdString();
+                EXPECT_FALSE(a->toolTip().isEmpty()) << a->text().toStdString();
+            }
 
     platform::HelpWindow* help = window.ShowHelp();
     ASSERT_NE(help, nullptr);
@@ -170,6 +200,114 @@ TEST(DemoWindow, MenusHoldTheDemoCommands)
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(window.ShowHelp(), help);  // one help window, raised again
     help->close();
+}
+
+// The size dialog goes through the modal door, shows its ranges and refuses a value
+// out of range with a message instead of cutting it.
+TEST(DemoWindow, SizeDialogRefusesAValueOutOfRange)
+{
+    ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
+    platform::ScriptedModal modal;
+    QString shown;
+    modal.AnswerDialog([&](QDialog& d) {
+        for (QLabel* label : d.findChildren<QLabel*>())
+            shown += label->text() + QLatin1Char('|');
+        platform::ScriptedModal::FillAndOk({{ludra::SizeDialog::kFirstFieldId, QStringLiteral("999")}})(d);
+    });
+    modal.AnswerDialog(platform::ScriptedModal::FillAndOk({{ludra::SizeDialog::kFirstFieldId, QStringLiteral("50")}}));
+    for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
+        if (a->text() == QStringLiteral("Размер..."))
+            a->trigger();
+    EXPECT_TRUE(shown.contains(QStringLiteral("от 1 до 200"))) << shown.toStdString();
+    ASSERT_EQ(modal.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(modal.MessageBoxes()[0].text.contains(QStringLiteral("200")));
+    EXPECT_EQ(window.StepCount(), 50);
+    EXPECT_TRUE(modal.AllAnswersUsed());
+}
+
+// PageDown/PageUp follow the marks, Ctrl+arrows the events, and the status names the
+// phase and pass of the step; Up and Down change the speed.
+TEST(DemoWindow, JumpsFollowTheMarksAndEvents)
+{
+    ludra::DemoWindow window(std::make_unique<MarkedDemo>());
+    ludra::DemoTestDriver drive(window);
+    EXPECT_EQ(window.StatusShown(), QStringLiteral("Шаг 1 из 20 · Начало"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+        const char* phase;
+    } presses[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, 5, "Середина"},
+        {Qt::Key_PageDown, Qt::NoModifier, 8, "Середина, проход 2"},
+        {Qt::Key_Right, Qt::NoModifier, 9, "Середина, проход 2"},
+        {Qt::Key_PageUp, Qt::NoModifier, 8, "Середина, проход 2"},
+        {Qt::Key_PageUp, Qt::NoModifier, 5, "Середина"},
+        {Qt::Key_Right, Qt::ControlModifier, 7, "Середина"},
+        {Qt::Key_Right, Qt::ControlModifier, 15, "Конец"},
+        {Qt::Key_Right, Qt::ControlModifier, 15, "Конец"},
+        {Qt::Key_Left, Qt::ControlModifier, 7, "Середина"},
+        {Qt::Key_Left, Qt::ControlModifier, 3, "Начало"},
+        {Qt::Key_PageDown, Qt::NoModifier, 5, "Середина"},
+    };
+    for (const auto& p : presses) {
+        drive.Press(p.key, p.modifiers);
+        EXPECT_EQ(drive.Step(), p.step) << "key " << p.key;
+        EXPECT_EQ(window.StatusShown(),
+                  QStringLiteral("Шаг %1 из 20 · %2").arg(p.step + 1).arg(QString::fromUtf8(p.phase)));
+    }
+    // A click on the timeline jumps there.
+    ludra::DemoTimeline* timeline = window.Timeline();
+    ASSERT_TRUE(timeline->isVisible());
+    QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier, QPoint(timeline->XOf(12) + 1, 5));
+    EXPECT_EQ(drive.Step(), 12);
+
+    window.SetSpeed(5);
+    drive.Press(Qt::Key_Up);
+    EXPECT_EQ(window.Speed(), 6);
+    drive.Press(Qt::Key_Down);
+    drive.Press(Qt::Key_Down);
+    EXPECT_EQ(window.Speed(), 4);
+}
+
+// The picture fits its area in proportion; zoom makes it larger and Ctrl+0 fits again;
+// the saved and copied picture is the one drawn at the current scale.
+TEST(DemoWindow, FitsZoomsAndExportsThePicture)
+{
+    ludra::DemoWindow window(std::make_unique<CountingDemo>(60));  // a 100 x 30 picture
+    ludra::DemoTestDriver drive(window);
+    window.resize(1000, 700);
+    QTest::qWait(20);
+    const QSize area = window.CanvasScroll()->viewport()->size();
+    const QRect fitted = window.Canvas()->PictureRect();
+    EXPECT_GE(fitted.width(), 0.9 * area.width());
+    EXPECT_LE(fitted.width(), area.width());
+    EXPECT_NEAR(double(fitted.width()) / fitted.height(), 100.0 / 30.0, 0.1);
+    const QFont before = window.ExplanationPane()->font();
+
+    drive.Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(window.Canvas()->PictureRect().width(), fitted.width() * 1.25, 2);
+    EXPECT_GT(window.ExplanationPane()->font().pointSizeF(), before.pointSizeF());
+    const QImage picture = window.Picture();
+    EXPECT_EQ(picture.size(), window.Canvas()->PictureRect().size() * picture.devicePixelRatio());
+    EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(0, 0, 0));  // step 0 is black
+
+    drive.Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
+
+    const QString path = QDir::temp().filePath(QStringLiteral("ludra-common-test-picture.png"));
+    QFile::remove(path);
+    platform::ScriptedModal modal;
+    modal.AnswerSaveFile(path);
+    EXPECT_TRUE(window.SavePicture());
+    EXPECT_EQ(QImage(path).size(), picture.size());
+    QFile::remove(path);
+
+    drive.Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(window.Canvas()->PictureRect(), fitted);
+    // The area around the picture stays white.
+    const QImage shown = window.Canvas()->grab().toImage();
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ SearchData RandomData(std::uint32_t seed, int rows, int cols)
 SearchData Resized(const SearchData& data, int rows, int cols, std::uint32_t seed)
 {
     SearchData d = RandomData(seed, rows, cols);
+    d.boundary = data.boundary;
     for (int i = 0; i < std::min(d.rows, data.rows); ++i)
         for (int j = 0; j < std::min(d.cols, data.cols); ++j)
             d.digit[i][j] = data.digit[i][j];
@@ -107,7 +108,9 @@ SearchData Clamped(SearchData data)
     return data;
 }
 
-CSearchMedium LoadMedium(const SearchData& data)
+CSearchMedium LoadMedium(const SearchData& data) { return LoadMedium(data, data.boundary); }
+
+CSearchMedium LoadMedium(const SearchData& data, const Boundary& boundary)
 {
     CSearchMedium medium;
     medium.SetSize(data.rows, data.cols);
@@ -115,7 +118,7 @@ CSearchMedium LoadMedium(const SearchData& data)
         for (int j = 0; j < data.cols; ++j)
             medium.SetDigit(i, j, data.digit[i][j]);
     medium.SetFeature(data.FeatureBits());
-    medium.SetBoundary(0, 0, 1, 1);
+    medium.SetBoundary(boundary.phi1, boundary.phi2, boundary.phi3, boundary.xi);
     return medium;
 }
 

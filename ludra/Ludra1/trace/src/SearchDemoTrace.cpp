@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using namespace tovel;
 
@@ -31,32 +32,48 @@ SearchDemoState EmptyState()
     return s;
 }
 
-// Turns the model's events into the demonstration's steps.
+std::string ColumnLabel(int col) { return "столбец " + std::to_string(col + 1); }
+
+// The rows a finished search of the model marked.
+void TakeResult(SearchResult& result, const bool (&flags)[tovel::CSearchMedium::kMaxRows], int rows)
+{
+    result.shown = true;
+    for (int r = 0; r < rows; ++r)
+        result.marked[r] = flags[r];
+}
+
+// Turns the model's events into the demonstration's steps, its phases and its events.
 class Recorder : public CSearchObserver {
 public:
-    Recorder(const SearchData& data, Algorithm algorithm, SearchTrace& trace)
-        : m_data(data), m_algorithm(algorithm), m_trace(trace), m_state(EmptyState())
+    Recorder(const SearchData& data, const CSearchMedium& correct, SearchTrace& trace)
+        : m_data(data), m_trace(trace), m_state(EmptyState())
     {
+        const int rows = std::min(m_data.rows, kMaxRows);
+        for (int r = 0; r < rows; ++r) {
+            m_state.minimum.correct[r] = correct.m_bMinimum[r];
+            m_state.nearest.correct[r] = correct.m_bNearestGreater[r];
+        }
     }
 
     void OnStep(const CSearchStep& step, const CSearchMedium& medium) override
     {
-        if (!Shown(step.phase))
-            return;
         SearchDemoState& s = m_state;
         s.step = step;
         // Within the state's arrays whatever size the data claim.
         const int rows = std::min(m_data.rows, kMaxRows);
         const int i = step.row;
         const int j = step.col;
+        bool event = false;
         switch (step.kind) {
         case CSearchStep::kPhaseStart:
             if (step.phase == CSearchStep::kCompare) {
+                m_trace.Begin("Сравнение с α");
                 for (int r = 0; r < rows; ++r) {
                     s.phi1Start[r] = static_cast<std::int8_t>(medium.m_nPhi1[r]);
                     s.phi2Start[r] = static_cast<std::int8_t>(medium.m_nPhi2[r]);
                 }
             } else {
+                m_trace.Begin(step.phase == CSearchStep::kMinimum ? "Поиск минимума" : "Перестройка среды");
                 ClearSearch(s);
                 for (int r = 0; r < rows; ++r)
                     s.phi3Start[r] = static_cast<std::int8_t>(medium.m_nPhi3[r]);
@@ -66,47 +83,62 @@ public:
         case CSearchStep::kCompareElement:
             s.phi1[i][j] = static_cast<std::int8_t>(step.phi1Out);
             s.phi2[i][j] = static_cast<std::int8_t>(step.phi2Out);
+            event = step.phi1Out != step.phi1In || step.phi2Out != step.phi2In;
             break;
         case CSearchStep::kColumnSignal:
+            if (i == 0) {
+                if (step.phase == CSearchStep::kNearestGreater && j == 0)
+                    m_trace.Begin("Поиск ближайшего большего α");
+                m_trace.Begin(ColumnLabel(j), 1);
+            }
             s.xi[i][j] = static_cast<std::int8_t>(step.xiOut);
             if (i == rows - 1)
                 s.xiColumn[j] = static_cast<std::int8_t>(medium.m_nXi[j]);
             break;
-        case CSearchStep::kRowUpdate: s.phi3[i][j] = static_cast<std::int8_t>(step.phi3Out); break;
+        case CSearchStep::kRowUpdate:
+            s.phi3[i][j] = static_cast<std::int8_t>(step.phi3Out);
+            event = step.phi3In == 1 && step.phi3Out == 0;
+            break;
         case CSearchStep::kPhaseEnd:
             if (step.phase != CSearchStep::kCompare) {
-                s.resultShown = true;
-                for (int r = 0; r < rows; ++r)
-                    s.marked[r] =
-                        step.phase == CSearchStep::kMinimum ? medium.m_bMinimum[r] : medium.m_bNearestGreater[r];
+                m_trace.Begin("итог", 1);
+                if (step.phase == CSearchStep::kMinimum)
+                    TakeResult(s.minimum, medium.m_bMinimum, rows);
+                else
+                    TakeResult(s.nearest, medium.m_bNearestGreater, rows);
+                event = true;
             }
             break;
         }
-        m_trace.Add(s, Explain(m_data, m_algorithm, s, medium));
+        m_trace.Add(s, Explain(m_data, s, medium));
+        if (event)
+            m_trace.MarkEvent();
     }
 
 private:
-    bool Shown(CSearchStep::Phase phase) const
-    {
-        if (m_algorithm == Algorithm::kMinimum)
-            return phase == CSearchStep::kMinimum;
-        return phase != CSearchStep::kMinimum;
-    }
-
     const SearchData& m_data;
-    Algorithm m_algorithm;
     SearchTrace& m_trace;
     SearchDemoState m_state;
 };
 
 }  // namespace
 
-SearchTrace BuildTrace(const SearchData& in, Algorithm algorithm)
+bool SearchResult::Wrong(int rows) const
+{
+    for (int r = 0; r < std::min(rows, kMaxRows); ++r)
+        if (marked[r] != correct[r])
+            return true;
+    return false;
+}
+
+SearchTrace BuildTrace(const SearchData& in)
 {
     const SearchData data = Clamped(in);
+    CSearchMedium correct = LoadMedium(data, Boundary{});
+    correct.Run();
     SearchTrace trace;
     CSearchMedium medium = LoadMedium(data);
-    Recorder recorder(data, algorithm, trace);
+    Recorder recorder(data, correct, trace);
     medium.Run(&recorder);
     return trace;
 }

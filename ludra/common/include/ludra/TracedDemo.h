@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "ludra/DemoContent.h"
+#include "ludra/DemoProgram.h"
+#include "ludra/Trace.h"
+#include <vector>
 
 namespace ludra {
 
@@ -13,6 +16,16 @@ using SeedSource = std::function<std::uint32_t()>;
 
 // Seeds from the steady clock, a new one at every call.
 SeedSource ClockSeeds();
+
+// A ludra::Trace's marks and events as the window takes them.
+template <class State>
+std::vector<StepMark> StepMarks(const ludra::Trace<State>& trace)
+{
+    std::vector<StepMark> out;
+    for (const auto& m : trace.Marks())
+        out.push_back({m.firstStep, QString::fromStdString(m.label), m.level});
+    return out;
+}
 
 // What every demonstration shares: its caption and help page, its data, and the trace
 // recorded from them, recorded anew whenever the data change. The concrete demo says

@@ -6,8 +6,15 @@
 
 namespace ludra1 {
 
-// The two algorithms of the medium the demonstration shows one at a time.
-enum class Algorithm { kMinimum, kNearestGreater };
+// What one search marked at its end, and what it would have marked with the correct
+// boundary signals.
+struct SearchResult {
+    bool shown = false;
+    bool marked[kMaxRows] = {};
+    bool correct[kMaxRows] = {};
+
+    bool Wrong(int rows) const;
+};
 
 // The medium as the student sees it after one step: the signal on every element's
 // output lines (-1 while the signal has not got there yet) and the event of the step.
@@ -22,16 +29,18 @@ struct SearchDemoState {
     std::int8_t phi2Start[kMaxRows];
     std::int8_t phi3Start[kMaxRows];
     std::int8_t xiStart;  // what enters every column at the top
-    bool resultShown;
-    bool marked[kMaxRows];  // the rows the search found, once resultShown
+    SearchResult minimum;
+    SearchResult nearest;
 };
 
 using SearchTrace = ludra::Trace<SearchDemoState>;
 
-// Runs the laboratory program's model on the data (clamped to the demonstration's sizes), watching it element by element,
-// and keeps the steps of the chosen algorithm: for the minimum the minimum search,
-// for the nearest greater the comparison with α and then the search among the rows
-// greater than α. Every step carries its explanation.
-SearchTrace BuildTrace(const SearchData& in, Algorithm algorithm);
+// Runs the laboratory program's model on the data (clamped to the demonstration's
+// sizes) with the data's boundary signals, watching it element by element, in one
+// sequence: the comparison with α, the minimum search column by column, the
+// reconfiguration of the medium, the nearest-greater search column by column. Every
+// step carries its explanation; the phases and columns are marked, and so are the
+// events worth a jump (a row's comparison decided, a row dropping out, a result).
+SearchTrace BuildTrace(const SearchData& in);
 
 }  // namespace ludra1

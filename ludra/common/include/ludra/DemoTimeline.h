@@ -1,0 +1,36 @@
+#pragma once
+#include "ludra/DemoContent.h"
+#include <QWidget>
+#include <vector>
+
+namespace ludra {
+
+// The run at a glance, under the picture: the phases as labelled segments side by
+// side in proportion to their steps, the passes within them as ticks, the events as
+// dots and the shown step as a line. A click anywhere jumps to that step.
+class DemoTimeline : public QWidget {
+    Q_OBJECT
+public:
+    explicit DemoTimeline(QWidget* parent = nullptr);
+
+    void SetSteps(int count, std::vector<StepMark> marks, std::vector<int> events);
+    void SetCurrent(int step);
+    int StepAt(int x) const;
+    int XOf(int step) const;  // the left edge of the step's slot
+    QSize sizeHint() const override;
+
+signals:
+    void Jump(int step);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_count = 0;
+    int m_current = 0;
+    std::vector<StepMark> m_marks;
+    std::vector<int> m_events;
+};
+
+}  // namespace ludra
