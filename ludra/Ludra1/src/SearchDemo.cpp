@@ -88,10 +88,6 @@ void SearchDemo::SetSize(const std::vector<int>& values)
     SetData(Resized(Data(), values[0], values[1], NextSeed()));
 }
 
-std::vector<ludra::StepMark> SearchDemo::Marks() const { return ludra::StepMarks(Trace()); }
-
-std::vector<int> SearchDemo::Events() const { return Trace().Events(); }
-
 bool SearchDemo::EditSettings()
 {
     BoundaryDialog dialog(Data().boundary);

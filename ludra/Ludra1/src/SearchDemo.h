@@ -19,8 +19,6 @@ public:
     void NewRandomData() override;
     std::vector<ludra::SizeParam> SizeParams() const override;
     void SetSize(const std::vector<int>& values) override;
-    std::vector<ludra::StepMark> Marks() const override;
-    std::vector<int> Events() const override;
     bool HasSettings() const override { return true; }
     bool EditSettings() override;
 

@@ -10,8 +10,8 @@ using namespace tovel2;
 namespace ludra2 {
 
 CoverDemo::CoverDemo(ludra::SeedSource seeds)
-    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(2)),
-                 QStringLiteral(":/ludra2/help/ludra2.html"), std::move(seeds), CoverDemoData::StartExample())
+    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(2)), QStringLiteral(":/ludra2/help/ludra2.html"), std::move(seeds),
+                 CoverDemoData::StartExample())
 {
     Rebuild();
 }

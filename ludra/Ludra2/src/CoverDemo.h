@@ -24,7 +24,8 @@ public:
     const CoverSettings& Settings() const { return m_settings; }
     void SetSettings(const CoverSettings& settings);
     // The settings dialog; true when the settings changed and the trace was rebuilt.
-    bool EditSettings();
+    bool HasSettings() const override { return true; }
+    bool EditSettings() override;
 
 private:
     CoverDemoTrace Record() const override;

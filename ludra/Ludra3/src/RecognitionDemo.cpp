@@ -9,8 +9,8 @@ using namespace tovel3;
 namespace ludra3 {
 
 RecognitionDemo::RecognitionDemo(ludra::SeedSource seeds)
-    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(3)), QStringLiteral(":/ludra3/help/ludra3.html"),
-                 std::move(seeds), RecognitionDemoData::StartExample())
+    : TracedDemo(ludra::DemoCaption(ludra::LabDemo(3)), QStringLiteral(":/ludra3/help/ludra3.html"), std::move(seeds),
+                 RecognitionDemoData::StartExample())
 {
     Rebuild();
 }

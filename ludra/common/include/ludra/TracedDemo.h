@@ -30,20 +30,17 @@ std::vector<StepMark> StepMarks(const ludra::Trace<State>& trace)
 // What every demonstration shares: its caption and help page, its data, and the trace
 // recorded from them, recorded anew whenever the data change. The concrete demo says
 // how the trace is recorded and what it draws and explains; its constructor records
-// the first trace (Rebuild), since no virtual call reaches it before.
+// the first trace (Rebuild), since no virtual call reaches it before. TraceT is a
+// ludra::Trace of the demo's states.
 template <class DataT, class TraceT>
 class TracedDemo : public DemoContent {
 public:
     QString Title() const final { return m_title; }
     QString HelpResource() const final { return m_helpResource; }
-    int StepCount() const final
-    {
-        // ludra::Trace counts its steps; the laboratory models' traces hand them out.
-        if constexpr (requires { m_trace.Count(); })
-            return m_trace.Count();
-        else
-            return static_cast<int>(m_trace.Steps().size());
-    }
+    int StepCount() const final { return m_trace.Count(); }
+    // The trace's phases, passes and events, for the jumps and the timeline.
+    std::vector<StepMark> Marks() const override { return StepMarks(m_trace); }
+    std::vector<int> Events() const override { return m_trace.Events(); }
 
     const DataT& Data() const { return m_data; }
     const TraceT& Trace() const { return m_trace; }
