@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
+#include "FindTool.h"
 #include "morvek2/engine/ObjectCatalogue.h"
 #include "morvek2/engine/Utf8Path.h"
 #include "morvek2/fastengine/FastEngine.h"
@@ -41,19 +43,24 @@ std::string DefaultName(const std::string& file) { return file.substr(0, file.si
 
 }  // namespace
 
-int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHost& host, std::ostream& err,
+int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, FindHost& host, std::ostream& err,
                   std::vector<ObjectFound>& found)
 {
     std::vector<KnownObject> known;
-    if (!ReadListFile(request.list, known)) {
-        err << "morvek2-find: " << Utf8FromPath(request.list) << ": " << kCannotOpenListMessage << '\n';
-        return 2;
+    bool cut = false;
+    const std::string listName = Utf8FromPath(request.list);
+    if (!ReadListFile(request.list, known, &cut)) {
+        FindMessage(err, listName, kCannotOpenListMessage);
+        return kFindRefused;
     }
+    // As the organizer does: the student is told, and the first ones are used.
+    if (cut)
+        FindMessage(err, listName, kListCutMessage);
     const int listed = static_cast<int>(known.size());
     if (request.objects > listed) {
-        err << "morvek2-find: " << Utf8FromPath(request.list) << " names " << listed << " objects, not "
-            << request.objects << '\n';
-        return 2;
+        FindMessage(err, listName,
+                    "объектов в списке: " + std::to_string(listed) + ", а не " + std::to_string(request.objects));
+        return kFindRefused;
     }
     const int count = request.objects > 0 ? request.objects : listed;
 
@@ -74,12 +81,13 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHos
                 p = {-1, -1};
         bool unreadable = false;
         RecognizeCatalogue(engine, st, host, catalogue.nObjects, [&](int k) {
+            host.About(Utf8FromPath(CataloguePath(catalogue.entries[k])));
             const bool ok = LoadCatalogueEntry(st, host, catalogue, k);
             unreadable = unreadable || !ok;
             return ok;
         });
         if (unreadable)
-            return 2;
+            return kFindRefused;
         for (int k = 0; k < catalogue.nObjects; ++k) {
             ObjectFound object{catalogue.entries[k].strName, Utf8FromPath(CataloguePath(catalogue.entries[k])), {}};
             for (const Localization& p : st.m_recognized[k])
@@ -88,7 +96,7 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHos
             found.push_back(std::move(object));
         }
     }
-    return 0;
+    return kFindDone;
 }
 
 }  // namespace morvek2

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FindOutput.h"
+#include "FindTool.h"
 #include "morvek2/engine/EngineHost.h"
 #include "morvek2/engine/ProcessorState.h"
 
@@ -22,7 +23,7 @@ struct CatalogueRequest {
 // with one entry per object in found, or 2 after a message on err: a list that
 // cannot be read, more objects asked for than it holds, an object that
 // cannot be read.
-int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, EngineHost& host, std::ostream& err,
+int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, FindHost& host, std::ostream& err,
                   std::vector<ObjectFound>& found);
 
 }  // namespace morvek2

@@ -1,8 +1,10 @@
 #include "FindFrame.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "FindTool.h"
 #include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/FileBytes.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -15,14 +17,17 @@ FrameRead ReadFindFrame(ProcessorState& st, const std::filesystem::path& path, s
     std::vector<std::uint8_t> bytes;
     const FileStatus status = ReadRegularFile(path, kMaxMatrixFileBytes, bytes);
     if (status != FileStatus::Ok) {
-        err << (status == FileStatus::TooLarge ? kMatrixFileTooLargeMessage : kFrameNotFoundMessage) << '\n';
+        FindMessage(err, Utf8FromPath(path),
+                    status == FileStatus::TooLarge ? kMatrixFileTooLargeMessage : kFrameNotFoundMessage);
         return FrameRead::NotReadable;
     }
     const MatrixSize size = ParseMatrixText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                             &st.m_frame[0][0], kFrameStore, kMaxFrame);
     if (size.rows > kMaxFrame || size.cols > kMaxFrame) {
-        err << "morvek2-find: " << Utf8FromPath(path) << ": the frame has " << size.rows << " rows and " << size.cols
-            << " columns; at most " << kMaxFrame << " x " << kMaxFrame << " are searched\n";
+        FindMessage(err, Utf8FromPath(path),
+                    "в кадре " + std::to_string(size.rows) + " x " + std::to_string(size.cols) +
+                        " элементов (строки x столбцы); ищется не более чем в " + std::to_string(kMaxFrame) + " x " +
+                        std::to_string(kMaxFrame));
         return FrameRead::TooBig;
     }
     st.m_nFrameRows = size.rows;

@@ -18,10 +18,14 @@ struct ObjectFound {
 // "x y" per occurrence, or {"occurrences": [{"x": .., "y": ..}, ..]}.
 void PrintOccurrences(std::ostream& out, const std::vector<Localization>& found, bool json);
 // Per object its name and its localizations "x y", separated by tabs, one
-// line each; or {"objects": [{"name": .., "file": .., "localizations": [..]}, ..]}.
+// line each; or {"objects": [{"name": .., "file": .., "localizations": [..]}, ..]},
+// with "name_hex" and "file_hex" after the file of a path that is not UTF-8.
 void PrintCatalogue(std::ostream& out, const std::vector<ObjectFound>& objects, bool json);
 
-// text as a JSON string, quotes included; bytes from 0x80 on pass as they are.
+// text as a JSON string, quotes included: UTF-8 as it is, each byte of
+// anything else as U+FFFD, so the output is always valid UTF-8.
 std::string JsonString(const std::string& text);
+// The bytes of text as lowercase hexadecimal digits, two per byte.
+std::string HexBytes(const std::string& text);
 
 }  // namespace morvek2

@@ -11,13 +11,15 @@
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/Utf8Path.h"
 #include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
 
 namespace morvek2 {
 
 namespace {
 
-constexpr const char* kUsage =
+// What the program does, before the options.
+constexpr const char* kSynopsis =
     "Usage: morvek2-find [--sequential] [--literal] [--json] FRAME OBJECT [MASK]\n"
     "       morvek2-find --catalogue LIST [--objects N] [--sequential] [--json] FRAME\n"
     "\n"
@@ -31,7 +33,8 @@ constexpr const char* kUsage =
     "its extension), then up to five localizations \"x y\", separated by tabs, the\n"
     "first marks in row-major order as the program's table of recognized\n"
     "coordinates shows them. The list is read as the organizer reads it: relative\n"
-    "entries belong to the current folder. Its objects are bitmaps when it is\n"
+    "entries belong to the current folder, and a list of more than 10000 entries\n"
+    "is cut there, with the program's message. Its objects are bitmaps when it is\n"
     "morvek_obj_b.lst or names only .bmp files, text objects otherwise; like the\n"
     "program, only an object's ones (a bitmap's black pixels) are compared. Lists\n"
     "of more than 20 objects run twenty at a time.\n"
@@ -42,35 +45,20 @@ constexpr const char* kUsage =
     "program's own reader stops at 128); objects and masks are cut to 128 x 128. A\n"
     "mask element 1 matches anything; without MASK every element of the object is\n"
     "compared.\n"
-    "\n"
-    "  --sequential     compare position by position instead of the parallel algorithm\n"
-    "  --literal        run the element-by-element reference engine instead of the fast\n"
-    "                   one (same lines, much slower; not with --catalogue)\n"
-    "  --catalogue LIST recognize the objects of the list file LIST\n"
-    "  --objects N      only the first N objects of the list\n"
-    "  --json           print the same as JSON: {\"occurrences\": [{\"x\": 2, \"y\": 5}, ...]}\n"
-    "                   or {\"objects\": [{\"name\": ..., \"file\": ..., \"localizations\": [...]}]}\n"
-    "  --help           show this text\n"
-    "  --version        show the program's version\n"
-    "\n"
-    "Exit status: 0 after a run (also when nothing is found); 1 when the frame, the\n"
-    "object or the mask cannot be read; 2 when the object and mask sizes are refused\n"
-    "(odd or not equal), the frame has more than 1000 rows or columns, the list file\n"
-    "or one of its objects cannot be read, or N is not a number from 1 to the\n"
-    "list's count; 3 for a wrong command line. Messages go to standard error; after\n"
-    "an error nothing is printed on standard output.\n";
+    "\n";
 
-// The program's message boxes become lines on standard error.
-class StreamHost final : public EngineHost {
-public:
-    explicit StreamHost(std::ostream& err) : m_err(err) {}
-    void ShowMessage(std::string_view text) override { m_err << text << '\n'; }
-    void RequestRepaint() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    std::ostream& m_err;
+// The exit statuses, as --help lists them.
+struct ExitStatusText {
+    int status;
+    const char* when;
+};
+constexpr ExitStatusText kExitStatuses[] = {
+    {kFindDone, "after a run, also when nothing is found"},
+    {kFindUnreadable, "the frame, the object or the mask cannot be read"},
+    {kFindRefused,
+     "the object and mask sizes are refused (odd or not equal), the frame has more than 1000 rows or columns, the "
+     "list file or one of its objects cannot be read, or N is not a number from 1 to the list's count"},
+    {kFindUsage, "a wrong command line"},
 };
 
 std::string Title(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }
@@ -109,83 +97,184 @@ std::vector<Localization> BufferMarks(const ProcessorState& st)
 
 }  // namespace
 
-int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
+namespace {
+
+struct FindOptions {
     bool sequential = false;
     bool literal = false;
     bool json = false;
-    bool badOption = false;
-    std::string list;
-    std::string objects;
     bool catalogue = false;
     bool objectsGiven = false;
+    std::string list;
+    std::string objects;
+};
+
+// One option: its name, the name of its value (empty: none), its help and
+// what it sets. --help and --version answer at once and set nothing.
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    void (*set)(FindOptions& options, const std::string& value);
+};
+
+constexpr Option kOptions[] = {
+    {"--sequential", "", "compare position by position instead of the parallel algorithm",
+     [](FindOptions& o, const std::string&) { o.sequential = true; }},
+    {"--literal", "",
+     "run the element-by-element reference engine instead of the fast one (same lines, much slower; not with "
+     "--catalogue)",
+     [](FindOptions& o, const std::string&) { o.literal = true; }},
+    {"--catalogue", "LIST", "recognize the objects of the list file LIST",
+     [](FindOptions& o, const std::string& v) {
+         o.catalogue = true;
+         o.list = v;
+     }},
+    {"--objects", "N", "only the first N objects of the list",
+     [](FindOptions& o, const std::string& v) {
+         o.objectsGiven = true;
+         o.objects = v;
+     }},
+    {"--json", "",
+     "print the same as JSON: {\"occurrences\": [{\"x\": 2, \"y\": 5}, ...]} or {\"objects\": [{\"name\": ..., "
+     "\"file\": ..., \"localizations\": [...]}]}; a name that is not UTF-8 has U+FFFD for the bytes that are not, "
+     "and \"name_hex\" and \"file_hex\" give its bytes",
+     [](FindOptions& o, const std::string&) { o.json = true; }},
+    {"--help", "", "show this text", nullptr},
+    {"--version", "", "show the program's version", nullptr},
+};
+
+// text from column `indent` on, broken into lines of at most 80 columns.
+void Wrapped(std::ostream& out, const std::string& text, std::size_t indent, std::size_t column)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.size();
+        if (column + (end - at) > 80) {
+            end = text.rfind(' ', at + (80 - column));
+            if (end == std::string::npos || end <= at)
+                end = text.find(' ', at) == std::string::npos ? text.size() : text.find(' ', at);
+        }
+        out << text.substr(at, end - at) << '\n';
+        at = end < text.size() ? end + 1 : end;
+        if (at < text.size())
+            out << std::string(indent, ' ');
+        column = indent;
+    }
+}
+
+void PrintUsage(std::ostream& out)
+{
+    out << kSynopsis;
+    constexpr std::size_t kHelpColumn = 19;
+    for (const Option& option : kOptions) {
+        std::string head = std::string("  ") + option.name;
+        if (*option.value != '\0')
+            head += std::string(" ") + option.value;
+        head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+        out << head;
+        Wrapped(out, option.help, kHelpColumn, head.size());
+    }
+    out << "\nExit status:\n";
+    for (const ExitStatusText& e : kExitStatuses) {
+        out << "  " << e.status << "  ";
+        Wrapped(out, e.when, 5, 5);
+    }
+    out << "Messages go to standard error, each naming the program and the file; after an\n"
+           "error nothing is printed on standard output.\n";
+}
+
+const Option* FindOption(const std::string& name)
+{
+    for (const Option& option : kOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+void FindHost::ShowMessage(std::string_view text)
+{
+    // The one English text of the program's readers.
+    FindMessage(m_err, m_file, text == kNotBitmapMessage ? "файл не является рисунком BMP" : text);
+}
+
+void FindMessage(std::ostream& err, std::string_view file, std::string_view text)
+{
+    std::string line(text);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    err << "morvek2-find: " << file << ": " << line << '\n';
+}
+
+int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    FindOptions o;
+    bool badOption = false;
     std::vector<std::string> files;
     for (std::size_t a = 0; a < args.size(); ++a) {
         const std::string& arg = args[a];
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
-            return 0;
+            PrintUsage(out);
+            return kFindDone;
         }
         if (arg == "--version") {
             out << "morvek2-find " << LABS_VERSION << '\n';
-            return 0;
+            return kFindDone;
         }
-        const bool valued = arg == "--catalogue" || arg == "--objects";
-        if (valued && a + 1 >= args.size()) {
-            badOption = true;
-        } else if (arg == "--catalogue") {
-            catalogue = true;
-            list = args[++a];
-        } else if (arg == "--objects") {
-            objectsGiven = true;
-            objects = args[++a];
-        } else if (arg == "--sequential") {
-            sequential = true;
-        } else if (arg == "--literal") {
-            literal = true;
-        } else if (arg == "--json") {
-            json = true;
+        const Option* option = FindOption(arg);
+        if (option != nullptr && *option->value != '\0') {
+            if (a + 1 >= args.size())
+                badOption = true;
+            else
+                option->set(o, args[++a]);
+        } else if (option != nullptr) {
+            option->set(o, {});
         } else if (arg.size() > 1 && arg[0] == '-') {
             badOption = true;
         } else {
             files.push_back(arg);
         }
     }
-    const bool singleOk = !catalogue && !objectsGiven && files.size() >= 2 && files.size() <= 3;
-    const bool catalogueOk = catalogue && !literal && files.size() == 1;
+    const bool singleOk = !o.catalogue && !o.objectsGiven && files.size() >= 2 && files.size() <= 3;
+    const bool catalogueOk = o.catalogue && !o.literal && files.size() == 1;
     if (badOption || (!singleOk && !catalogueOk)) {
-        err << kUsage;
-        return 3;
+        PrintUsage(err);
+        return kFindUsage;
     }
-    const int count = objectsGiven ? PositiveNumber(objects) : 0;
-    if (objectsGiven && count == 0) {
-        err << "morvek2-find: --objects takes a number of objects from 1 on, not \"" << objects << "\"\n";
-        return 2;
+    const int count = o.objectsGiven ? PositiveNumber(o.objects) : 0;
+    if (o.objectsGiven && count == 0) {
+        FindMessage(err, o.list, "--objects ждет число объектов от 1, а не \"" + o.objects + "\"");
+        return kFindRefused;
     }
 
     // The engine stands in for the start-up InitMedia: nothing reads the
     // arrays before its run, so the untouched ones cost no memory.
     auto st = ProcessorState::CreateWithoutMedia();
-    StreamHost host(err);
+    FindHost host(err);
     switch (ReadFindFrame(*st, PathFromUtf8(files[0]), err)) {
     case FrameRead::Ok: break;
-    case FrameRead::NotReadable: return 1;
-    case FrameRead::TooBig: return 2;
+    case FrameRead::NotReadable: return kFindUnreadable;
+    case FrameRead::TooBig: return kFindRefused;
     }
 
-    if (catalogue) {
+    if (o.catalogue) {
         std::vector<ObjectFound> found;
-        const int status = FindCatalogue(*st, {PathFromUtf8(list), count, sequential}, host, err, found);
-        if (status == 0)
-            PrintCatalogue(out, found, json);
+        const int status = FindCatalogue(*st, {PathFromUtf8(o.list), count, o.sequential}, host, err, found);
+        if (status == kFindDone)
+            PrintCatalogue(out, found, o.json);
         return status;
     }
 
+    host.About(files[1]);
     if (!LoadObjectFile(*st, host, PathFromUtf8(files[1]), Title(files[1])))
-        return 1;
+        return kFindUnreadable;
     if (files.size() == 3) {
+        host.About(files[2]);
         if (!LoadMaskFile(*st, host, PathFromUtf8(files[2]), Title(files[2])))
-            return 1;
+            return kFindUnreadable;
+        // A size refusal is about the object and its mask.
+        host.About(files[1] + ", " + files[2]);
     } else {
         for (auto& row : st->m_mask)
             for (Byte& m : row)
@@ -195,11 +284,11 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     std::vector<Localization> found;
-    if (literal) {
+    if (o.literal) {
         InitMedia(*st, host);
         if (CheckSizes(*st, host) != 0)
-            return 2;
-        if (sequential)
+            return kFindRefused;
+        if (o.sequential)
             RunSequential(*st, host);
         else
             RunParallel(*st, host);
@@ -208,16 +297,16 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         FastEngine engine(*st);
         engine.InitMedia(host);
         if (CheckSizes(*st, host) != 0)
-            return 2;
-        if (sequential)
+            return kFindRefused;
+        if (o.sequential)
             engine.RunSequential(host);
         else
             engine.RunParallel(host);
         // The marks come from the engine's buffer plane: nothing is written back.
         found = EngineMarks(engine, *st);
     }
-    PrintOccurrences(out, found, json);
-    return 0;
+    PrintOccurrences(out, found, o.json);
+    return kFindDone;
 }
 
 }  // namespace morvek2

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -193,6 +194,64 @@ TEST(FindCatalogueTest, JsonCarriesTheSameResults)
     EXPECT_EQ(single.out, "{\"occurrences\": [{\"x\": 4, \"y\": 3}]}\n");
 }
 
+// A folder name that is not UTF-8 still gives valid UTF-8 JSON: U+FFFD for
+// the bytes that are not, and the bytes themselves in hex.
+TEST(FindCatalogueTest, JsonOfAPathThatIsNotUtf8IsValidUtf8WithItsBytes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: every one has a UTF-8 form";
+#else
+    TempDir dir;
+    const std::filesystem::path folder = dir.path / "d\xff\xc3";
+    std::filesystem::create_directories(folder);
+    WriteMatrix(folder / "f.bit", 2, 2, {"11", "00"});
+    WriteMatrix(folder / "o.obj", 2, 2, {"11", "00"});
+    std::ofstream(folder / "objects.lst", std::ios::binary) << "o.obj\n";
+    const InFolder here(folder);
+    const Outcome json = Find({"--json", "--catalogue", "objects.lst", "f.bit"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const std::string path = (std::filesystem::current_path() / "o.obj").string();
+    std::string hex;
+    for (const char c : path) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+        hex += two;
+    }
+    const std::string shown = dir.path.string() + "/d\\ufffd\\ufffd/o.obj";
+    EXPECT_EQ(json.out, "{\"objects\": [\n  {\"name\": \"o\", \"file\": \"" + shown +
+                            "\", \"name_hex\": \"6f\", \"file_hex\": \"" + hex +
+                            "\", \"localizations\": [{\"x\": 2, \"y\": 2}]}\n]}\n");
+#endif
+}
+
+// A list of more than 10000 entries is cut there with the program's message,
+// naming the list, and the run goes on.
+TEST(FindCatalogueTest, AListCutAt10000SaysSoAndRuns)
+{
+    TempDir dir;
+    WriteMatrix(dir.path / "f.bit", 2, 2, {"11", "00"});
+    WriteMatrix(dir.path / "o.obj", 2, 2, {"11", "00"});
+    {
+        std::ofstream list(dir.path / "long.lst", std::ios::binary);
+        for (std::size_t k = 0; k <= kMaxListEntries; ++k)
+            list << "o.obj\n";
+    }
+    const InFolder here(dir.path);
+    const Outcome r = Find({"--catalogue", "long.lst", "--objects", "1", "f.bit"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "o\t2 2\n");
+    EXPECT_EQ(r.err,
+              "morvek2-find: long.lst: Количество объектов в списке превысило предел равный 10000 Программа "
+              "обрежет список на этом пределе\n");
+    // 10000 entries are not cut.
+    {
+        std::ofstream list(dir.path / "full.lst", std::ios::binary);
+        for (std::size_t k = 0; k < kMaxListEntries; ++k)
+            list << "o.obj\n";
+    }
+    EXPECT_EQ(Find({"--catalogue", "full.lst", "--objects", "1", "f.bit"}).err, "");
+}
+
 // Frames beyond the program's 128 are searched whole, up to the processor's
 // 1000; the fast and the literal engine agree on them.
 TEST(FindCatalogueTest, FramesUpToTheProcessorsSize)
@@ -235,14 +294,14 @@ TEST(FindCatalogueTest, RefusesWhatItCannotUse)
         std::vector<std::string> args;
         const char* err;  // part of the message
     } cases[] = {
-        {{"--catalogue", "absent.lst", "f.bit"}, "absent.lst"},
-        {{"--catalogue", "folder.lst", "f.bit"}, "folder.lst"},
+        {{"--catalogue", "absent.lst", "f.bit"}, "morvek2-find: absent.lst: Невозможно открыть файл\n"},
+        {{"--catalogue", "folder.lst", "f.bit"}, "morvek2-find: folder.lst: Невозможно открыть файл\n"},
         {{"--catalogue", "missing.lst", "f.bit"}, "none.obj"},
-        {{"--catalogue", "morvek_obj_b.lst", "f.bit"}, "Not a bitmap file"},
+        {{"--catalogue", "morvek_obj_b.lst", "f.bit"}, "o.obj: файл не является рисунком BMP"},
         {{"--catalogue", "good.lst", "tall.bit"}, "1000 x 1000"},
         {{"--catalogue", "good.lst", "wide.bit"}, "1000 x 1000"},
         {{"tall.bit", "o.obj"}, "1000 x 1000"},
-        {{"--catalogue", "good.lst", "--objects", "3", "f.bit"}, "names 2 objects"},
+        {{"--catalogue", "good.lst", "--objects", "3", "f.bit"}, "good.lst: объектов в списке: 2, а не 3"},
         {{"--catalogue", "good.lst", "--objects", "0", "f.bit"}, "--objects"},
         {{"--catalogue", "good.lst", "--objects", "-1", "f.bit"}, "--objects"},
         {{"--catalogue", "good.lst", "--objects", "2x", "f.bit"}, "--objects"},

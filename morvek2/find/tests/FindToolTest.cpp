@@ -7,6 +7,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "FindTool.h"
 #include "SpecialFiles.h"
@@ -21,6 +22,13 @@ struct Outcome {
     std::string out;
     std::string err;
 };
+
+// The line the tool writes for a message about a test data file.
+std::string Message(const std::string& file, std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return "morvek2-find: " + std::string(LABS_TESTDATA_DIR) + "/" + file + ": " + text + "\n";
+}
 
 Outcome Find(std::vector<std::string> args)
 {
@@ -82,12 +90,17 @@ TEST(FindToolTest, ReportsUnreadableFilesAndRefusedSizes)
         int status;
         std::string err;
     } cases[] = {
-        {{"missing.bit", "diagonal.obj"}, 1, "Файл матрицы ||A|| не найдет\n"},
-        {{"scene.bit", "missing.obj"}, 1, "Файл матрицы ||X|| не найдет\n"},
-        {{"scene.bit", "diagonal.obj", "missing.msk"}, 1, "Файл маски ||X|| не найдет\n"},
-        {{"scene.bit", "odd.obj"}, 2, std::string(kOddSizeMessage) + "\n"},
-        {{"scene.bit", "diagonal.obj", "wide.msk"}, 2, std::string(kMaskMismatchMessage) + "\n"},
-        {{"scene.bit", "odd.obj", "wide.msk"}, 2, std::string(kMaskMismatchMessage) + "\n" + kOddSizeMessage + "\n"},
+        {{"missing.bit", "diagonal.obj"}, 1, Message("missing.bit", "Файл матрицы ||A|| не найдет")},
+        {{"scene.bit", "missing.obj"}, 1, Message("missing.obj", "Файл матрицы ||X|| не найдет")},
+        {{"scene.bit", "diagonal.obj", "missing.msk"}, 1, Message("missing.msk", "Файл маски ||X|| не найдет")},
+        {{"scene.bit", "odd.obj"}, 2, Message("odd.obj", kOddSizeMessage)},
+        {{"scene.bit", "diagonal.obj", "wide.msk"},
+         2,
+         Message("diagonal.obj, " + std::string(LABS_TESTDATA_DIR) + "/wide.msk", kMaskMismatchMessage)},
+        {{"scene.bit", "odd.obj", "wide.msk"},
+         2,
+         Message("odd.obj, " + std::string(LABS_TESTDATA_DIR) + "/wide.msk", kMaskMismatchMessage) +
+             Message("odd.obj, " + std::string(LABS_TESTDATA_DIR) + "/wide.msk", kOddSizeMessage)},
     };
     for (const auto& c : cases) {
         const Outcome r = Find(c.args);
@@ -110,9 +123,10 @@ TEST(FindToolTest, RefusesDevicesFifosAndFoldersAtOnce)
             std::vector<std::string> args;
             std::string err;
         } cases[] = {
-            {{path, data + "/diagonal.obj"}, "Файл матрицы ||A|| не найдет\n"},
-            {{data + "/scene.bit", path}, "Файл матрицы ||X|| не найдет\n"},
-            {{data + "/scene.bit", data + "/diagonal.obj", path}, "Файл маски ||X|| не найдет\n"},
+            {{path, data + "/diagonal.obj"}, "morvek2-find: " + path + ": Файл матрицы ||A|| не найдет\n"},
+            {{data + "/scene.bit", path}, "morvek2-find: " + path + ": Файл матрицы ||X|| не найдет\n"},
+            {{data + "/scene.bit", data + "/diagonal.obj", path},
+             "morvek2-find: " + path + ": Файл маски ||X|| не найдет\n"},
         };
         for (const auto& c : cases) {
             std::ostringstream out, err;
@@ -195,6 +209,17 @@ TEST(FindToolTest, ExplainsItselfAndRefusesAWrongCommandLine)
     EXPECT_NE(help.out.find("morvek2-find [--sequential] [--literal] [--json] FRAME OBJECT [MASK]"), std::string::npos);
     EXPECT_NE(help.out.find("morvek2-find --catalogue LIST [--objects N] [--sequential] [--json] FRAME"),
               std::string::npos);
+    // Every exit status has its line.
+    const std::pair<int, const char*> statuses[] = {
+        {kFindDone, "after a run"},
+        {kFindUnreadable, "the frame, the object or the mask cannot be read"},
+        {kFindRefused, "the object and mask sizes are refused"},
+        {kFindUsage, "a wrong command line"}};
+    for (const auto& s : statuses)
+        EXPECT_NE(help.out.find("\n  " + std::to_string(s.first) + "  " + s.second), std::string::npos) << s.second;
+    for (const char* option :
+         {"--sequential", "--literal", "--catalogue LIST", "--objects N", "--json", "--help", "--version"})
+        EXPECT_NE(help.out.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     const Outcome version = Find({"scene.bit", "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("morvek2-find [0-9]+\\.[0-9]+(\\.[0-9]+)*\n"))) << version.out;

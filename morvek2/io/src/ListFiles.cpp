@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "ReplaceFile.h"
-#include "TextEncoding.h"
+#include "morvek2/io/TextEncoding.h"
 #include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/FileBytes.h"
 

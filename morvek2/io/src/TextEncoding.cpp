@@ -1,4 +1,4 @@
-#include "TextEncoding.h"
+#include "morvek2/io/TextEncoding.h"
 
 #include <cstdint>
 
