@@ -13,6 +13,7 @@
 #include "morvek2/engine/StatusTexts.h"
 #include "platform/CommandLine.h"
 #include "platform/Canvas.h"
+#include "platform/FileNames.h"
 #include "platform/Fonts.h"
 #include "platform/Ids.h"
 #include "platform/MenuStyle.h"
@@ -133,7 +134,8 @@ int RunMorvekProgram(int argc, char** argv)
     platform::ApplyProgramIdentity(identity);
     PrepareMorvekApplication();
     CMorvekApp theApp;
-    const QStringList files = platform::ParseCommandLine(QCoreApplication::arguments(), identity).files;
+    // The names as the system has them: one that is not UTF-8 still names its file.
+    const QStringList files = platform::ParseCommandLine(platform::SystemArguments(argc, argv), identity).files;
     if (!theApp.InitInstance(files))
         return 1;
     InstallSmokeProbe(theApp);

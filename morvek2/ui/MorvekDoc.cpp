@@ -1,11 +1,14 @@
 #include "MorvekDoc.h"
 
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "FileFolders.h"
 #include "MorvekResources.h"
 #include "MorvekView.h"
 #include "morvek2/io/MatrixFiles.h"
+#include "platform/FileNames.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
@@ -97,7 +100,8 @@ bool CMorvekDoc::OnOpenDocument(const QString& path)
 {
     // The document reads nothing, so it only asks whether the name is there: opening
     // it would wait for ever on a FIFO. What it names is the frame reader's to judge.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(platform::SystemPath(path), error))) {
         platform::Modal::MessageBox(QStringLiteral("Не удается открыть документ %1.").arg(path), {},
                                     platform::MsgIcon::Exclamation);
         return false;

@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QFile>
 #include <ctime>
 
 #include "CheckpointDlg.h"
 #include "DisplayCommands.h"
 #include "MorvekResources.h"
+#include "platform/FileNames.h"
 #include "MultiObjectCommands.h"
 #include "OrganizerDlg.h"
 #include "morvek2/engine/Media.h"
@@ -33,15 +33,9 @@ QSize ScreenSize()
     return {1280, 1024};
 }
 
-std::filesystem::path NativePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    // Wide names there: the local 8-bit form loses what the code page lacks.
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
+// Wide names on Windows, the bytes the system has on POSIX: a name that is not
+// UTF-8 still opens.
+std::filesystem::path NativePath(const QString& path) { return platform::SystemPath(path); }
 
 }  // namespace
 

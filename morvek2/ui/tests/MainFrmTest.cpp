@@ -9,6 +9,7 @@
 #include "AboutDlg.h"
 #include "MorvekAppFixture.h"
 #include "morvek2/engine/StatusTexts.h"
+#include "platform/FileNames.h"
 #include "morvek2/engine/StepRun.h"
 #include "platform/Dialog.h"
 #include "support/MenuKeys.h"
@@ -16,6 +17,9 @@
 #include "platform/SvgArt.h"
 #include "MorvekResources.h"
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 using namespace morvek2;
 using namespace morvek2::test;
@@ -330,6 +334,41 @@ TEST(MainFrame, AFileOnTheCommandLineOpensAsTheDocumentOrGivesItsMessageOverTheW
                       QStringList{QStringLiteral("Не удается открыть документ %1.").arg(c.argument)});
     }
 }
+
+#ifndef _WIN32
+// A name that is not UTF-8 (an older system's Windows-1251 "кадр.bit") opens from
+// the command line and from Ctrl+O, as the system has it.
+TEST(MainFrame, AFileNamedInBytesThatAreNoUtf8Opens)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("morvek2_names_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    const std::string bytes = (dir / "\xEA\xE0\xE4\xF0.bit").native();
+    std::ofstream(bytes, std::ios::binary) << "101\n010\n";
+    char program[] = "morvek2";
+    std::string argument = bytes;
+    char* argv[] = {program, argument.data()};
+    const QString name = SystemArguments(2, argv).at(1);
+    {
+        ScriptedModal modal;
+        CMorvekApp app;
+        ASSERT_TRUE(app.InitInstance({name}));
+        EXPECT_TRUE(modal.MessageTexts().isEmpty()) << modal.MessageTexts().join(u'|').toStdString();
+        EXPECT_EQ(app.View()->Processor().Controls().m_nFrameRows, 2);
+        EXPECT_EQ(app.View()->Processor().Controls().m_nFrameCols, 3);
+    }
+    MorvekAppFixture f;
+    f.modal.AnswerOpenFile(name);
+    ASSERT_TRUE(f.Exec(ID_FILE_OPEN));
+    EXPECT_TRUE(f.modal.MessageTexts().isEmpty());
+    EXPECT_EQ(f.St().m_nFrameCols, 3);
+    f.Idle();
+    EXPECT_TRUE(f.Frame().PaneText(ID_PANE_FRAME).endsWith(QStringLiteral(".BIT (2X3)")))
+        << f.Frame().PaneText(ID_PANE_FRAME).toStdString();
+    std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(MainFrame, EveryToolbarButtonHasItsOwnPicture)
 {
