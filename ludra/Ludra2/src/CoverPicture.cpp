@@ -130,7 +130,7 @@ QString Summary(const CoverTraceStep& step, const CoverDemoTrace& trace)
                 .arg(RowList(trace.Cover()), RowList(trace.CorrectCover()));
         return QStringLiteral("покрытие: %1").arg(RowList(trace.Cover()));
     case CoverEventKind::Looped:
-        return QStringLiteral("зацикливание: проходов %1 и %2 при пределе %3; правильно: %4")
+        return QStringLiteral("зацикливание: проходов выбора столбца %1, выбора строки %2 (предел %3); правильно: %4")
             .arg(s.colPasses)
             .arg(s.rowPasses)
             .arg(trace.PassLimit())

@@ -164,14 +164,17 @@ TEST(CoverDemoTrace, TextsNameASingleRowOrColumnInTheSingular)
     // so it is checked where the plural stands: after the verbs that take it.
     const std::regex pluralWithOne(R"(((могут|образуют|Выбраны|сразу|не покрыты) строки|столбцы) \d+(?!\d| и |, \d))");
     const std::regex noneMeant("строки нет");
+    const std::regex pluralVerbWithOne("(Выбраны|могут|покрыты) (строка|столбец) ");
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         const CoverDemoData data = CoverDemoData::Random(static_cast<int>(seed) + 2, 6, seed);
-        for (const CoverSettings& set : {CoverSettings{}, CoverSettings{0, 0, 0, 1}, CoverSettings{1, 0, 0, 1}}) {
+        for (const CoverSettings& set :
+             {CoverSettings{}, CoverSettings{0, 0, 0, 1}, CoverSettings{1, 0, 0, 1}, CoverSettings{1, 0, 1, 0}}) {
             const CoverDemoTrace trace = BuildTrace(data, set);
             for (int k = 0; k < trace.Count(); ++k) {
                 const std::string& text = trace.ExplanationAt(k);
                 ASSERT_FALSE(std::regex_search(text, pluralWithOne)) << text;
                 ASSERT_FALSE(std::regex_search(text, noneMeant)) << text;
+                ASSERT_FALSE(std::regex_search(text, pluralVerbWithOne)) << text;
             }
         }
     }

@@ -186,4 +186,49 @@ TEST(CoverTrace, WorkedExampleChoosesColumnsAndRowsAfterTheirPasses)
     EXPECT_EQ(trace.Steps().size(), elements + others);
 }
 
+// A medium that never settles repeats itself; the trace keeps the actions up to the
+// first repeat and the last one, which counts what was left out.
+TEST(CoverTrace, RepeatsOfANeverSettlingMediumAreLeftOutAndCounted)
+{
+    struct Counter final : CCoverObserver {
+        int actions = 0;
+        void OnCoverEvent(const CoverEvent&, const CCoverMedium&) override { ++actions; }
+    };
+    struct Case {
+        Settings settings;
+        int passesShown;  // column passes (or cover steps) before the first repeat ends
+    };
+    const std::vector<std::string> rows{"11000", "01110", "00011", "10001"};
+    for (const Case& c : {Case{{1, 0, 1, 0}, 2}, Case{{0, 0, 0, 0}, 2}, Case{{1, 1, 0, 0}, 2}, Case{{1, 0, 0, 1}, 3}}) {
+        CCoverMedium counted;
+        Load(counted, rows, c.settings);
+        Counter counter;
+        ASSERT_FALSE(counted.Run(&counter));
+
+        CCoverMedium traced;
+        Load(traced, rows, c.settings);
+        const CCoverTrace trace = CCoverTrace::Record(traced);
+        ASSERT_FALSE(trace.Covered());
+        const CoverTraceStep& last = trace.Steps().back();
+        EXPECT_EQ(last.event.kind, CoverEventKind::Looped);
+        EXPECT_EQ(static_cast<int>(trace.Steps().size()) + last.repeatsLeftOut, counter.actions);
+        ExpectStateIsRunOf(last.state, counted);
+        for (std::size_t k = 0; k + 1 < trace.Steps().size(); ++k)
+            ASSERT_EQ(trace.Steps()[k].repeatsLeftOut, 0);
+        // What is kept ends with the repeat: the last pass (or cover step) shown
+        // leaves the medium as the one before it did.
+        std::vector<CoverState> ends;
+        for (const CoverTraceStep& s : trace.Steps())
+            if (s.event.kind == CoverEventKind::ColumnPassAgain || s.event.kind == CoverEventKind::RowPassAgain ||
+                s.event.kind == CoverEventKind::RowChosen) {
+                CoverState st = s.state;
+                st.colPasses = st.rowPasses = st.steps = 0;
+                ends.push_back(st);
+            }
+        ASSERT_GE(ends.size(), 2u);
+        EXPECT_EQ(ends[ends.size() - 1], ends[ends.size() - 2]);
+        EXPECT_LT(trace.Steps().size(), 40u * static_cast<std::size_t>(c.passesShown) + 60);
+    }
+}
+
 }  // namespace

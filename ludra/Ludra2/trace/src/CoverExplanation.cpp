@@ -63,6 +63,12 @@ std::string RowsOrNone(const std::vector<int>& rows)
     return rows.empty() ? "ни одной строки" : Listed(rows, ludra::kRow);
 }
 
+// "Выбрана строка 1", "Выбраны строки 1 и 3".
+std::string Chosen(const std::vector<int>& rows)
+{
+    return ludra::ForCount(rows.size(), "Выбрана ", "Выбраны ") + Listed(rows, ludra::kRow);
+}
+
 std::string Header(const CoverTraceStep& step, bool columnPhase)
 {
     std::string text =
@@ -77,10 +83,12 @@ std::string WrongSettings(const CoverSettings& s)
 {
     std::string text;
     if (s.maskInit != 1)
-        text +=
-            "• ||MX|| = 0 (нужно 1): все столбцы с самого начала считаются покрытыми. Их триггеры T загружаются "
-            "нулём, единицы не маскируются, и сигнал ξ в каждом столбце переключается — ни один столбец не "
-            "исчерпается, фаза выбора столбца не кончится.\n";
+        text += std::string("• ||MX|| = 0 (нужно 1): все столбцы с самого начала считаются покрытыми. ") +
+                (s.trigInit == 0
+                     ? "Их триггеры T загружаются нулём, единицы не маскируются, и сигнал ξ в каждом столбце "
+                       "переключается — ни один столбец не исчерпается, фаза выбора столбца не кончится.\n"
+                     : "Маска уже нулевая, поэтому после первого же шага среда останавливается, покрыты столбцы или "
+                       "нет.\n");
     if (s.xi0 != 0)
         text +=
             "• ξ0 = 1 (нужно 0): сигнал ξ равен 1 уже на входе каждого столбца, замаскированные единицы ничего не "
@@ -289,7 +297,7 @@ std::string Looped(const CoverDemoTrace& trace, const CoverTraceStep& step)
     text += "Предел превышен: " + which + " при пределе " + N(limit) +
             ". Среда так и не пришла к покрытию — она зациклилась.\n" + Counts(s) + "\n";
     const std::vector<int> chosen = trace.Cover();
-    text += chosen.empty() ? "Ни одна строка не выбрана.\n\n" : "Выбраны " + Listed(chosen, ludra::kRow) + ".\n\n";
+    text += chosen.empty() ? "Ни одна строка не выбрана.\n\n" : Chosen(chosen) + ".\n\n";
     text +=
         "Программа лабораторной работы сообщит: «Из за неверных установок в настройках программа зациклилась ! "
         "Начните все заново.» — тест не пройден.\n\n";
@@ -307,8 +315,8 @@ std::string Covered(const CoverDemoTrace& trace, const CoverTraceStep& step)
                Listed(trace.Cover(), ludra::kRow) + ".\n" + Counts(s) +
                "\n\nЭто покрытие, которое даёт правило выбора среды (столбец с наименьшим числом единиц, затем "
                "строка с наименьшим числом нулей); оно не обязательно наименьшее из возможных.";
-    std::string text = "Все элементы маски равны 0 — среда остановилась. Выбраны " +
-                       Listed(trace.Cover(), ludra::kRow) + ".\n" + Counts(s) + "\n\n";
+    std::string text =
+        "Все элементы маски равны 0 — среда остановилась. " + Chosen(trace.Cover()) + ".\n" + Counts(s) + "\n\n";
     if (!trace.Uncovered().empty())
         text += "Но это не покрытие: " + Listed(trace.Uncovered(), ludra::kColumn) +
                 (trace.Uncovered().size() == 1 ? " не содержит" : " не содержат") +
