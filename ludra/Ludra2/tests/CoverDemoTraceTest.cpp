@@ -61,8 +61,13 @@ TEST_P(CoverDemoRandom, LastStepIsTheModelsRunForEverySetting)
             EXPECT_EQ(last.Mask(j), plain.m_nMask[j]) << "column " << j;
 
         int columnPasses = 0;
-        for (const auto& m : trace.Marks())
-            columnPasses += m.level == 1 && m.label.find("выбор столбца") != std::string::npos;
+        bool inColumnPhase = false;
+        for (const auto& m : trace.Marks()) {
+            if (m.level == 0)
+                inColumnPhase = m.label.find("выбор столбца") != std::string::npos;
+            else
+                columnPasses += inColumnPhase;
+        }
         for (int k = 0; k < trace.Count(); ++k) {
             const std::string& text = trace.ExplanationAt(k);
             ASSERT_FALSE(text.empty()) << "step " << k;
@@ -117,7 +122,8 @@ TEST(CoverDemoTrace, StartExampleMarksCoverStepsPhasesPassesAndChoices)
     EXPECT_EQ(columns, (std::vector<int>{4, 5, 3}));
     EXPECT_EQ(rows, (std::vector<int>{3, 5, 2}));
     EXPECT_EQ(trace.Events().back(), trace.Count() - 1);
-    EXPECT_EQ(trace.MarkAt(trace.Count() - 2)->label.find("шаг покрытия 3: выбор строки, проход"), 0u);
+    EXPECT_EQ(trace.MarkAt(trace.Count() - 2, 0)->label, "шаг покрытия 3: выбор строки");
+    EXPECT_EQ(trace.MarkAt(trace.Count() - 2)->label, "проход 4");
 }
 
 // A wrong setting is shown as the laboratory's test would find it.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
@@ -266,10 +267,29 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
         dialog.Item<QRadioButton>(CoverSettingsDialog::kTrigOne)->setChecked(true);
         dialog.PressButton(platform::IDOK);
     });
-    ASSERT_TRUE(demo.EditSettings());
+    // The command stands in the first menu, before the exit.
+    QMenu* first = window.menuBar()->actions().at(0)->menu();
+    ASSERT_NE(first, nullptr);
+    QAction* settings = nullptr;
+    int settingsAt = -1;
+    int exitAt = -1;
+    for (int k = 0; k < first->actions().size(); ++k) {
+        QAction* a = first->actions().at(k);
+        if (a->text().startsWith(QStringLiteral("Настройки"))) {
+            settings = a;
+            settingsAt = k;
+        }
+        if (a->text() == QStringLiteral("Выход"))
+            exitAt = k;
+    }
+    ASSERT_NE(settings, nullptr);
+    EXPECT_LT(settingsAt, exitAt);
+    EXPECT_FALSE(settings->statusTip().isEmpty());
+    window.GoToStep(30);
+    settings->trigger();
     EXPECT_EQ(shown, CoverSettings{});
     EXPECT_EQ(demo.Settings(), (CoverSettings{0, 0, 0, 1}));
-    window.Refresh();
+    EXPECT_EQ(window.Step(), 0);
     ludra::DemoTestDriver drive(window);
     drive.Press(Qt::Key_End);
     ASSERT_TRUE(demo.Trace().Failed());

@@ -37,11 +37,11 @@ void MarkAction(CoverDemoTrace& trace, const CoverTraceStep& s)
     case CoverEventKind::RowPhaseStart: trace.Begin(StepLabel(s, false)); break;
     case CoverEventKind::ColumnElement:
         if (e.row == 1 && e.col == 1)
-            trace.Begin(StepLabel(s, true) + ", проход " + std::to_string(s.pass), 1);
+            trace.Begin("проход " + std::to_string(s.pass), 1);
         break;
     case CoverEventKind::RowElement:
         if (e.row == 1 && e.col == 1)
-            trace.Begin(StepLabel(s, false) + ", проход " + std::to_string(s.pass), 1);
+            trace.Begin("проход " + std::to_string(s.pass), 1);
         break;
     case CoverEventKind::Covered: trace.Begin("итог: покрытие"); break;
     case CoverEventKind::Looped: trace.Begin("итог: зацикливание"); break;

@@ -1,6 +1,5 @@
 #include "ludra3/RecognitionDemoTrace.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,21 +12,16 @@ namespace ludra3 {
 
 namespace {
 
-void MarkAction(RecognitionDemoTrace& trace, const RecognitionDemoData& data, const RecognitionEvent& e)
+// The etalon's position: the frame column its window has reached, then each frame
+// row within it.
+void MarkAction(RecognitionDemoTrace& trace, const RecognitionEvent& e)
 {
-    const int m = data.EtalonCols();
     switch (e.kind) {
     case RecognitionEventKind::SearchStart: trace.Begin("начало поиска"); break;
-    case RecognitionEventKind::ColumnStart: {
-        const int first = std::max(1, e.col - m + 1);
-        trace.Begin("столбец кадра " + std::to_string(e.col) +
-                    (first == e.col ? std::string()
-                                    : ": окно на столбцах " + std::to_string(first) + "–" + std::to_string(e.col)));
-        break;
-    }
+    case RecognitionEventKind::ColumnStart: trace.Begin("столбец кадра " + std::to_string(e.col)); break;
     case RecognitionEventKind::Element:
         if (e.etalonRow == 1)
-            trace.Begin("столбец кадра " + std::to_string(e.col) + ", строка кадра " + std::to_string(e.row), 1);
+            trace.Begin("строка кадра " + std::to_string(e.row), 1);
         break;
     case RecognitionEventKind::Listed:
     case RecognitionEventKind::NotFound: trace.Begin("итог поиска"); break;
@@ -45,7 +39,7 @@ RecognitionDemoTrace BuildTrace(const RecognitionDemoData& data)
     RecognitionDemoTrace trace;
     trace.m_occurrences = run.Occurrences();
     for (RecognitionTraceStep& s : run.TakeSteps()) {
-        MarkAction(trace, data, s.event);
+        MarkAction(trace, s.event);
         std::string text = ExplainRecognitionStep(data, trace.m_occurrences, s);
         const RecognitionEvent e = s.event;
         trace.Add(std::move(s), std::move(text));

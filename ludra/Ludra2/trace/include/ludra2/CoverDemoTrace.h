@@ -8,7 +8,8 @@
 namespace ludra2 {
 
 // The run of the medium step by step, each action with its explanation, the cover
-// steps, phases and passes marked for the jumps, and what the run came to.
+// steps' phases ("шаг покрытия 2: выбор строки") and the passes within them
+// ("проход 3") marked for the jumps, and what the run came to.
 class CoverDemoTrace : public ludra::Trace<tovel2::CoverTraceStep> {
 public:
     int Rows() const { return m_data.Rows(); }
