@@ -11,6 +11,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -19,43 +20,53 @@
 
 using namespace platform;
 using namespace shelltest;
+using labtest::LabShell;
 using namespace tovel;
 using standin::ProcessExists;
 using standin::StandInFolder;
 
-TEST(TovelShell, MainWindowMenusToolbarKeysAndPlacement)
-{
-    ScriptedModal modal;
-    labshell::PrepareApplication(TovelProgram());
-    labshell::CLabApp app(TovelProgram());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Параллельные системы. Лабораторная работа №1"));
-    EXPECT_NE(qobject_cast<CTovelView*>(app.View()), nullptr);
-    EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel"));
+INSTANTIATE_TEST_SUITE_P(
+    Tovel, LabShell,
+    ::testing::Values(labtest::LabShellCase{
+        "tovel",
+        TovelProgram,
+        "Параллельные системы. Лабораторная работа №1",
+        "tovel",
+        false,
+        "Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]",
+        "57665 | 32771 32772 | 57664",
+        QSize(16, 16),
+        {{32771, "Демонстрация"}, {32772, "Тестирование"}, {57665, "Выход"}, {57664, "О программе"}},
+        ID_HELP,
+        ID_CONTEXT_HELP,
+        {
+            "Лабораторная работа №1. Перестраиваемая среда поиска",
+            "Содержание",
+            "1. Что моделирует программа",
+            "2. Элемент среды и его правило",
+            "3. Сигналы и их граничные значения",
+            "4. Алгоритм и пример",
+            "Пример",
+            "5. Работа с программой",
+            "Тест: диалоги",
+            "Ввод среды с клавиатуры",
+            "6. Сообщения программы",
+            "7. Контрольные вопросы",
+        },
+        {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        "Справка. Лабораторная работа №1: перестраиваемая среда поиска"}),
+    [](const auto&) { return std::string("tovel"); });
 
+TEST(TovelShell, ItsViewInAFixedPlacement)
+{
+    labtest::StartedLab lab(TovelProgram());
+    ASSERT_TRUE(lab.started);
+    labshell::CMainFrame& frame = lab.Frame();
+    EXPECT_NE(qobject_cast<CTovelView*>(lab.app.View()), nullptr);
     // 800 x 700 at (0, 0), no maximise box, yet shown maximised.
     EXPECT_TRUE(frame.isMaximized());
-    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
     frame.showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
-
-    EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral(
-                  "Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
-    QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
-    EXPECT_EQ(bar->iconSize(), QSize(16, 16));
-    const struct {
-        int id;
-        const char* tip;
-    } tips[] = {{32771, "Демонстрация"}, {32772, "Тестирование"}, {57665, "Выход"}, {57664, "О программе"}};
-    for (const auto& t : tips)
-        EXPECT_EQ(frame.Commands().Action(t.id)->toolTip(), QString::fromUtf8(t.tip)) << t.id;
-
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP);
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), ID_CONTEXT_HELP);
 }
 
 TEST(TovelShell, LargestDrawingShowsInTheFixedWindowAndScrollsInASmallerOne)

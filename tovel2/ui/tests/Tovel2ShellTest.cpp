@@ -8,6 +8,7 @@
 #include "platform/ScriptedModal.h"
 #include "support/SavedPicture.h"
 #include "support/StartedLab.h"
+#include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
 #include "support/StandIn.h"
 #include <QPushButton>
@@ -15,39 +16,48 @@
 
 using namespace platform;
 using namespace shelltest;
+using labtest::LabShell;
 using namespace tovel2;
 using standin::StandInFolder;
 
-TEST(Tovel2Shell, MainWindowMenusToolbarAndKeys)
+INSTANTIATE_TEST_SUITE_P(
+    Tovel2, LabShell,
+    ::testing::Values(labtest::LabShellCase{
+        "tovel2",
+        Tovel2Program,
+        "Параллельные системы. Лабораторная работа №2",
+        "tovel2",
+        true,
+        "Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]",
+        "57665 | 32771 32772 | 57664",
+        QSize(16, 16),
+        {{32771, "Демонстрация"}, {32772, "Тестирование"}, {57665, "Выход"}, {57664, "О программе..."}},
+        ID_HELP,
+        0,
+        {
+            "Лабораторная работа №2. Задача минимального покрытия",
+            "Содержание",
+            "1. Что моделирует программа",
+            "2. Элемент среды и его правило",
+            "3. Сигналы, настройки и их значения",
+            "4. Алгоритм и пример",
+            "Пример",
+            "5. Работа с программой",
+            "Тест: диалоги",
+            "Ввод матрицы с клавиатуры",
+            "6. Сообщения программы",
+            "7. Контрольные вопросы",
+        },
+        {QKeySequence(Qt::Key_F1)},
+        "Справка. Лабораторная работа №2: задача минимального покрытия"}),
+    [](const auto&) { return std::string("tovel2"); });
+
+TEST(Tovel2Shell, HelpCommandGoesPastTheModalDoor)
 {
-    ScriptedModal modal;
-    labshell::PrepareApplication(Tovel2Program());
-    labshell::CLabApp app(Tovel2Program());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Параллельные системы. Лабораторная работа №2"));
-    EXPECT_TRUE(frame.isMaximized());
-    EXPECT_TRUE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel2"));
-
-    EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral(
-                  "Выход|&Вид[&Кнопки,-,Сохранить изображение...]|Демонстрация|Тест|Помощь[Справка,-,О программе...]"));
-    QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32771 32772 | 57664"));
-    EXPECT_EQ(bar->iconSize(), QSize(16, 16));
-    const struct {
-        int id;
-        const char* tip;
-    } tips[] = {{32771, "Демонстрация"}, {32772, "Тестирование"}, {57665, "Выход"}, {57664, "О программе..."}};
-    for (const auto& t : tips)
-        EXPECT_EQ(frame.Commands().Action(t.id)->toolTip(), QString::fromUtf8(t.tip)) << t.id;
-
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP);
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), 0);
-    EXPECT_TRUE(frame.Commands().Execute(ID_HELP));
-    EXPECT_TRUE(modal.Log().isEmpty());
+    labtest::StartedLab lab(Tovel2Program());
+    ASSERT_TRUE(lab.started);
+    EXPECT_TRUE(lab.Frame().Commands().Execute(ID_HELP));
+    EXPECT_TRUE(lab.modal.Log().isEmpty());
 }
 
 TEST(Tovel2Shell, DemonstrationIsIgnoredDuringKeyboardEntry)

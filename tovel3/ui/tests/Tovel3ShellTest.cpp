@@ -7,53 +7,63 @@
 #include "platform/ScriptedModal.h"
 #include "support/SavedPicture.h"
 #include "support/StartedLab.h"
+#include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace shelltest;
+using labtest::LabShell;
 using namespace tovel3;
 
-TEST(Tovel3Shell, MainWindowMenusToolbarAndKeys)
+INSTANTIATE_TEST_SUITE_P(Tovel3, LabShell,
+                         ::testing::Values(labtest::LabShellCase{
+                             "tovel3",
+                             Tovel3Program,
+                             "Параллельные системы. Лабораторная работа №3",
+                             "tovel3",
+                             true,  // the default, resizable frame
+                             "Выход|Вид[Кнопки,-,Сохранить изображение...]|Демонстрация|Тестирование[Размер кадра "
+                             "...,Начать тестирование]|Помощь[Справка,-,О программе ...]",
+                             "57665 | 32774 | 32771 32773 | 57664 | 57667",
+                             QSize(15, 16),
+                             {{32771, "Начать тестирование"},
+                              {32773, "Размер двоичного массива"},
+                              {32774, " Демонстрация"},
+                              {57664, "О программе"},
+                              {57665, "Выход"},
+                              {57667, "Справка"},
+                              {59392, "Кнопки"}},
+                             ID_HELP_FINDER,
+                             ID_CONTEXT_HELP,
+                             {
+                                 "Лабораторная работа №3. Структуры распознавания",
+                                 "Содержание",
+                                 "1. Что моделирует программа",
+                                 "2. Элемент среды и его правило",
+                                 "3. Сигналы и их граничные значения",
+                                 "4. Алгоритм и пример",
+                                 "Пример",
+                                 "5. Работа с программой",
+                                 "Диалоги",
+                                 "Ввод эталона с клавиатуры",
+                                 "Окно «Координаты вхождений»",
+                                 "6. Сообщения программы",
+                                 "7. Контрольные вопросы",
+                             },
+                             {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                             "Справка. Лабораторная работа №3: структуры распознавания"}),
+                         [](const auto&) { return std::string("tovel3"); });
+
+TEST(Tovel3Shell, ItsViewStringsAndHelpCommand)
 {
-    ScriptedModal modal;
-    labshell::PrepareApplication(Tovel3Program());
-    labshell::CLabApp app(Tovel3Program());
-    ASSERT_TRUE(app.InitInstance());
-    labshell::CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Параллельные системы. Лабораторная работа №3"));
-    EXPECT_TRUE(frame.isMaximized());
-    EXPECT_TRUE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);  // the default, resizable frame
-    EXPECT_NE(qobject_cast<CTovel3View*>(app.View()), nullptr);
-    EXPECT_EQ(ApplicationTitle(), QStringLiteral("tovel3"));
-
-    EXPECT_EQ(MenuOutline(*frame.menuBar()),
-              QStringLiteral("Выход|Вид[Кнопки,-,Сохранить изображение...]|Демонстрация|Тестирование[Размер кадра "
-                             "...,Начать тестирование]|"
-                             "Помощь[Справка,-,О программе ...]"));
-    QToolBar* bar = frame.FindToolBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(ToolbarOutline(*bar), QStringLiteral("57665 | 32774 | 32771 32773 | 57664 | 57667"));
-    EXPECT_EQ(bar->iconSize(), QSize(15, 16));
-    const struct {
-        int id;
-        const char* tip;
-    } tips[] = {{32771, "Начать тестирование"},
-                {32773, "Размер двоичного массива"},
-                {32774, " Демонстрация"},
-                {57664, "О программе"},
-                {57665, "Выход"},
-                {57667, "Справка"},
-                {59392, "Кнопки"}};
-    for (const auto& t : tips)
-        EXPECT_EQ(frame.Commands().Action(t.id)->toolTip(), QString::fromUtf8(t.tip)) << t.id;
-    EXPECT_EQ(frame.Strings().Get(tovel3::IDS_ETALON_SIZE), QStringLiteral("\nРазмер эталона"));
-
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::Key_F1)), ID_HELP_FINDER);
-    EXPECT_EQ(KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), ID_CONTEXT_HELP);
-    EXPECT_TRUE(frame.Commands().Execute(ID_HELP_FINDER));
-    EXPECT_TRUE(modal.Log().isEmpty());
+    labtest::StartedLab lab(Tovel3Program());
+    ASSERT_TRUE(lab.started);
+    EXPECT_NE(qobject_cast<CTovel3View*>(lab.app.View()), nullptr);
+    EXPECT_EQ(lab.Frame().Strings().Get(tovel3::IDS_ETALON_SIZE), QStringLiteral("\nРазмер эталона"));
+    EXPECT_TRUE(lab.Frame().Commands().Execute(ID_HELP_FINDER));
+    EXPECT_TRUE(lab.modal.Log().isEmpty());
 }
 
 TEST(Tovel3Shell, IntroductionAndAboutBoxes)
