@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -78,7 +79,108 @@ QRect InkAtScaleOne(const Font& font, const QString& glyph)
     return ink;
 }
 
+// The ink of a text (no cell background) with its cell's top-left at the
+// logical point cell of a device image drawn at scale s.
+void InkText(QImage& device, int s, QPoint cell, const QString& shown, const Font& font, QRgb color)
+{
+    const int x = cell.x();
+    const int y = cell.y();
+    if (s == 1) {
+        DrawAtScaleOne(device, QPoint(x, y + font.Ascent()), shown, font, color);
+        return;
+    }
+    // Each glyph comes from the face at s times the pixel size, hinted for that
+    // size as at scale 1 (a scaled painter would draw it unhinted), and stands
+    // where scale 1 puts it, so the text keeps its cell and its width; its ink
+    // stays where the scale-1 glyph inks.
+    const QFontMetrics metrics(font.QtFont());
+    QFont large = font.QtFont();
+    large.setPixelSize(font.QtFont().pixelSize() * s);
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(large);
+    painter.setPen(QColor::fromRgb(color));
+    const double baseline = (static_cast<double>(y) + font.Ascent()) * s;
+    for (qsizetype k = 0; k < shown.size();) {
+        const qsizetype length = shown.at(k).isHighSurrogate() && k + 1 < shown.size() ? 2 : 1;
+        const QString glyph = shown.mid(k, length);
+        const int advance = metrics.horizontalAdvance(shown.left(k));
+        k += length;
+        const QRect ink = InkAtScaleOne(font, glyph);
+        if (ink.isEmpty())
+            continue;
+        const QPoint pen(x + advance, y + font.Ascent());
+        const QRect area(ink.topLeft() + pen, ink.size());
+        painter.setClipRect(QRect(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
+        painter.drawText(QPointF((static_cast<double>(x) + advance) * s, baseline), glyph);
+    }
+}
+
+// Texts as short as the grids' digits and labels are drawn once per font and
+// scale onto a scratch surface and then stamped: the glyphs are drawn without
+// smoothing, so their ink is the same set of pixels in any colour and at any
+// whole-pixel place.
+constexpr qsizetype kLongestStampedText = 8;
+constexpr qsizetype kMostStamps = 1 << 14;
+
+struct StampKey {
+    int font;
+    int scale;
+    QString text;
+    bool operator==(const StampKey&) const = default;
+};
+
+size_t qHash(const StampKey& key, size_t seed) { return qHashMulti(seed, key.font, key.scale, key.text); }
+
+// What the face inks for one text: every pixel black on white, or none of
+// it stampable (a face that smooths after all).
+std::optional<TextStamp> MakeStamp(const Font& font, int s, const QString& shown)
+{
+    TextStamp stamp;
+    stamp.advance = QFontMetrics(font.QtFont()).horizontalAdvance(shown);
+    const int pad = 2 * std::max(1, font.CellHeight());
+    QImage scratch((stamp.advance + 2 * pad) * s, (font.CellHeight() + 2 * pad) * s, QImage::Format_RGB32);
+    if (scratch.isNull())
+        return std::nullopt;
+    scratch.fill(0xFFFFFFFFu);
+    InkText(scratch, s, QPoint(pad, pad), shown, font, kOpaque);
+    for (int row = 0; row < scratch.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(row));
+        for (int col = 0; col < scratch.width();) {
+            if (line[col] == 0xFFFFFFFFu) {
+                ++col;
+                continue;
+            }
+            if (line[col] != kOpaque)
+                return std::nullopt;
+            int end = col;
+            while (end < scratch.width() && line[end] == kOpaque)
+                ++end;
+            stamp.runs.push_back(InkRun{row - pad * s, col - pad * s, end - col});
+            col = end;
+        }
+    }
+    return stamp;
+}
+
 }  // namespace
+
+// The stamp of a text, or null where the text is drawn by the face each time.
+const TextStamp* Canvas::StampOf(const Font& font, int scale, const QString& shown)
+{
+    if (shown.size() > kLongestStampedText)
+        return nullptr;
+    // Each thread its own: a stepping run's pause draws from the worker.
+    thread_local QHash<StampKey, std::optional<TextStamp>> stamps;
+    StampKey key{font.Id(), scale, shown};
+    if (const auto it = stamps.constFind(key); it != stamps.cend())
+        return it->has_value() ? &**it : nullptr;
+    if (stamps.size() >= kMostStamps)
+        stamps.clear();
+    const auto it = stamps.insert(std::move(key), MakeStamp(font, scale, shown));
+    return it->has_value() ? &**it : nullptr;
+}
 
 namespace {
 
@@ -136,7 +238,11 @@ Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
 
 Brush Canvas::SelectBrush(const Brush& brush) { return std::exchange(m_brush, brush); }
 
-Font Canvas::SelectFont(const Font& font) { return std::exchange(m_font, font); }
+void Canvas::SelectFont(const Font& font)
+{
+    if (font.Id() != m_font.Id())
+        m_font = font;
+}
 
 Color Canvas::SetTextColor(Color color) { return std::exchange(m_textColor, color & 0xFFFFFFu); }
 
@@ -265,39 +371,36 @@ void Canvas::TextOut(int x, int y, const QString& text)
     const QString shown = m_font.Displayed(text);
     // Qt's own opaque mode boxes text with its own line height; the cell here
     // is the one the font was asked for.
-    const QFontMetrics metrics(m_font.QtFont());
-    const int width = metrics.horizontalAdvance(shown);
-    FillRect(x, y, x + width, y + m_font.CellHeight(), m_bkColor);
-    if (m_scale == 1) {
-        DrawAtScaleOne(m_image, QPoint(x, y + m_font.Ascent()), shown, m_font, kOpaque | m_textColor);
+    if (const TextStamp* stamp = StampOf(m_font, m_scale, shown)) {
+        FillRect(x, y, x + stamp->advance, y + m_font.CellHeight(), m_bkColor);
+        StampInk(*stamp, x, y);
         return;
     }
-    // Each glyph comes from the face at s times the pixel size, hinted for that
-    // size as at scale 1 (a scaled painter would draw it unhinted), and stands
-    // where scale 1 puts it, so the text keeps its cell and its width; its ink
-    // stays where the scale-1 glyph inks.
-    const int s = m_scale;
+    FillRect(x, y, x + QFontMetrics(m_font.QtFont()).horizontalAdvance(shown), y + m_font.CellHeight(), m_bkColor);
+    if (m_scale == 1) {
+        InkText(m_image, 1, QPoint(x, y), shown, m_font, kOpaque | m_textColor);
+        return;
+    }
     QImage device(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format());
-    QFont large = m_font.QtFont();
-    large.setPixelSize(m_font.QtFont().pixelSize() * s);
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(large);
-    painter.setPen(QColor::fromRgb(kOpaque | m_textColor));
-    const double baseline = (static_cast<double>(y) + m_font.Ascent()) * s;
-    for (qsizetype k = 0; k < shown.size();) {
-        const qsizetype length = shown.at(k).isHighSurrogate() && k + 1 < shown.size() ? 2 : 1;
-        const QString glyph = shown.mid(k, length);
-        const int advance = metrics.horizontalAdvance(shown.left(k));
-        k += length;
-        const QRect ink = InkAtScaleOne(m_font, glyph);
-        if (ink.isEmpty())
+    InkText(device, m_scale, QPoint(x, y), shown, m_font, kOpaque | m_textColor);
+}
+
+void Canvas::StampInk(const TextStamp& stamp, int x, int y)
+{
+    const QRgb value = kOpaque | m_textColor;
+    const std::int64_t left = std::int64_t{x} * m_scale;
+    const std::int64_t top = std::int64_t{y} * m_scale;
+    const std::int64_t width = m_image.width();
+    for (const InkRun& run : stamp.runs) {
+        const std::int64_t row = top + run.dy;
+        if (row < 0 || row >= m_image.height())
             continue;
-        const QPoint pen(x + advance, y + m_font.Ascent());
-        const QRect area(ink.topLeft() + pen, ink.size());
-        painter.setClipRect(QRect(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
-        painter.drawText(QPointF((static_cast<double>(x) + advance) * s, baseline), glyph);
+        const std::int64_t from = std::max<std::int64_t>(left + run.dx, 0);
+        const std::int64_t to = std::min<std::int64_t>(left + run.dx + run.length, width);
+        if (from < to) {
+            QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(row)));
+            std::fill(line + from, line + to, value);
+        }
     }
 }
 

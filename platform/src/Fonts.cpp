@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
@@ -99,6 +100,20 @@ const Substitution* Find(const QString& face)
     return nullptr;
 }
 
+// One number for each distinct font: the request and what Qt made of it.
+int InternFont(const QString& key)
+{
+    static std::mutex guard;
+    static QHash<QString, int> ids;
+    const std::lock_guard lock(guard);
+    const auto it = ids.constFind(key);
+    if (it != ids.cend())
+        return *it;
+    const int id = static_cast<int>(ids.size()) + 1;
+    ids.insert(key, id);
+    return id;
+}
+
 }  // namespace
 
 QString SubstituteFace(const QString& face)
@@ -180,6 +195,9 @@ Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFa
     }
     m_externalLeading = static_cast<int>(std::lround(m_font.pixelSize() * m.lineGap / em));
     m_gridDigits = !m_symbol && IsGridDigitFont(m_font);
+    const QChar gap(0x1F);
+    m_id = InternFont(request.face + gap + QString::number(request.cellHeight) + gap + QString::number(request.weight) +
+                      gap + QString::number(int{request.characterHeight}) + gap + m_font.key());
 }
 
 QString Font::Displayed(const QString& text) const { return m_symbol ? SymbolToGreek(text) : text; }

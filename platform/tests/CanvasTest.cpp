@@ -266,7 +266,8 @@ TEST(CanvasState, FontAndTextColoursPersistBetweenTexts)
 {
     Canvas c(40, 16);
     const platform::Font bold({"Arial Cyr", 13, platform::kWeightBold});
-    const platform::Font before = c.SelectFont(bold);
+    const platform::Font before = c.CurrentFont();
+    c.SelectFont(bold);
     EXPECT_NE(before.Request().weight, platform::kWeightBold);
     c.SetTextColor(kRed);
     c.SetBkColor(kGrey);
@@ -635,4 +636,39 @@ TEST(CanvasScale, ScaleOfAScreenAndItsLimits)
     EXPECT_EQ(large.Width(), 4200);
     EXPECT_EQ(large.GetPixel(4199, 4199), kGrey);
     EXPECT_EQ(Canvas(2000, 2000).Scale(), 2);
+}
+
+// Text cut by the surface's edges keeps exactly the pixels of the same text
+// drawn whole, short texts (the grids' digits and labels) as long ones, at
+// scale 1 and 2, in any colour.
+TEST(CanvasText, TextCutByAnEdgeIsThePartOfTheWholeText)
+{
+    const platform::Font fonts[] = {
+        platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 12, platform::kWeightNormal}),
+        platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 12, platform::kWeightBold}),
+        platform::Font(platform::FontRequest{QStringLiteral("Times New Roman Cyr"), 17, platform::kWeightNormal}),
+    };
+    const QString texts[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12:34"),
+                             QStringLiteral("Яблоко и груша")};
+    const QPoint places[] = {{-3, 2}, {14, 3}, {2, 9}, {-2, -6}, {17, -4}};
+    for (const int scale : {1, 2}) {
+        const ScopedCanvasScale at(scale);
+        for (const platform::Font& font : fonts)
+            for (const QString& text : texts)
+                for (const Color colour : {kRed, kBlack})
+                    for (const QPoint& place : places) {
+                        SCOPED_TRACE(text.toStdString() + " at " + std::to_string(place.x()) + "," +
+                                     std::to_string(place.y()) + " scale " + std::to_string(scale));
+                        Canvas cut(20, 16, kWhite);
+                        Canvas whole(140, 60, kWhite);
+                        for (Canvas* c : {&cut, &whole}) {
+                            c->SelectFont(font);
+                            c->SetTextColor(colour);
+                            c->SetBkColor(kGrey);
+                        }
+                        cut.TextOut(place.x(), place.y(), text);
+                        whole.TextOut(place.x() + 30, place.y() + 20, text);
+                        EXPECT_EQ(cut.Picture(QRect(0, 0, 20, 16)), whole.Picture(QRect(30, 20, 20, 16)));
+                    }
+    }
 }

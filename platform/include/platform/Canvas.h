@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/PixelView.h"
@@ -11,6 +12,18 @@
 class QPainter;
 
 namespace platform {
+
+// A text's ink at one scale, as runs of device pixels from its cell's
+// top-left device pixel, and its advance in logical pixels.
+struct InkRun {
+    int dy;
+    int dx;
+    int length;
+};
+struct TextStamp {
+    int advance = 0;
+    std::vector<InkRun> runs;
+};
 
 struct Pen {
     Color color = Rgb(0, 0, 0);
@@ -42,6 +55,10 @@ struct Brush {
 // of scale 1 enlarged exactly, while text is drawn by the font engine at s
 // times the size, so a dense screen gets sharp glyphs. Surfaces take the
 // default scale when they are made; it is 1 until the program sets it.
+//
+// Short texts (the grids' digits, row labels) are drawn by the face once per
+// font and scale and stamped from then on: the glyphs are unsmoothed, so
+// their ink is one set of pixels in any colour at any place.
 class Canvas {
 public:
     Canvas() = default;  // 0 x 0 until Create
@@ -68,10 +85,12 @@ public:
     // The device pixels of a logical rectangle (clipped to the surface).
     QImage Picture(const QRect& area) const;
 
-    // Drawing state. Each Select returns what was selected before.
+    // Drawing state. Each Select returns what was selected before, except
+    // SelectFont: a font is costly to copy, so it is copied only when it
+    // differs from the one selected (read CurrentFont first to keep that).
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
-    Font SelectFont(const Font& font);
+    void SelectFont(const Font& font);
     Color SetTextColor(Color color);
     Color SetBkColor(Color color);
     const Pen& CurrentPen() const { return m_pen; }
@@ -121,6 +140,8 @@ private:
     template <typename Fetch>
     void StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, int sourceScale, Fetch fetch);
     void CopySameScale(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy);
+    static const TextStamp* StampOf(const Font& font, int scale, const QString& shown);
+    void StampInk(const TextStamp& stamp, int x, int y);
 
     QImage m_image;
     int m_width = 0;

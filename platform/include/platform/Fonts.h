@@ -60,6 +60,10 @@ public:
     // Text as it is drawn with this font (Greek letters for the Symbol face).
     QString Displayed(const QString& text) const;
 
+    // Fonts made from equal requests share one id, and no two others do: a
+    // canvas compares fonts and keys its drawn texts by it.
+    int Id() const { return m_id; }
+
 private:
     FontRequest m_request;
     QFont m_font;
@@ -68,6 +72,7 @@ private:
     int m_externalLeading = 0;
     bool m_symbol = false;
     bool m_gridDigits = false;
+    int m_id = 0;
 };
 
 }  // namespace platform
