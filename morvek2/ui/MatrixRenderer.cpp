@@ -1,6 +1,8 @@
 #include "MatrixRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace morvek2 {
 namespace {
@@ -30,21 +32,84 @@ void RowLabel(platform::Canvas& canvas, int row, int cols)
     Number(canvas, ValuesLabelX(cols), ValuesDigitY(row), row + 1);
 }
 
+// How many of count items starting at first, pitch apart, start before end:
+// rows and columns past the canvas leave no pixel on it and are not visited.
+int ShownCount(int count, std::int64_t first, int pitch, int end)
+{
+    if (count <= 0 || first >= end)
+        return 0;
+    return static_cast<int>(std::min<std::int64_t>(count, (end - first + pitch - 1) / pitch));
+}
+
+int ShownRows(const platform::Canvas& canvas, int rows)
+{
+    return ShownCount(rows, ValuesDigitY(0), 15, canvas.Height());
+}
+
+int ShownCols(const platform::Canvas& canvas, int cols)
+{
+    return ShownCount(cols, ValuesDigitX(0), 15, canvas.Width());
+}
+
 // Digits in whatever font and colour the canvas holds.
 template <typename Value>
 void PlainValues(platform::Canvas& canvas, int rows, int cols, Value value)
 {
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < cols; ++j)
+    const int shownRows = ShownRows(canvas, rows);
+    const int shownCols = ShownCols(canvas, cols);
+    for (int i = 0; i < shownRows; ++i) {
+        for (int j = 0; j < shownCols; ++j)
             Number(canvas, ValuesDigitX(j), ValuesDigitY(i), value(i, j));
         RowLabel(canvas, i, cols);
     }
 }
 
-void Emphasis(platform::Canvas& canvas, const DrawingResources& res, bool one)
+// The red bold or black normal look of a digit, set on the canvas only when
+// it changes; the first use always sets it.
+class Emphasis {
+public:
+    Emphasis(platform::Canvas& canvas, const DrawingResources& res) : m_canvas(canvas), m_res(res) {}
+
+    void Set(bool one)
+    {
+        if (m_known && m_one == one)
+            return;
+        m_canvas.SetTextColor(one ? kRed : kBlack);
+        m_canvas.SelectFont(one ? m_res.m_fontBold : m_res.m_fontNormal);
+        m_known = true;
+        m_one = one;
+    }
+
+private:
+    platform::Canvas& m_canvas;
+    const DrawingResources& m_res;
+    bool m_known = false;
+    bool m_one = false;
+};
+
+// Values drawn red and bold where they are 1; after each row its label, in
+// the look labelLook(i) gives it. The canvas is left as drawing every cell
+// would leave it: in the look of the last row's label.
+template <typename Value, typename LabelLook>
+void EmphasisedValues(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, Value value,
+                      LabelLook labelLook)
 {
-    canvas.SetTextColor(one ? kRed : kBlack);
-    canvas.SelectFont(one ? res.m_fontBold : res.m_fontNormal);
+    Emphasis look(canvas, res);
+    const int shownRows = ShownRows(canvas, rows);
+    const int shownCols = ShownCols(canvas, cols);
+    for (int i = 0; i < shownRows; ++i) {
+        for (int j = 0; j < shownCols; ++j) {
+            const int v = value(i, j);
+            look.Set(v == 1);
+            Number(canvas, ValuesDigitX(j), ValuesDigitY(i), v);
+        }
+        if (const std::optional<bool> one = labelLook(i))
+            look.Set(*one);
+        RowLabel(canvas, i, cols);
+    }
+    if (rows > 0)
+        if (const std::optional<bool> one = labelLook(rows - 1))
+            look.Set(*one);
 }
 
 const LinkElement (&Links(const ProcessorState& st, LinkMedium medium))[kFrameStore][kFrameStore]
@@ -117,32 +182,20 @@ void DrawMediumAValues(platform::Canvas& canvas, const ProcessorState& st)
 void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st, LinkMedium medium)
 {
     const auto& links = Links(st, medium);
-    const int rows = FrameRows(st);
     const int cols = FrameCols(st);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < cols; ++j) {
-            const int value = links[i][j].result;
-            Emphasis(canvas, res, value == 1);
-            Number(canvas, ValuesDigitX(j), ValuesDigitY(i), value);
-        }
-        // The label takes the look of the row's last digit.
-        RowLabel(canvas, i, cols);
-    }
+    // The label takes the look of the row's last digit (none in a row of none).
+    EmphasisedValues(
+        canvas, res, FrameRows(st), cols, [&links](int i, int j) { return int{links[i][j].result}; },
+        [&links, cols](int i) {
+            return cols > 0 ? std::optional<bool>(links[i][cols - 1].result == 1) : std::nullopt;
+        });
 }
 
 void DrawBufferValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)
 {
-    const int rows = FrameRows(st);
-    const int cols = FrameCols(st);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < cols; ++j) {
-            const int value = st.m_buffer[i][j];
-            Emphasis(canvas, res, value == 1);
-            Number(canvas, ValuesDigitX(j), ValuesDigitY(i), value);
-        }
-        Emphasis(canvas, res, false);
-        RowLabel(canvas, i, cols);
-    }
+    EmphasisedValues(
+        canvas, res, FrameRows(st), FrameCols(st), [&st](int i, int j) { return int{st.m_buffer[i][j]}; },
+        [](int) { return std::optional<bool>(false); });
 }
 
 void DrawObjectValues(platform::Canvas& canvas, const ProcessorState& st)
@@ -161,9 +214,15 @@ void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const Pro
 {
     const int rows = FrameRows(st);
     const int cols = FrameCols(st);
-    for (int i = 0; i < rows; ++i) {
+    // A row or column is worth visiting while its digits or the tops or left
+    // sides of the outlines it ends are on the canvas.
+    const std::int64_t reachUp = 15 * std::int64_t{std::max(st.m_nObjRows, 0)};
+    const std::int64_t reachLeft = 15 * std::int64_t{std::max(st.m_nObjCols, 0)};
+    const int shownRows = ShownCount(rows, std::min<std::int64_t>(10, 21 - reachUp), 15, canvas.Height());
+    const int shownCols = ShownCount(cols, std::min<std::int64_t>(10, 20 - reachLeft), 15, canvas.Width());
+    for (int i = 0; i < shownRows; ++i) {
         const int yb = 21 + 15 * i;
-        for (int j = 0; j < cols; ++j) {
+        for (int j = 0; j < shownCols; ++j) {
             const int xr = 20 + 15 * j;
             if (st.m_buffer[i][j] == 1) {
                 canvas.SetTextColor(kRed);
@@ -179,6 +238,14 @@ void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const Pro
         canvas.SetTextColor(kBlack);
         Number(canvas, ValuesLabelX(cols), yb - 11, i + 1);
     }
+    // The canvas as drawing every cell leaves it.
+    if (rows > 0)
+        canvas.SetTextColor(kBlack);
+    bool marked = false;
+    for (int i = 0; i < rows && !marked; ++i)
+        marked = std::find(st.m_buffer[i], st.m_buffer[i] + cols, Byte{1}) != st.m_buffer[i] + cols;
+    if (marked)
+        canvas.SelectPen(res.m_penRed);
 }
 
 void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)

@@ -444,3 +444,69 @@ TEST_F(MatrixViews, PauseRedrawsWhatIsShown)
 }
 
 }  // namespace
+
+// A frame larger than the canvas: what lands on the canvas, and the look the
+// canvas is left with, are those of the same drawing on a canvas that holds
+// it all. Ones sit past the right and bottom edges, so the outlines of the
+// result reach in from cells that show no digit.
+TEST(MatrixViewsClipped, ACanvasSmallerThanTheMatrixShowsItsCornerOfTheWhole)
+{
+    test::ContextFixture f;
+    ProcessorState& s = *f.state;
+    s.m_nFrameRows = 40;
+    s.m_nFrameCols = 36;
+    s.m_nObjRows = 7;
+    s.m_nObjCols = 5;
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 36; ++j) {
+            s.m_frame[i][j] = static_cast<Byte>(next() & 1);
+            s.m_mediumA[i][j].bit = static_cast<Byte>(next() & 1);
+            s.m_linkB[i][j].result = static_cast<Byte>(next() % 3 == 0);
+            s.m_buffer[i][j] = static_cast<Byte>(next() % 9 == 0);
+        }
+    // The last row and column end in a one; the last cell is 0, its row's label black.
+    s.m_linkB[39][35].result = 0;
+    s.m_buffer[39][35] = 0;
+    s.m_buffer[20][25] = 1;  // outlines reaching into a 200 x 150 canvas from beyond
+    s.m_buffer[14][14] = 1;
+    // None in the corner a 4 x 4 canvas shows: only the pen tells of the others.
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            s.m_buffer[i][j] = 0;
+    const DrawingResources& res = f.canvases.Resources();
+    struct View {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+    };
+    const View views[] = {
+        {"A", [&](Canvas& c) { DrawMediumAValues(c, s); }},
+        {"B", [&](Canvas& c) { DrawLinkValues(c, res, s, LinkMedium::B); }},
+        {"buffer", [&](Canvas& c) { DrawBufferValues(c, res, s); }},
+        {"result", [&](Canvas& c) { DrawResult(c, res, s); }},
+    };
+    for (const View& v : views) {
+        for (const QSize size : {QSize(200, 150), QSize(331, 97), QSize(12, 700), QSize(4, 4)}) {
+            SCOPED_TRACE(std::string(v.name) + " on " + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()));
+            Canvas small(size.width(), size.height(), kGrey);
+            Canvas whole(700, 700, kGrey);
+            for (Canvas* c : {&small, &whole}) {
+                c->SetBkColor(kGrey);
+                c->SetTextColor(kBlue);  // neither red nor black: any look left unset shows
+                c->SelectFont(res.m_fontNormal);
+            }
+            v.draw(small);
+            v.draw(whole);
+            int differ = 0;
+            for (int y = 0; y < small.Height(); ++y)
+                for (int x = 0; x < small.Width(); ++x)
+                    differ += small.GetPixel(x, y) != whole.GetPixel(x, y);
+            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(small.TextColor(), whole.TextColor());
+            EXPECT_EQ(small.CurrentFont().Id(), whole.CurrentFont().Id());
+            EXPECT_EQ(small.CurrentPen().color, whole.CurrentPen().color);
+        }
+    }
+}
