@@ -5,6 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace morvek2 {
 
 namespace {
@@ -44,12 +48,55 @@ const char* FindByte(const char* begin, const char* end, char byte)
     return at != nullptr ? static_cast<const char*>(at) : end;
 }
 
+// The elements of bytes [p, p + n) stored one by one from row[col] while
+// col < limit; returns the new count.
+size_t StoreBytes(const char* p, size_t n, Byte* row, size_t col, size_t limit)
+{
+    for (size_t i = 0; i < n && col < limit; ++i)
+        if (IsElement(p[i]))
+            row[col++] = p[i] == '1' ? 1 : 0;
+    return col;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time while the whole block fits the row: a block of
+// elements only ("0101..."), or of elements at every other byte ("0 1 0 1 "
+// either way round), is stored with two or three vector steps; any other
+// block byte by byte. '0' and '1' differ in their low bit alone.
+size_t StoreBlocks(const char*& p, const char* end, Byte* row, size_t col, size_t limit)
+{
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+    while (end - p >= 16 && col + 16 <= limit) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int elements = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, one), _mm_or_si128(zero, one)));
+        const __m128i bits = _mm_and_si128(bytes, one);
+        if (elements == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + col), bits);
+            col += 16;
+        } else if (elements == 0x5555 || elements == 0xAAAA) {
+            const __m128i shifted = elements == 0x5555 ? bits : _mm_srli_epi16(bits, 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + col),
+                             _mm_packus_epi16(_mm_and_si128(shifted, lowBytes), _mm_setzero_si128()));
+            col += 8;
+        } else {
+            col = StoreBytes(p, 16, row, col, limit);
+        }
+        p += 16;
+    }
+    return col;
+}
+#else
+size_t StoreBlocks(const char*&, const char*, Byte*, size_t col, size_t) { return col; }
+#endif
+
 // One stored row: elements up to column limit - 1 go into the buffer, the
 // rest are counted. Returns the row's element count.
 size_t StoreRow(const char* begin, const char* end, Byte* row, size_t limit)
 {
-    size_t col = 0;
     const char* p = begin;
+    size_t col = StoreBlocks(p, end, row, 0, limit);
     for (; p != end && col < limit; ++p)
         if (IsElement(*p))
             row[col++] = *p == '1' ? 1 : 0;
