@@ -129,12 +129,16 @@ QString Summary(const CoverTraceStep& step, const CoverDemoTrace& trace)
             return QStringLiteral("неверно: %1; правильно: %2")
                 .arg(RowList(trace.Cover()), RowList(trace.CorrectCover()));
         return QStringLiteral("покрытие: %1").arg(RowList(trace.Cover()));
-    case CoverEventKind::Looped:
-        return QStringLiteral("зацикливание: проходов выбора столбца %1, выбора строки %2 (предел %3); правильно: %4")
-            .arg(s.colPasses)
-            .arg(s.rowPasses)
-            .arg(trace.PassLimit())
-            .arg(RowList(trace.CorrectCover()));
+    case CoverEventKind::Looped: {
+        const int limit = trace.PassLimit();
+        if (s.colPasses > limit)
+            return QStringLiteral("зацикливание: проходов выбора столбца %1 при пределе %2")
+                .arg(s.colPasses)
+                .arg(limit);
+        if (s.rowPasses > limit)
+            return QStringLiteral("зацикливание: проходов выбора строки %1 при пределе %2").arg(s.rowPasses).arg(limit);
+        return QStringLiteral("зацикливание: шагов покрытия %1 при пределе %2").arg(s.steps).arg(limit);
+    }
     }
     return {};
 }

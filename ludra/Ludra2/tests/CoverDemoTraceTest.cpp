@@ -160,6 +160,7 @@ TEST(CoverDemoTrace, WrongSettingsLoopOrGiveAWrongResultBesideTheCorrectOne)
     EXPECT_NE(mx.Last().explanation.find("Но это не покрытие: столбцы 3, 4 и 5 не содержат"), std::string::npos)
         << mx.Last().explanation;
     EXPECT_NE(mx.Last().explanation.find("Результаты неверные"), std::string::npos);
+    EXPECT_EQ(mx.MarkAt(mx.Count() - 1)->label, "итог: неверный результат");
     EXPECT_NE(mx.Last().explanation.find("покрытие образуют строки 2, 3 и 5"), std::string::npos);
 }
 

@@ -43,7 +43,9 @@ void MarkAction(CoverDemoTrace& trace, const CoverTraceStep& s)
         if (e.row == 1 && e.col == 1)
             trace.Begin("проход " + std::to_string(s.pass), 1);
         break;
-    case CoverEventKind::Covered: trace.Begin("итог: покрытие"); break;
+    case CoverEventKind::Covered:
+        trace.Begin(trace.Settings().Correct() ? "итог: покрытие" : "итог: неверный результат");
+        break;
     case CoverEventKind::Looped: trace.Begin("итог: зацикливание"); break;
     default: break;
     }
