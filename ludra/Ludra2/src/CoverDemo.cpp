@@ -1,6 +1,6 @@
 #include "CoverDemo.h"
 
-#include <QApplication>
+#include "platform/Modal.h"
 
 #include "CoverPicture.h"
 #include "CoverSettingsDialog.h"
@@ -58,7 +58,10 @@ bool CoverDemo::EditAt(QPoint pos, int /*step*/)
         return false;
     if (!EditableData().Toggle(row, col)) {
         // The last 1 of a column stays: the medium needs one in every column.
-        QApplication::beep();
+        platform::Modal::MessageBox(QStringLiteral("Нуль здесь поставить нельзя: в столбце %1 не осталось бы ни одной "
+                                                   "единицы, и покрыть его было бы нечем.")
+                                        .arg(col),
+                                    QStringLiteral("Предупреждение"), platform::MsgIcon::Exclamation);
         return false;
     }
     Rebuild();

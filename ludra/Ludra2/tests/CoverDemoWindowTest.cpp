@@ -169,6 +169,7 @@ TEST(Ludra2, StartExampleShowsTiesBetweenColumnsAndRows)
 
 TEST(Ludra2, ClickingAnElementFlipsItsDigitButNotAColumnsLastOne)
 {
+    platform::ScriptedModal modal;
     ludra::DemoWindow window(MakeDemo());
     auto& demo = static_cast<CoverDemo&>(window.Content());
     const CoverLayout layout(7, 5);
@@ -192,6 +193,10 @@ TEST(Ludra2, ClickingAnElementFlipsItsDigitButNotAColumnsLastOne)
     QTest::mouseClick(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
                       window.Canvas()->ToWidget(QRect(layout.Box(4, 3).center(), QSize(1, 1))).center());
     EXPECT_EQ(demo.Data().Digit(4, 3), 1);
+    // The refusal says why.
+    EXPECT_EQ(modal.MessageTexts(),
+              QStringList{QStringLiteral("Нуль здесь поставить нельзя: в столбце 3 не осталось бы ни одной единицы, "
+                                         "и покрыть его было бы нечем.")});
     // Between the boxes nothing changes.
     const int count = window.StepCount();
     QTest::mouseClick(
