@@ -11,6 +11,7 @@ platform::DialogTemplate BoundaryTemplate()
     using platform::Ctl;
     platform::DialogTemplate d;
     d.caption = QStringLiteral("Настройки");
+    d.fontPoints = 12;  // read from the back of a lecture room
     d.size = QSize(236, 132);
     d.controls.push_back(Ctl(ControlKind::Text, -1,
                              QStringLiteral("Граничные сигналы, как их задаёт студент в тесте лабораторной работы. "

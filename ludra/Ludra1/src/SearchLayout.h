@@ -15,7 +15,7 @@ struct SearchLayout {
     static constexpr int kBoxH = 36;
     static constexpr int kLeft = 150;  // row labels and the signals entering the rows
     static constexpr int kTop = 130;   // title, α and the signals entering the columns
-    static constexpr int kRight = 245;
+    static constexpr int kRight = 290;
     static constexpr int kBottom = 180;
 
     int rows;

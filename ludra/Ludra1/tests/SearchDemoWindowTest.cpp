@@ -3,6 +3,7 @@
 #include "SearchLayout.h"
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoDrawing.h"
+#include "ludra/DemoTimeline.h"
 #include "ludra/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
 #include "platform/Ids.h"
@@ -85,6 +86,16 @@ TEST(Ludra1Window, KeysStepAndJumpByPhaseColumnAndEvent)
     f.drive.Press(Qt::Key_PageUp);
     EXPECT_EQ(f.drive.Step(), reconfiguration);
     EXPECT_TRUE(f.window.StatusShown().endsWith(QStringLiteral("Перестройка среды")));
+    // Its one step still has room for its name on the timeline, and a click there goes to it.
+    f.window.resize(1600, 900);
+    QTest::qWait(20);
+    ludra::DemoTimeline* timeline = f.window.Timeline();
+    const int width = timeline->XOf(reconfiguration + 1) - timeline->XOf(reconfiguration);
+    EXPECT_GE(width, timeline->fontMetrics().horizontalAdvance(QStringLiteral("Перестройка среды")));
+    f.drive.GoTo(0);
+    QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(timeline->XOf(reconfiguration) + width / 2, timeline->height() / 2));
+    EXPECT_EQ(f.drive.Step(), reconfiguration);
 
     // Ctrl+Right goes from event to event: each is a decided comparison, a row that
     // drops out or a result; Ctrl+Left comes back the same way.

@@ -36,18 +36,73 @@ void DemoTimeline::SetCurrent(int step)
     update();
 }
 
+std::vector<DemoTimeline::Segment> DemoTimeline::Segments() const
+{
+    // The phases in order; steps before the first phase make a segment of their own.
+    std::vector<Segment> segments;
+    for (const StepMark& m : m_marks) {
+        if (m.level != 0 || m.firstStep >= m_count)
+            continue;
+        if (segments.empty() && m.firstStep > 0)
+            segments.push_back({0, m.firstStep, nullptr, 0, 0});
+        if (!segments.empty() && segments.back().first == m.firstStep)
+            segments.pop_back();  // an empty phase
+        if (!segments.empty())
+            segments.back().steps = m.firstStep - segments.back().first;
+        segments.push_back({m.firstStep, m_count - m.firstStep, &m, 0, 0});
+    }
+    if (segments.empty())
+        segments.push_back({0, m_count, nullptr, 0, 0});
+    // In proportion to their steps, but a short phase is still wide enough to read its
+    // name (within a fair share of the width).
+    const int w = width();
+    const int n = static_cast<int>(segments.size());
+    std::vector<double> minimum(segments.size(), 0.0);
+    double fixed = 0;
+    double freeSteps = 0;
+    for (int k = 0; k < n; ++k) {
+        Segment& g = segments[static_cast<std::size_t>(k)];
+        const double name = g.mark != nullptr ? fontMetrics().horizontalAdvance(g.mark->label) + 10.0 : 0.0;
+        minimum[static_cast<std::size_t>(k)] = std::min(name, double(w) / (2 * n));
+        if (double(g.steps) * w / m_count < minimum[static_cast<std::size_t>(k)])
+            fixed += minimum[static_cast<std::size_t>(k)];
+        else
+            freeSteps += g.steps;
+    }
+    double x = 0;
+    for (int k = 0; k < n; ++k) {
+        Segment& g = segments[static_cast<std::size_t>(k)];
+        const double natural = double(g.steps) * w / m_count;
+        const double width = natural < minimum[static_cast<std::size_t>(k)]
+                                 ? minimum[static_cast<std::size_t>(k)]
+                                 : (freeSteps > 0 ? (w - fixed) * g.steps / freeSteps : natural);
+        g.x = x;
+        g.width = width;
+        x += width;
+    }
+    return segments;
+}
+
 int DemoTimeline::XOf(int step) const
 {
     if (m_count <= 0)
         return 0;
-    return int(double(step) * width() / m_count);
+    const std::vector<Segment> segments = Segments();
+    for (const Segment& g : segments)
+        if (step < g.first + g.steps || &g == &segments.back())
+            return int(g.x + g.width * (step - g.first) / std::max(g.steps, 1));
+    return width();
 }
 
 int DemoTimeline::StepAt(int x) const
 {
     if (m_count <= 0 || width() <= 0)
         return 0;
-    return std::clamp(int(double(x) * m_count / width()), 0, m_count - 1);
+    const std::vector<Segment> segments = Segments();
+    for (const Segment& g : segments)
+        if (x < g.x + g.width)
+            return std::clamp(g.first + int((x - g.x) * g.steps / std::max(g.width, 1.0)), 0, m_count - 1);
+    return m_count - 1;
 }
 
 void DemoTimeline::paintEvent(QPaintEvent*)
@@ -55,21 +110,19 @@ void DemoTimeline::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int h = height();
     p.fillRect(rect(), Qt::white);
-    std::vector<const StepMark*> phases;
-    for (const StepMark& m : m_marks)
-        if (m.level == 0)
-            phases.push_back(&m);
-    for (std::size_t k = 0; k < phases.size(); ++k) {
-        const int x0 = XOf(phases[k]->firstStep);
-        const int x1 = k + 1 < phases.size() ? XOf(phases[k + 1]->firstStep) : width();
-        const QRect segment(x0, 0, std::max(x1 - x0, 1), h - 1);
+    const std::vector<Segment> segments = Segments();
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const Segment& g = segments[k];
+        const QRect segment(int(g.x), 0, std::max(int(g.width), 1), h - 1);
         p.fillRect(segment, kPhaseShades[k % std::size(kPhaseShades)]);
         p.setPen(QColor(120, 120, 120));
-        p.drawLine(x0, 0, x0, h);
+        p.drawLine(segment.left(), 0, segment.left(), h);
+        if (g.mark == nullptr)
+            continue;
         p.setPen(Qt::black);
         const QRect text = segment.adjusted(4, 2, -2, -h / 2);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(phases[k]->label, Qt::ElideRight, text.width()));
+                   fontMetrics().elidedText(g.mark->label, Qt::ElideRight, text.width()));
     }
     p.setPen(QColor(110, 110, 110));
     for (const StepMark& m : m_marks)

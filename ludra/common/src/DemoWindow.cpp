@@ -77,7 +77,7 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     m_explanation->setReadOnly(true);
     m_explanation->setOpenLinks(false);
     m_explanation->setFocusPolicy(Qt::NoFocus);  // its arrows would not step the demonstration
-    m_explanation->setMinimumWidth(340);
+    m_explanation->setMinimumWidth(260);
 
     auto* picture = new QWidget;
     auto* pictureLayout = new QVBoxLayout(picture);
@@ -91,6 +91,8 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    // Three quarters for the picture whatever the texts' own size hints say.
+    splitter->setSizes({3000, 1000});
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

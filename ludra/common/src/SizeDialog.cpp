@@ -11,6 +11,7 @@ platform::DialogTemplate SizeTemplate(const std::vector<SizeParam>& params)
     using platform::Ctl;
     platform::DialogTemplate t;
     t.caption = QStringLiteral("Размер среды");
+    t.fontPoints = 12;  // read from the back of a lecture room
     int y = 8;
     for (std::size_t k = 0; k < params.size(); ++k) {
         const SizeParam& p = params[k];

@@ -6,7 +6,7 @@
 namespace ludra {
 
 // The run at a glance, under the picture: the phases as labelled segments side by
-// side in proportion to their steps, the passes within them as ticks, the events as
+// side in proportion to their steps (a short one still wide enough for its name), the passes within them as ticks, the events as
 // dots and the shown step as a line. A click anywhere jumps to that step.
 class DemoTimeline : public QWidget {
     Q_OBJECT
@@ -27,6 +27,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // One phase on the strip: its steps and where it is drawn.
+    struct Segment {
+        int first;
+        int steps;
+        const StepMark* mark;  // null for the steps before the first phase
+        double x;
+        double width;
+    };
+    std::vector<Segment> Segments() const;
+
     int m_count = 0;
     int m_current = 0;
     std::vector<StepMark> m_marks;
