@@ -65,12 +65,12 @@ public:
         case CoverEventKind::RowPassAgain: pass = medium.m_nRowPasses - m_nPassBase; break;
         default: break;
         }
-        Copy(medium);
         const bool last = e.kind == CoverEventKind::Covered || e.kind == CoverEventKind::Looped;
         if (m_bRepeating && !last) {
             ++m_nLeftOut;
             return;
         }
+        Copy(medium);
         m_steps.push_back({e, medium.m_nSteps + 1, pass, s, m_nLeftOut});
         switch (e.kind) {
         case CoverEventKind::ColumnPhaseStart:
