@@ -48,6 +48,8 @@ CoverSettingsDialog::CoverSettingsDialog(const CoverSettings& s, QWidget* parent
     : Dialog(SettingsTemplate(), parent), m_nMask(1 - s.maskInit), m_nPhi0(1 - s.phi0), m_nXi0(1 - s.xi0),
       m_nTrig(1 - s.trigInit)
 {
+    // A caption with its close box only, as the laboratory program's dialog has.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 CoverSettings CoverSettingsDialog::Settings() const { return {1 - m_nMask, 1 - m_nPhi0, 1 - m_nXi0, 1 - m_nTrig}; }
