@@ -265,6 +265,10 @@ TEST(SearchDemoTrace, StartingExampleShowsTiesAndOneNearestGreater)
     const auto& last = trace.Last().state;
     EXPECT_EQ(Marked(last.minimum.marked, d.rows), (std::set<int>{1, 3}));
     EXPECT_EQ(Marked(last.nearest.marked, d.rows), (std::set<int>{2}));
+    // Rows are named from 1, in the plural for two and the singular for one.
+    const std::string minimum = trace.ExplanationAt((1 + 32 + 1) + (1 + 64 + 1) - 1);
+    EXPECT_NE(minimum.find("осталось: строки 2 и 4. Их число 00110110 = 54"), std::string::npos) << minimum;
+    EXPECT_NE(trace.Last().explanation.find("осталось: строка 3. Её число"), std::string::npos);
 }
 
 TEST(SearchData, ResizeKeepsTheDigitsAndSettingsThatStillFit)

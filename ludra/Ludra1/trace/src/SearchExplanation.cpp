@@ -1,4 +1,5 @@
 #include "SearchExplanation.h"
+#include "ludra/Plural.h"
 
 #include <string>
 #include <vector>
@@ -14,15 +15,15 @@ std::string N(int v) { return std::to_string(v); }
 // "элемент (строка 1, столбец 3)", numbered from 1.
 std::string Element(int row, int col) { return "элемент (строка " + N(row + 1) + ", столбец " + N(col + 1) + ")"; }
 
-// "строка 2", "строки 1, 3" or "ни одной строки", numbered from 1.
+// "строка 2", "строки 1 и 3" or "ни одной строки", numbered from 1.
 std::string Rows(const std::vector<int>& rows)
 {
     if (rows.empty())
         return "ни одной строки";
-    std::string s = rows.size() == 1 ? "строка " : "строки ";
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        s += (k > 0 ? ", " : "") + N(rows[k] + 1);
-    return s;
+    std::vector<int> numbers;
+    for (int r : rows)
+        numbers.push_back(r + 1);
+    return ludra::Listed(numbers, ludra::kRow);
 }
 
 std::vector<int> Flagged(const bool (&flags)[kMaxRows], int rows)
@@ -146,8 +147,8 @@ std::string CompareEnd(const SearchData& d, const CSearchMedium& m)
 
 std::string MinimumStart(const SearchData& d)
 {
-    return "Этап 2 — поиск минимума: найти строки, в которых хранится наименьшее из " + N(d.rows) +
-           " чисел (в строке — двоичное число, старший разряд слева). Признак α в этом поиске не нужен.\n\n"
+    return "Этап 2 — поиск минимума: найти строки, в которых хранится наименьшее число среды (в строке — "
+           "двоичное число, старший разряд слева). Признак α в этом поиске не нужен.\n\n"
            "Слева в каждую строку входит граничный сигнал φ3 = φ(3) = " +
            N(d.boundary.phi3) + (d.boundary.phi3 == 1 ? ": все строки пока претенденты" : "") +
            ". Сверху в каждый столбец входит ξ = " + N(d.boundary.xi) +
