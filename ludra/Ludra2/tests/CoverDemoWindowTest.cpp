@@ -128,6 +128,32 @@ TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
         EXPECT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
 }
 
+// With wrong settings too, on random data: back from the end shows what forward showed.
+TEST(Ludra2, WrongSettingsStepBackAndForwardTheSame)
+{
+    for (const CoverSettings& set : {CoverSettings{1, 0, 1, 0}, CoverSettings{0, 0, 0, 1}, CoverSettings{1, 1, 0, 1}}) {
+        ludra::DemoWindow window(MakeDemo(7));
+        auto& demo = static_cast<CoverDemo&>(window.Content());
+        window.NewRandomData();
+        demo.SetSettings(set);
+        window.Refresh();
+        ludra::DemoTestDriver drive(window);
+        std::vector<QImage> pictures;
+        std::vector<QString> texts;
+        for (int k = 0; k < drive.Count(); ++k) {
+            pictures.push_back(window.Picture());
+            texts.push_back(drive.Explanation());
+            drive.Press(Qt::Key_Right);
+        }
+        for (int k = drive.Count() - 1; k >= 0; --k) {
+            ASSERT_EQ(drive.Step(), k);
+            ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
+            ASSERT_EQ(window.Picture(), pictures[static_cast<std::size_t>(k)]) << "step " << k;
+            drive.Press(Qt::Key_Left);
+        }
+    }
+}
+
 TEST(Ludra2, EveryStepIsExplainedWithItsElementAndChoice)
 {
     const auto demo = MakeDemo();
