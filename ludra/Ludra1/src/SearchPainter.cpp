@@ -182,11 +182,13 @@ void PaintEntering(QPainter& p, const SearchData& d, const SearchDemoState& s, c
         }
     }
     if (!compare) {
+        // A search loads ξ from the boundary again: ringed at the step it is loaded.
+        const bool loaded = s.step.kind == CSearchStep::kPhaseStart;
         for (int j = 0; j < d.cols; ++j) {
             const QRect box = g.Box(0, j);
             const int x = box.center().x();
-            Wire(p, {x, SearchLayout::kTop - 22}, {x, box.top()}, s.xiStart, false);
-            Badge(p, {x, SearchLayout::kTop - 14}, s.xiStart, false);
+            Wire(p, {x, SearchLayout::kTop - 22}, {x, box.top()}, s.xiStart, loaded);
+            Badge(p, {x, SearchLayout::kTop - 14}, s.xiStart, loaded);
         }
         p.setPen(Qt::black);
         p.drawText(QRect(SearchLayout::kLeft - 84, SearchLayout::kTop - 23, 60, 18), Qt::AlignRight | Qt::AlignVCenter,

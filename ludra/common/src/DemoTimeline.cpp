@@ -133,9 +133,12 @@ void DemoTimeline::paintEvent(QPaintEvent*)
     for (int e : m_events)
         p.drawEllipse(QPoint(XOf(e) + 1, h * 3 / 4), 3, 3);
     if (m_count > 0) {
+        // Translucent over a wide slot, so that the phase's name stays readable.
         const int x = XOf(m_current);
-        const int w = std::max(XOf(m_current + 1) - x, 3);
-        p.fillRect(QRect(x, 0, w, h), QColor(215, 0, 0));
+        const int w = XOf(m_current + 1) - x;
+        if (w > 3)
+            p.fillRect(QRect(x, 0, w, h), QColor(215, 0, 0, 70));
+        p.fillRect(QRect(x, 0, 3, h), QColor(215, 0, 0));
     }
     p.setPen(QColor(150, 150, 150));
     p.setBrush(Qt::NoBrush);

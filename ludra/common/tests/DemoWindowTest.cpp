@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -305,6 +306,18 @@ TEST(DemoWindow, FitsZoomsAndExportsThePicture)
 
     drive.Press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window.Canvas()->PictureRect(), fitted);
+    // Ctrl with the wheel zooms; the wheel alone leaves the zoom to the scroll bars.
+    auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, window.Canvas()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.Canvas(), &event);
+    };
+    wheel(Qt::NoModifier);
+    EXPECT_EQ(window.Zoom(), 1.0);
+    wheel(Qt::ControlModifier);
+    EXPECT_NEAR(window.Zoom(), 1.25, 1e-9);
+    window.ZoomToFit();
     // The area around the picture stays white.
     const QImage shown = window.Canvas()->grab().toImage();
     EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 255, 255));
