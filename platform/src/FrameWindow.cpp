@@ -1,4 +1,5 @@
 #include "platform/FrameWindow.h"
+#include "platform/CloseRequests.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 #include "platform/SvgArt.h"
@@ -15,6 +16,8 @@ namespace platform {
 FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_router.AddTarget(this);
+    // A close asked for while a message or dialog is up is carried out after it.
+    CloseRequests::Listen();
     OnCommandId(ID_APP_EXIT, [this] { close(); });
     OnCommandId(ID_VIEW_TOOLBAR, [this] {
         if (QToolBar* bar = FindToolBar(AFX_IDW_TOOLBAR))

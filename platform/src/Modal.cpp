@@ -1,4 +1,5 @@
 #include "platform/Modal.h"
+#include "platform/CloseRequests.h"
 #include "platform/Dialog.h"
 #include "platform/Ids.h"
 #include <QApplication>
@@ -97,17 +98,27 @@ QWidget* ModalParent()
 int Modal::MessageBox(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
 {
     MessageBoxRequest request{text, caption.isEmpty() ? ApplicationTitle() : caption, icon, buttons};
+    const ModalScope scope;
     return Driver().MessageBox(request);
 }
 
-std::optional<QString> Modal::OpenFile(const FileDialogRequest& request) { return Driver().OpenFile(request); }
+std::optional<QString> Modal::OpenFile(const FileDialogRequest& request)
+{
+    const ModalScope scope;
+    return Driver().OpenFile(request);
+}
 
 std::optional<OpenFilesAnswer> Modal::OpenFiles(const FileDialogRequest& request)
 {
+    const ModalScope scope;
     return Driver().OpenFiles(request);
 }
 
-std::optional<QString> Modal::SaveFile(const FileDialogRequest& request) { return Driver().SaveFile(request); }
+std::optional<QString> Modal::SaveFile(const FileDialogRequest& request)
+{
+    const ModalScope scope;
+    return Driver().SaveFile(request);
+}
 
 std::optional<QString> ModalDriver::SaveFile(const FileDialogRequest&) { return std::nullopt; }
 
@@ -124,6 +135,7 @@ int Modal::Run(QDialog& dialog)
 {
     if (auto* d = qobject_cast<Dialog*>(&dialog))
         d->InitDialog();
+    const ModalScope scope;
     return Driver().RunDialog(dialog);
 }
 

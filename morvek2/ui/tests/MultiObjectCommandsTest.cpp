@@ -19,6 +19,7 @@
 #include "TestBitmapFile.h"
 #include "MultiObjectCommands.h"
 #include "MultiObjectTemplates.h"
+#include "platform/CloseRequests.h"
 #include "platform/Dialog.h"
 #include "platform/DialogBuilder.h"
 #include "platform/Ids.h"
@@ -486,6 +487,30 @@ TEST_F(MultiObjectCommandsTest, MultiRunFindsEachObjectWhereItWasPlacedWithEithe
         EXPECT_EQ(f.canvases.m_canvas.GetPixel(38, 78), kWhite);
         EXPECT_EQ(f.canvases.m_genCanvas.GetPixel(38, 78), kBlack);  // the display is cleared
     }
+}
+
+// The window is asked to close while the run's last dialog is up: it stays until
+// the run has ended, then closes.
+TEST_F(MultiObjectCommandsTest, ACloseRequestDuringTheRunIsCarriedOutWhenItEnds)
+{
+    SetCatalogue(kTextObjects, {{"plus4.obj", {{40, 80}}}});
+    OnGenerateFrame(f.ctx);
+    QWidget window;
+    window.show();
+    bool openDuringRun = false;
+    modal.AnswerDialog([&](QDialog& d) {
+        platform::CloseRequests::Request(window);
+        QCoreApplication::processEvents();
+        openDuringRun = window.isVisible();
+        static_cast<platform::Dialog&>(d).PressButton(platform::IDOK);
+    });
+    int second = 0;
+    OnMultiRun(f.ctx, [&] { return second++; });
+    EXPECT_TRUE(modal.AllAnswersUsed());
+    EXPECT_TRUE(openDuringRun);
+    EXPECT_TRUE(window.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MultiObjectCommandsTest, BothLocalizationTablesCopyAsTabSeparatedText)
