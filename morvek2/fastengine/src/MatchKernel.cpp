@@ -338,9 +338,17 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
                 MatchWorkspace& ws, bool onesFirst)
 {
     const int lastOut = std::min(rows + 1, kPlaneRows - 1);
-    for (int i = 0; i <= lastOut; ++i)
+    if (nr <= 0 || nc <= 0 || rows <= 0 || cols <= 0 || nr > rows) {
+        for (int i = 0; i <= lastOut; ++i)
+            ClearRow(out.row[i]);
+        return;
+    }
+    // Rows nr - 1 .. rows - 1 are written whole by either match.
+    for (int i = 0; i < nr - 1; ++i)
         ClearRow(out.row[i]);
-    if (nr <= 0 || nc <= 0 || rows <= 0 || cols <= 0 || nr > rows)
+    for (int i = rows; i <= lastOut; ++i)
+        ClearRow(out.row[i]);
+    if (MatchDirect(frame, rows, cols, obj, r0, nr, nc, out, ws, onesFirst))
         return;
 
     for (int r = 0; r < nr; ++r) {

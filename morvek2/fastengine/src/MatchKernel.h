@@ -3,8 +3,22 @@
 
 namespace morvek2::fast {
 
+// One compared element of the direct match: where its frame word lies from
+// the window's top frame row, the bits it moves up, all ones if it wants 0.
+struct DirectElement {
+    int offset;
+    int bits;
+    Word inv;
+};
+
+// Frame rows with zero words in front, for the direct match's shifted reads.
+inline constexpr int kDirectPad = 4;
+inline constexpr int kDirectStride = kWords + kDirectPad;
+
 // Scratch space of the block match, allocated once with the engine.
 struct MatchWorkspace {
+    Word padded[kPlaneRows][kDirectStride];
+    DirectElement direct[kObjectStore * kObjectStore];
     Word acc[kObjectStore][kWords];
     // Bit w set while word w of acc may still hold a candidate.
     unsigned live[kObjectStore];
@@ -37,6 +51,13 @@ struct BlockSource {
 // result does not depend on it.
 void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
                 MatchWorkspace& ws, bool onesFirst);
+
+// The same match position by position: every output word group checks the
+// elements (those that want the frame's rarer value first) until none of its
+// candidates is left. Returns false, having written nothing, when the words
+// live so long that the row-by-row match above costs less.
+bool MatchDirect(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
+                 MatchWorkspace& ws, bool onesRare);
 
 // Which of the vector widths the kernel runs on this processor: 16, 32 or 64 bytes.
 int KernelVectorBytes();

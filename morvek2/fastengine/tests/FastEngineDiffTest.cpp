@@ -355,6 +355,28 @@ TEST_F(FastVsLiteral, CatalogueLoopMatchesTheLiteralLoop)
     }
 }
 
+// Objects found at nearly every position, from the first row or from half-way
+// down: the row-by-row match takes over from the position-by-position one.
+TEST_F(FastVsLiteral, FramesMatchedAlmostEverywhere)
+{
+    const Case cases[] = {
+        {300, 500, 20, 20, 0, 10, 0},
+        {240, 1000, 3, 64, 100, 0, 0},
+        {400, 200, 9, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        for (const bool fromHalfway : {false, true}) {
+            SCOPED_TRACE(fromHalfway ? "blank from half-way" : "blank throughout");
+            Load(fromHalfway ? Case{c.rows, c.cols, c.R, c.C, 50, c.maskPct, 2} : c, 810);
+            if (fromHalfway)
+                for (ProcessorState* st : {s_literal, s_fast})
+                    for (int i = c.rows / 2; i < c.rows; ++i)
+                        for (int j = 0; j < c.cols; ++j)
+                            st->m_frame[i][j] = c.onePct == 100 ? 1 : 0;
+            CompareBothRunsLoaded(c);
+        }
+}
+
 // The steps in any order, not only the fifteen-step one: every field must
 // follow the literal operations after each of them.
 TEST_F(FastVsLiteral, StepsInRandomOrder)
