@@ -67,7 +67,7 @@ void FastEngine::Impl::StopTracking()
     bufferWrittenValid = false;
 }
 
-void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
+void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame)
 {
     WaitCursor wait(host);
     const int newRows = st.m_nFrameRows;
@@ -77,7 +77,11 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
     int bitPlane = kZero;
     bool binary = true;
     long long ones = 0;
-    if (sizesOk && withFrame) {
+    const bool kept =
+        keepFrame && withFrame && tracking && framePacked && sizesOk && newRows == rows && newCols == cols;
+    if (kept) {
+        bitPlane = field[kBit];
+    } else if (sizesOk && withFrame) {
         bitPlane = Acquire();
         fast::Plane& b = P(bitPlane);
         for (int i = 0; i < newRows; ++i) {
@@ -102,6 +106,7 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
     Commit();
 
     if (!sizesOk || !binary) {
+        framePacked = false;
         StopTracking();
         if (withFrame)
             morvek2::InitMedia(st, host);
@@ -122,7 +127,9 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame)
         synced[f] = 0;
     }
     field[kBit] = bitPlane;
-    sparseFrame = 2 * ones < static_cast<long long>(newRows) * newCols;
+    if (!kept)
+        sparseFrame = 2 * ones < static_cast<long long>(newRows) * newCols;
+    framePacked = withFrame;
     latched = false;
     latchedSynced = -1;
     bufferMarginDirty = false;
@@ -145,6 +152,8 @@ bool FastEngine::Tracking() const { return m_impl->tracking; }
 
 void FastEngine::InitMedia(EngineHost& host) { m_impl->Prepare(host, m_impl->st.m_bFrameLoaded != 0); }
 
+void FastEngine::InitMediaSameFrame(EngineHost& host) { m_impl->Prepare(host, m_impl->st.m_bFrameLoaded != 0, true); }
+
 void FastEngine::InitMedia(ProcessorState& st, EngineHost& host)
 {
     Impl& m = *m_impl;
@@ -166,7 +175,11 @@ void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
 
 void FastEngine::WriteBack() { WriteBack(StateArrays::All); }
 
-void FastEngine::ArraysChangedElsewhere() { m_impl->bufferWrittenValid = false; }
+void FastEngine::ArraysChangedElsewhere()
+{
+    m_impl->bufferWrittenValid = false;
+    m_impl->framePacked = false;
+}
 
 void FastEngine::WriteBack(StateArrays which)
 {

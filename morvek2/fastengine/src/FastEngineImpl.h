@@ -79,7 +79,9 @@ struct FastEngine::Impl {
 
     bool SizesStillValid() const;
     void Follow(const ProcessorState& state);
-    void Prepare(EngineHost& host, bool withFrame);
+    // keepFrame: the frame has not changed since the last Prepare packed it,
+    // so its plane stays when the engine still holds it.
+    void Prepare(EngineHost& host, bool withFrame, bool keepFrame = false);
     void StopTracking();
     // Write-back, per array and its margins; each writes only what changed
     // since that array was last written.
@@ -122,8 +124,9 @@ struct FastEngine::Impl {
     bool bufferWrittenValid = false;
 
     bool tracking = false;
-    bool fresh = false;    // nothing has happened since InitMedia
-    bool latched = false;  // a poll has latched inLeft and outRight
+    bool fresh = false;        // nothing has happened since InitMedia
+    bool framePacked = false;  // field[kBit] holds the frame as the last Prepare packed it
+    bool latched = false;      // a poll has latched inLeft and outRight
     int rows = 0;
     int cols = 0;
 

@@ -27,7 +27,11 @@ void RecognizeCatalogue(FastEngine& engine, ProcessorState& st, EngineHost& host
 {
     count = std::clamp(count, 0, kMaxObjects);
     for (int k = 0; k < count; ++k) {
-        engine.InitMedia(host);
+        // The loader changes the object and the mask only: the frame is packed once.
+        if (k == 0)
+            engine.InitMedia(host);
+        else
+            engine.InitMediaSameFrame(host);
         if (RecognizeObject(engine, st, host, k, load))
             CollectLocalizations(engine, st, host, k);
     }

@@ -48,6 +48,9 @@ public:
     FastEngine& operator=(const FastEngine&) = delete;
 
     void InitMedia(EngineHost& host);
+    // InitMedia when the frame's bytes have not changed since the last
+    // InitMedia: the frame the engine packed then is used again.
+    void InitMediaSameFrame(EngineHost& host);
     void ClearMedia(EngineHost& host);
     void RunParallel(EngineHost& host);
     int RunSequential(EngineHost& host);

@@ -7,7 +7,8 @@
 
 namespace morvek2 {
 
-// Puts catalogue object k into the object and the mask; false when it could
+// Puts catalogue object k into the object and the mask, and changes nothing
+// else (the frame is read once for the whole catalogue); false when it could
 // not be read (the reader has shown its message).
 using CatalogueLoader = std::function<bool(int k)>;
 
