@@ -1,7 +1,10 @@
 #pragma once
 // A plain bit-packed matcher, the yardstick of the fast engine: one thread,
-// 64 frame positions per word, each output word checked element by element
-// until it has no candidate left. No sharing between rows, no vectors.
+// 64 frame positions per word, each output position checked element by
+// element, four words at a time where the processor has 32-byte vectors,
+// until none of them has a candidate left. The elements that want the
+// frame's rarer value come first, so that words die after one or two of them
+// on a sparse frame. No sharing between rows.
 #include <cstdint>
 #include <vector>
 
@@ -13,27 +16,34 @@ class PlainMatcher {
 public:
     using Word = std::uint64_t;
 
-    // Packs the used frame of st (v != 0 is a one).
+    // Packs the used frame of st (v != 0 is a one) and notes its rarer value.
     void Pack(const ProcessorState& st);
-    // Marks every position (i, j) where the R x C object of st with its
-    // bottom-right element there agrees with the frame on every element
-    // whose mask is 0. Returns the number of marks; the first max of them, in
-    // row-major order, go to out as (column + 1, row + 1).
-    int Match(const ProcessorState& st, Localization* out, int max);
+    // Takes the R x C object and mask of st for the frame packed last: the
+    // compared elements, the rarer value's first.
+    void Prepare(const ProcessorState& st);
+    // Every position (i, j) where the prepared object with its bottom-right
+    // element there agrees with the frame on every element whose mask is 0.
+    // Returns their number; the first max of them, in row-major order, go to
+    // out as (column + 1, row + 1).
+    int Match(Localization* out, int max) const;
 
-    bool Marked(int i, int j) const
-    {
-        return ((m_marks[static_cast<std::size_t>(i) * m_words + static_cast<std::size_t>(j >> 6)] >> (j & 63)) & 1U) !=
-               0;
-    }
+    struct Element {
+        int row;
+        int shift;  // the frame row moved towards higher columns by this much
+        Word inv;   // all ones where the element wants a zero
+    };
 
 private:
     int m_rows = 0;
     int m_cols = 0;
-    int m_words = 0;   // per row, without the padding
-    int m_stride = 0;  // per row, with two zero words in front
+    int m_words = 0;   // per row, rounded up to four
+    int m_stride = 0;  // per row, with the padding in front
+    bool m_onesRare = false;
+    int m_objRows = 0;
+    int m_objCols = 0;
     std::vector<Word> m_frame;
-    std::vector<Word> m_marks;
+    std::vector<Word> m_valid;  // the positions an object's corner may take, per word
+    std::vector<Element> m_elements;
 };
 
 }  // namespace morvek2::bench

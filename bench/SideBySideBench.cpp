@@ -77,7 +77,8 @@ bool SameMarks(Bench& b)
     const int n = FastMarks(b, static_cast<int>(b.marks.size()));
     std::vector<Localization> fast(b.marks.begin(), b.marks.begin() + n);
     b.plain.Pack(*b.st);
-    const int m = b.plain.Match(*b.st, b.marks.data(), static_cast<int>(b.marks.size()));
+    b.plain.Prepare(*b.st);
+    const int m = b.plain.Match(b.marks.data(), static_cast<int>(b.marks.size()));
     if (n != m)
         return false;
     for (int k = 0; k < n; ++k)
@@ -99,8 +100,9 @@ void Single(benchmark::State& state, bool fast, int density, int side, int maskP
         if (fast) {
             found = FastMarks(b, kMaxLocalizations);
         } else {
+            // The object stays: the matcher keeps its elements from one frame to the next.
             b.plain.Pack(*b.st);
-            found = std::min(b.plain.Match(*b.st, b.marks.data(), kMaxLocalizations), kMaxLocalizations);
+            found = std::min(b.plain.Match(b.marks.data(), kMaxLocalizations), kMaxLocalizations);
         }
         benchmark::DoNotOptimize(found);
     }
@@ -152,7 +154,8 @@ void Multi(benchmark::State& state, bool fast)
             } else {
                 load(k);
                 b.plain.Pack(*b.st);
-                found += std::min(b.plain.Match(*b.st, b.st->m_recognized[k], kMaxLocalizations), kMaxLocalizations);
+                b.plain.Prepare(*b.st);
+                found += std::min(b.plain.Match(b.st->m_recognized[k], kMaxLocalizations), kMaxLocalizations);
             }
         }
         benchmark::DoNotOptimize(found);
