@@ -11,7 +11,6 @@ namespace morvek2::fast {
 
 namespace {
 
-
 // A row that takes more elements than this is a long one; when more than a
 // quarter of the rows (after the first few) are long, the row-by-row match,
 // which works out alike object rows once, is the cheaper one.
