@@ -56,7 +56,9 @@ private:
     std::filesystem::path m_dir;
 };
 
-// How long a refusal may take: far below a hang, far above a slow machine.
-inline constexpr std::chrono::seconds kRefusalTime{1};
+// How long a refusal may take: far below a hang (a FIFO blocks for good, /dev/zero
+// reads without end), far above a slow machine under the sanitizers and a full
+// parallel test run, where starting the whole program alone took over a second.
+inline constexpr std::chrono::seconds kRefusalTime{5};
 
 }  // namespace morvek2::test
