@@ -140,6 +140,20 @@ QString SymbolToGreek(const QString& text)
     return out;
 }
 
+namespace {
+
+// Windows has no Liberation or DejaVu faces: the build ships them in fonts/ beside the
+// program (the test programs too), registered once, before the first font is resolved.
+void RegisterShippedFonts()
+{
+#ifdef Q_OS_WIN
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterFontFiles(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts")); });
+#endif
+}
+
+}  // namespace
+
 int RegisterFontFiles(const QString& folder)
 {
     const QDir dir(folder);
@@ -155,10 +169,7 @@ void InstallFontSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-#ifdef Q_OS_WIN
-        // Windows has no Liberation or DejaVu faces: the build ships them beside the program.
-        RegisterFontFiles(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-#endif
+        RegisterShippedFonts();
         InstallGridDigitHinting();
         for (const Substitution& s : kTable)
             QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));
@@ -169,6 +180,7 @@ Font::Font() : Font(FontRequest{QStringLiteral("MS Sans Serif"), 13, kWeightNorm
 
 Font::Font(const FontRequest& request) : m_request(request), m_symbol(IsSymbolFace(request.face))
 {
+    RegisterShippedFonts();
     InstallGridDigitHinting();  // before any engine of the face is made
     const int height = std::max(1, request.cellHeight);
     const int weight = request.weight <= 0 ? kWeightNormal : std::clamp(request.weight, 100, 900);

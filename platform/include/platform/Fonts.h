@@ -33,8 +33,9 @@ QString SymbolToGreek(const QString& text);
 void InstallFontSubstitutions();
 
 // Makes the font files (.ttf, .otf) of a folder known to this program, as Windows needs
-// for the faces above (they sit in fonts/ beside the program there; InstallFontSubstitutions
-// registers them). A file that is no font is passed over. How many were registered.
+// for the faces above (they sit in fonts/ beside the program there; the first Font or
+// InstallFontSubstitutions registers them). A file that is no font is passed over. How many
+// were registered.
 int RegisterFontFiles(const QString& folder);
 
 // A resolved font request: the Qt font (whole pixel size, no antialiasing)
