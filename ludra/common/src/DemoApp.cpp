@@ -4,6 +4,7 @@
 #include "ludra/TermSignal.h"
 #include "platform/CommandLine.h"
 #include "platform/Fonts.h"
+#include "platform/Modal.h"
 #include "platform/SmokeReport.h"
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +25,9 @@ int RunDemo(int argc, char** argv, const DemoProgram& program,
     QuitOnTerm(app);
 
     DemoWindow window(makeContent());
+    // Messages say whose they are, and dialogs open over the window.
+    platform::SetApplicationTitle(DemoCaption(program));
+    platform::SetModalParent(&window);
     window.showMaximized();
     if (platform::SmokeTestRequested()) {
         QTimer::singleShot(0, &window, [&window] {
