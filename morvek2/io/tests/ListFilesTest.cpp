@@ -283,10 +283,10 @@ TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
 }
 #endif
 
-#ifndef _WIN32
 // A list named through a symbolic link (relative, or a chain of two) or as one
 // of several hard links: the save reaches the file every name shows, and each
-// name stays what it was. No copy or new file is left behind.
+// name stays what it was. No copy or new file is left behind. (Windows: the hard
+// link only; its symbolic links need a privilege a student does not have.)
 TEST_F(ListFilesTest, ASaveWritesThroughLinksAndKeepsThem)
 {
     const std::vector<KnownObject> old = {{"old.obj", "/srv/old"}};
@@ -297,10 +297,17 @@ TEST_F(ListFilesTest, ASaveWritesThroughLinksAndKeepsThem)
         const char* what;
         fs::path saveAs;
     } cases[] = {
+#ifndef _WIN32
         {"a relative symbolic link", dir / "work" / "link.lst"},
         {"a chain of two links", dir / "work" / "chain.lst"},
+#endif
         {"a second hard link", dir / "work" / "hard.lst"},
     };
+#ifdef _WIN32
+    const bool symlinks = false;
+#else
+    const bool symlinks = true;
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(lists);
@@ -308,27 +315,38 @@ TEST_F(ListFilesTest, ASaveWritesThroughLinksAndKeepsThem)
             fs::remove(other.saveAs);
         fs::create_directories(lists);
         ASSERT_TRUE(WriteListFile(real, old));
-        fs::create_symlink("../lists/real.lst", dir / "work" / "link.lst");
-        fs::create_symlink(dir / "work" / "link.lst", dir / "work" / "chain.lst");
+        if (symlinks) {
+            fs::create_symlink("../lists/real.lst", dir / "work" / "link.lst");
+            fs::create_symlink(dir / "work" / "link.lst", dir / "work" / "chain.lst");
+        }
         fs::create_hard_link(real, dir / "work" / "hard.lst");
-        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        if (symlinks)
+            fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        const fs::perms permissions = fs::status(real).permissions();
 
         ASSERT_TRUE(WriteListFile(c.saveAs, saved));
-        for (const fs::path& name : {real, c.saveAs, dir / "work" / "hard.lst", dir / "work" / "link.lst"}) {
+        std::vector<fs::path> names = {real, c.saveAs, dir / "work" / "hard.lst"};
+        if (symlinks)
+            names.push_back(dir / "work" / "link.lst");
+        for (const fs::path& name : names) {
             std::vector<KnownObject> read;
             ASSERT_TRUE(ReadListFile(name, read)) << name;
             EXPECT_EQ(read, saved) << name;
         }
-        EXPECT_TRUE(fs::is_symlink(dir / "work" / "link.lst"));
-        EXPECT_TRUE(fs::is_symlink(dir / "work" / "chain.lst"));
-        EXPECT_EQ(fs::hard_link_count(real), 2u);
-        EXPECT_EQ(fs::status(real).permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        if (symlinks) {
+            EXPECT_TRUE(fs::is_symlink(dir / "work" / "link.lst"));
+            EXPECT_TRUE(fs::is_symlink(dir / "work" / "chain.lst"));
+        }
+#ifndef _WIN32
+        EXPECT_EQ(fs::hard_link_count(real), 2u);  // mingw's library counts 1 for every file
+#endif
+        EXPECT_EQ(fs::status(real).permissions(), permissions);
         EXPECT_EQ(std::distance(fs::directory_iterator(lists), fs::directory_iterator()), 1);
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 3);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), symlinks ? 3 : 1);
     }
 }
 
+#ifndef _WIN32
 // A file of two names written in place fails half way (a file size limit, as a
 // full disk): both names show the old list again and no copy stays behind. A
 // link to what is no regular file is refused, and nothing is put in its place.
