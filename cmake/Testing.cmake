@@ -23,6 +23,10 @@ function(labs_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   endif()
+  if(WIN32 AND LABS_BUILD_GUI)
+    # The runtime DLLs beside it before the build lists its tests (WindowsRuntime.cmake).
+    add_dependencies(${T_NAME} labs_windows_runtime)
+  endif()
   target_compile_definitions(${T_NAME} PRIVATE
     LABS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     LABS_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
@@ -34,8 +38,13 @@ endfunction()
 # labs_add_smoke_test(program expected-line...): starts the real program offscreen (its
 # smoke probe reports its windows and exits) and checks that it said every expected line.
 function(labs_add_smoke_test program)
+  # A cross-built program runs under the emulator (wine).
+  set(emulator)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulator --emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
   add_test(NAME ${program}_smoke
-    COMMAND bash "${PROJECT_SOURCE_DIR}/labshell/tests/run_smoke.sh" "$<TARGET_FILE:${program}>" ${ARGN})
+    COMMAND bash "${PROJECT_SOURCE_DIR}/labshell/tests/run_smoke.sh" ${emulator} "$<TARGET_FILE:${program}>" ${ARGN})
   set_tests_properties(${program}_smoke PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LABS_SMOKE_TEST=1" TIMEOUT 60)
 endfunction()

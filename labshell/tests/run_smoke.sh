@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# run_smoke.sh PROGRAM EXPECTED-LINE...: runs the program (its smoke probe closes the
-# introduction and exits) and checks that it ended well and said every expected line.
+# run_smoke.sh [--emulator EMULATOR] PROGRAM EXPECTED-LINE...: runs the program (its
+# smoke probe closes the introduction and exits) and checks that it ended well and said
+# every expected line. A Windows program runs under wine and ends its lines with CR LF.
 set -uo pipefail
+emulator=()
+if [ "$1" = --emulator ]; then emulator=("$2"); shift 2; fi
 program=$1; shift
-output=$(timeout 30 "$program" 2>&1)
+output=$(timeout 30 "${emulator[@]}" "$program" 2>&1)
 rc=$?
+output=${output//$'\r'/}
 printf '%s\n' "$output"
 if [ $rc -ne 0 ]; then
   echo "smoke: $program ended with exit code $rc" >&2

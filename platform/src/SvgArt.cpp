@@ -1,6 +1,5 @@
 #include "platform/SvgArt.h"
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
@@ -61,18 +60,6 @@ QImage RenderSvg(const QString& path, QSize size, SvgEdges edges)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, CrispPixel(drawn, x, y));
     return image;
-}
-
-QIcon SvgIcon(const QString& path)
-{
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        // Small sizes crisp, as the title bar and task bar show them; large ones smooth.
-        const QImage image = RenderSvg(path, QSize(side, side), side < 48 ? SvgEdges::Crisp : SvgEdges::Smooth);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
 }
 
 }  // namespace platform
