@@ -36,8 +36,8 @@ int WriteIco(const QString& svg, const QString& path)
     const int sides[] = {16, 24, 32, 48, 64, 128, 256};
     QList<QByteArray> images;
     for (int side : sides) {
-        const QImage image =
-            platform::RenderSvg(svg, QSize(side, side), side < 48 ? platform::SvgEdges::Crisp : platform::SvgEdges::Smooth);
+        const QImage image = platform::RenderSvg(svg, QSize(side, side),
+                                                 side < 48 ? platform::SvgEdges::Crisp : platform::SvgEdges::Smooth);
         if (image.isNull())
             return Fail("cannot draw", qPrintable(svg));
         QByteArray png;
@@ -82,9 +82,10 @@ int main(int argc, char** argv)
     if (args.size() == 4 && args[1] == QLatin1String("ico"))
         return WriteIco(args[2], args[3]);
     if (args.size() < 5 || args[1] != QLatin1String("pngs")) {
-        std::fputs("usage: labs_art_tool pngs SVG PREFIX WxH:crisp|smooth...\n"
-                   "       labs_art_tool ico SVG ICO\n",
-                   stderr);
+        std::fputs(
+            "usage: labs_art_tool pngs SVG PREFIX WxH:crisp|smooth...\n"
+            "       labs_art_tool ico SVG ICO\n",
+            stderr);
         return 2;
     }
     static const QRegularExpression kSize(QStringLiteral("^(\\d+)x(\\d+):(crisp|smooth)$"));
@@ -94,10 +95,12 @@ int main(int argc, char** argv)
             return Fail("not a size:", argv[i]);
         const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
         const bool crisp = m.captured(3) == QLatin1String("crisp");
-        const QImage image = platform::RenderSvg(args[2], size, crisp ? platform::SvgEdges::Crisp : platform::SvgEdges::Smooth);
+        const QImage image =
+            platform::RenderSvg(args[2], size, crisp ? platform::SvgEdges::Crisp : platform::SvgEdges::Smooth);
         if (image.isNull())
             return Fail("cannot draw", argv[2]);
-        const QString out = QStringLiteral("%1.%2x%3.%4.png").arg(args[3]).arg(size.width()).arg(size.height()).arg(m.captured(3));
+        const QString out =
+            QStringLiteral("%1.%2x%3.%4.png").arg(args[3]).arg(size.width()).arg(size.height()).arg(m.captured(3));
         if (!image.save(out, "PNG"))
             return Fail("cannot write", qPrintable(out));
     }

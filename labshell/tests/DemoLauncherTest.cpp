@@ -2,18 +2,16 @@
 #include "platform/ScriptedModal.h"
 #include "support/StandIn.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using labshell::CDemoLauncher;
 using labshell::DemoGuard;
 using platform::ScriptedModal;
+using standin::EndProcess;
 using standin::ProcessExists;
 using standin::StandInFolder;
 
 namespace {
 constexpr int kDemo = 32771;
-
-void EndProcess(pid_t pid) { ::kill(pid, SIGKILL); }
 }  // namespace
 
 TEST(DemoLauncher, EveryRequestLaunchesWhenThereIsNoGuard)

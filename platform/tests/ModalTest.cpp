@@ -204,7 +204,7 @@ TEST(ModalDriver, ADriverWithoutSeveralFilesAnswersWithItsSingleFile)
     const bool cancelled = !Modal::OpenFiles({}).has_value();
     Modal::SetDriver(nullptr);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->folder, QStringLiteral("/objects/x"));
+    EXPECT_EQ(answer->folder, QFileInfo(QStringLiteral("/objects/x/")).absolutePath());  // Windows adds the drive
     EXPECT_EQ(answer->files, QStringList{QStringLiteral("cross.obj")});
     EXPECT_TRUE(cancelled);
 }

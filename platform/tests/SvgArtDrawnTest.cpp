@@ -46,6 +46,7 @@ TEST(SvgArtDrawn, SizesAndFilesNotDrawnGiveNothing)
     EXPECT_TRUE(RenderSvg(kEdges, QSize(20, 20)).isNull());
     EXPECT_TRUE(RenderSvg(kEdges, QSize(0, 16)).isNull());
     EXPECT_TRUE(RenderSvg(QStringLiteral(":/svgtest/svg/missing.svg"), QSize(16, 16)).isNull());
-    // A toolbar picture: drawn at the buttons' sizes, not at every icon size.
-    EXPECT_EQ(SvgIcon(kEdges).availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
+    // A toolbar picture: drawn crisp at the buttons' size and smooth at three times it,
+    // not at every icon size.
+    EXPECT_EQ(SvgIcon(kEdges).availableSizes(), QList<QSize>({{16, 16}, {48, 48}}));
 }
