@@ -21,6 +21,7 @@ std::string Rows(const std::vector<int>& rows)
     if (rows.empty())
         return "ни одной строки";
     std::vector<int> numbers;
+    numbers.reserve(rows.size());
     for (int r : rows)
         numbers.push_back(r + 1);
     return ludra::Listed(numbers, ludra::kRow);

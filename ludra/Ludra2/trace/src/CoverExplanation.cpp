@@ -296,7 +296,7 @@ std::string Looped(const CoverDemoTrace& trace, const CoverTraceStep& step)
         which = "шагов покрытия стало " + N(s.steps);
     text += "Предел превышен: " + which + " при пределе " + N(limit) +
             ". Среда так и не пришла к покрытию — она зациклилась.\n" + Counts(s) + "\n";
-    const std::vector<int> chosen = trace.Cover();
+    const std::vector<int>& chosen = trace.Cover();
     text += chosen.empty() ? "Ни одна строка не выбрана.\n\n" : Chosen(chosen) + ".\n\n";
     text +=
         "Программа лабораторной работы сообщит: «Из за неверных установок в настройках программа зациклилась ! "
