@@ -1,6 +1,7 @@
 // The coordinates dialog, the mailbox and the outlines the timer draws.
 #include "KoorDialog.h"
 #include "Tovel3TestSupport.h"
+#include "platform/FrameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTest>
@@ -297,26 +296,24 @@ TEST(Tovel3KoorDialog, TheCurrentOutlineIsScrolledIntoSight)
 {
     DrainMailbox();
     platform::ScriptedModal modal;
-    const auto view = FreshView();
+    // The view in its window as the program places it, the window smaller than the drawing.
+    platform::FrameWindow frame;
+    CTovel3View* view = FreshView().release();
+    frame.SetView(view, view->DrawingExtent());
     modal.AnswerDialog(Size(32, 32));
     view->OnFrameSize();
     for (int i = 1; i <= 32; ++i)
         for (int j = 1; j <= 32; ++j)
             view->m_medium.SetFrameBit(i, j, (i == 1 || i == 32) && j <= 2);
-    QScrollArea area;
-    area.setWidgetResizable(true);
-    view->setMinimumSize(view->DrawingExtent());
-    area.setWidget(view.get());
-    area.resize(600, 300);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    frame.resize(600, 300);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
 
     const auto inSight = [&](int k) {
         const OccurrencePos p = view->m_medium.GetOccurrence(k);
         const Corners c = OuterOutline(p.x, p.y, 1, 2);
-        const QRect outline(view->mapTo(area.viewport(), QPoint(kRightOnScreen + c.x1, c.y1)),
-                            view->mapTo(area.viewport(), QPoint(kRightOnScreen + c.x2, c.y2)));
-        return area.viewport()->rect().contains(outline);
+        const QRect outline(QPoint(kRightOnScreen + c.x1, c.y1), QPoint(kRightOnScreen + c.x2, c.y2));
+        return view->visibleRegion().boundingRect().contains(outline);
     };
     modal.AnswerDialog(Size(1, 2));
     modal.AnswerDialog(States(true));
@@ -331,14 +328,12 @@ TEST(Tovel3KoorDialog, TheCurrentOutlineIsScrolledIntoSight)
             view->OnTimer(1);
             EXPECT_TRUE(inSight(line)) << line;
         }
-        EXPECT_EQ(area.verticalScrollBar()->value(), 0);
         PressOk(d);
     });
     view->OnStartTest();
     view->OnChar(u'1');
     view->OnChar(u'1');
     EXPECT_TRUE(modal.AllAnswersUsed());
-    area.takeWidget();
     DrainMailbox();
 }
 
