@@ -198,8 +198,42 @@ void Canvas::SetDefaultScale(int scale) { g_defaultScale = std::clamp(scale, 1, 
 
 Canvas::Canvas(int width, int height, Color fill) { Create(width, height, fill); }
 
+void Canvas::CreateDeferred(int width, int height, Color fill)
+{
+    Create(0, 0, fill);
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
+    m_scale = g_defaultScale;
+    const std::int64_t area = std::int64_t{m_width} * m_height;
+    while (m_scale > 1 && area * m_scale * m_scale > kMaxScaledPixels)
+        --m_scale;
+    m_deferred = m_width > 0 && m_height > 0;
+    m_uniform = fill & 0xFFFFFFu;
+    if (!m_deferred)
+        m_width = m_height = 0;
+}
+
+void Canvas::Materialize() const
+{
+    if (!m_deferred)
+        return;
+    m_deferred = false;
+    // Made as Create makes them, a lower scale or none when memory is short.
+    Canvas made;
+    const int saved = g_defaultScale;
+    g_defaultScale = m_scale;
+    made.Create(m_width, m_height, m_uniform);
+    g_defaultScale = saved;
+    auto* self = const_cast<Canvas*>(this);
+    self->m_image = made.m_image;
+    self->m_scale = made.m_scale;
+    self->m_width = made.m_width;
+    self->m_height = made.m_height;
+}
+
 void Canvas::Create(int width, int height, Color fill)
 {
+    m_deferred = false;
     m_width = std::max(0, width);
     m_height = std::max(0, height);
     m_scale = g_defaultScale;
@@ -227,6 +261,7 @@ void Canvas::Create(int width, int height, Color fill)
 
 QImage Canvas::Picture(const QRect& area) const
 {
+    Materialize();
     const QRect inside = area.intersected(QRect(0, 0, m_width, m_height));
     if (inside.isEmpty())
         return {};
@@ -261,6 +296,7 @@ void Canvas::Plot(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
+    Materialize();
     if (m_scale == 1) {
         reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | color;
         return;
@@ -281,6 +317,16 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
     const int bottom = std::min(y2, m_height);
     if (left >= right || top >= bottom)
         return;
+    if (m_deferred) {
+        // Still one colour: a fill over all of it or in that colour keeps it so.
+        if ((color & 0xFFFFFFu) == m_uniform)
+            return;
+        if (left == 0 && top == 0 && right == m_width && bottom == m_height) {
+            m_uniform = color & 0xFFFFFFu;
+            return;
+        }
+        Materialize();
+    }
     const int s = m_scale;
     FillDevice(left * s, top * s, right * s, bottom * s, color);
 }
@@ -366,6 +412,7 @@ int Canvas::TextWidth(const QString& text) const
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
+    Materialize();
     if (m_image.isNull() || text.isEmpty())
         return;
     const QString shown = m_font.Displayed(text);
@@ -410,6 +457,8 @@ Color Canvas::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return kInvalidColor;
+    if (m_deferred)
+        return m_uniform;
     // The top-left device pixel of the logical one.
     return reinterpret_cast<const QRgb*>(m_image.constScanLine(y * m_scale))[x * m_scale] & 0xFFFFFFu;
 }
@@ -448,6 +497,8 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw, int sh)
 {
+    Materialize();
+    source.Materialize();
     if (&source == this) {
         const Canvas snapshot = source;
         StretchCopy(dx, dy, dw, dh, snapshot, sx, sy, sw, sh);
@@ -489,6 +540,7 @@ void Canvas::CopySameScale(int dx, int dy, int w, int h, const Canvas& source, i
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh)
 {
+    Materialize();
     if (source.IsEmpty())
         return;
     StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, 1,
@@ -525,6 +577,7 @@ void DrawUnsmoothed(QPainter& painter, const QRect& target, const QImage& image,
 
 void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
 {
+    Materialize();
     if (m_image.isNull())
         return;
     const int s = m_scale;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -670,5 +671,65 @@ TEST(CanvasText, TextCutByAnEdgeIsThePartOfTheWholeText)
                         whole.TextOut(place.x() + 30, place.y() + 20, text);
                         EXPECT_EQ(cut.Picture(QRect(0, 0, 20, 16)), whole.Picture(QRect(30, 20, 20, 16)));
                     }
+    }
+}
+
+// A deferred surface stays without pixels through fills over all of it and
+// fills in its own colour, and is then, and after anything else, the surface
+// Create makes, pixel for pixel, at scale 1 and 2.
+TEST(CanvasDeferred, PixelsOnlyWhenDrawnAndThenAsAnyOther)
+{
+    struct Step {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        bool makesPixels;
+    };
+    const Step steps[] = {
+        {"whole fill", [](Canvas& c) { c.FillRect(-5, -5, 100, 100, kGrey); }, false},
+        {"bordered rectangle in its colour",
+         [](Canvas& c) {
+             c.SelectBrush(Brush::Solid(kGrey));
+             c.SelectPen(Pen{kGrey, 2});
+             c.Rectangle(0, 0, 40, 30);
+         },
+         false},
+        {"partial fill", [](Canvas& c) { c.FillRect(3, 4, 9, 12, kRed); }, true},
+        {"text", [](Canvas& c) { c.TextOut(5, 6, QStringLiteral("10")); }, true},
+        {"line",
+         [](Canvas& c) {
+             c.MoveTo(0, 29);
+             c.LineTo(39, 2);
+         },
+         true},
+        {"pixel", [](Canvas& c) { c.SetPixel(7, 7, kBlue); }, true},
+        {"copy into it",
+         [](Canvas& c) {
+             Canvas other(10, 10, kGreen);
+             c.Copy(30, 20, 10, 10, other, 0, 0);
+         },
+         true},
+    };
+    for (const int scale : {1, 2}) {
+        const ScopedCanvasScale at(scale);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + " at scale " + std::to_string(scale));
+            Canvas eager(40, 30, kWhite);
+            Canvas deferred;
+            deferred.CreateDeferred(40, 30, kWhite);
+            EXPECT_FALSE(deferred.HoldsPixels());
+            EXPECT_FALSE(deferred.IsNull());
+            for (Canvas* c : {&eager, &deferred})
+                step.draw(*c);
+            EXPECT_EQ(deferred.HoldsPixels(), step.makesPixels);
+            EXPECT_EQ(deferred.GetPixel(39, 29), eager.GetPixel(39, 29));
+            // What is copied out of it, and its whole picture.
+            Canvas fromEager(40, 30, kBlack);
+            Canvas fromDeferred(40, 30, kBlack);
+            fromEager.Copy(2, 3, 30, 20, eager, 0, 0);
+            fromDeferred.Copy(2, 3, 30, 20, deferred, 0, 0);
+            EXPECT_EQ(fromDeferred.Picture(QRect(0, 0, 40, 30)), fromEager.Picture(QRect(0, 0, 40, 30)));
+            EXPECT_EQ(deferred.Picture(QRect(0, 0, 40, 30)), eager.Picture(QRect(0, 0, 40, 30)));
+            EXPECT_EQ(deferred.Scale(), eager.Scale());
+        }
     }
 }

@@ -69,6 +69,11 @@ public:
     // state goes back to that of a fresh surface (black 1-pixel pen, white
     // brush, default font, black text on white, position (0, 0)).
     void Create(int width, int height, Color fill = Rgb(255, 255, 255));
+    // The same surface whose pixels are made only when something is drawn on
+    // it that is not one colour over the whole surface: a surface that may
+    // never be drawn on costs no memory until then. Not for a surface another
+    // thread paints from while this one draws.
+    void CreateDeferred(int width, int height, Color fill = Rgb(255, 255, 255));
 
     // The scale surfaces are made at from now on, 1 to kMaxScale.
     static constexpr int kMaxScale = 4;
@@ -78,10 +83,16 @@ public:
     int Width() const { return m_width; }  // logical pixels
     int Height() const { return m_height; }
     int Scale() const { return m_scale; }
-    bool IsNull() const { return m_image.isNull(); }
+    bool IsNull() const { return m_image.isNull() && !m_deferred; }
+    // Whether the device pixels exist yet (a deferred surface's may not).
+    bool HoldsPixels() const { return !m_image.isNull(); }
     // The device pixels (Width() x Scale() by Height() x Scale()), with the
     // scale as their device pixel ratio.
-    const QImage& Image() const { return m_image; }
+    const QImage& Image() const
+    {
+        Materialize();
+        return m_image;
+    }
     // The device pixels of a logical rectangle (clipped to the surface).
     QImage Picture(const QRect& area) const;
 
@@ -133,6 +144,8 @@ public:
     void PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const;
 
 private:
+    // A deferred surface gets its pixels, all of its one colour.
+    void Materialize() const;
     void Plot(int x, int y, Color color);
     // Fills device pixels [left, right) x [top, bottom), already clipped.
     void FillDevice(int left, int top, int right, int bottom, Color color);
@@ -143,7 +156,10 @@ private:
     static const TextStamp* StampOf(const Font& font, int scale, const QString& shown);
     void StampInk(const TextStamp& stamp, int x, int y);
 
-    QImage m_image;
+    // Made on first need for a deferred surface (a const read may make them).
+    mutable QImage m_image;
+    mutable bool m_deferred = false;
+    Color m_uniform = 0;  // the deferred surface's one colour
     int m_width = 0;
     int m_height = 0;
     int m_scale = 1;
