@@ -34,9 +34,8 @@ std::string FrameText(int side, bool spaced)
 
 std::filesystem::path FrameFile(int side, bool spaced)
 {
-    const auto path =
-        std::filesystem::temp_directory_path() /
-        ("morvek2-bench-" + std::to_string(getpid()) + "-" + std::to_string(side) + (spaced ? "-spaced" : "") + ".bit");
+    auto path = std::filesystem::temp_directory_path() / ("morvek2-bench-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(side) + (spaced ? "-spaced" : "") + ".bit");
     std::ofstream(path, std::ios::binary) << FrameText(side, spaced);
     return path;
 }

@@ -16,7 +16,7 @@ void InstallSmokeProbe(CLabApp& app)
         return;
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [&app, timer, tries = 0]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [&app, timer, tries = 0]() mutable {
         auto* dialog = qobject_cast<platform::Dialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr && ++tries < 1000)
             return;
@@ -29,7 +29,7 @@ void InstallSmokeProbe(CLabApp& app)
         platform::SmokeReportWindow(*app.MainFrame());
         SmokeSay(QStringLiteral("dialog %1: %2").arg(dialog->TemplateId()).arg(dialog->windowTitle()));
         dialog->PressButton(platform::IDOK);
-        QTimer::singleShot(20, [&app] {
+        QTimer::singleShot(20, qApp, [&app] {
             SmokeSay(QStringLiteral("dialog closed: %1").arg(QApplication::activeModalWidget() == nullptr));
             app.MainFrame()->Commands().Execute(platform::ID_APP_EXIT);
         });

@@ -32,6 +32,7 @@ QImage ToolbarStrip(const std::vector<ButtonArt>& buttons, QSize size)
 platform::ToolbarTemplate LabToolbar(QSize size, std::vector<int> buttons, const std::vector<ButtonArt>& art)
 {
     std::vector<QString> files;
+    files.reserve(art.size());
     for (ButtonArt a : art)
         files.push_back(ArtFile(a));
     return {platform::AFX_IDW_TOOLBAR, size, std::move(buttons), ToolbarStrip(art, size), std::move(files)};

@@ -11,8 +11,9 @@ using platform::IDC_STATIC;
 
 namespace {
 
-const QString kObjectsLabel = QStringLiteral("Таблица объектов");
-const QString kPositionsLabel = QStringLiteral("Координаты локализаций объектов");
+// QStringLiteral data: made at compile time, nothing runs before main.
+const QString kObjectsLabel = QStringLiteral("Таблица объектов");                  // clazy:exclude=non-pod-global-static
+const QString kPositionsLabel = QStringLiteral("Координаты локализаций объектов");  // clazy:exclude=non-pod-global-static
 
 }  // namespace
 

@@ -36,7 +36,7 @@ QString ExamplesFolder()
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
 #ifdef LABS_EXAMPLES_SOURCE_DIR
-    if (const QString source = QStringLiteral(LABS_EXAMPLES_SOURCE_DIR); QFileInfo(source).isDir())
+    if (QString source = QStringLiteral(LABS_EXAMPLES_SOURCE_DIR); QFileInfo(source).isDir())
         return source;
 #endif
     return {};
@@ -44,7 +44,7 @@ QString ExamplesFolder()
 
 QString StartFolder(FileKind kind)
 {
-    const QString remembered = QSettings().value(Key(kind)).toString();
+    QString remembered = QSettings().value(Key(kind)).toString();
     // A folder removed since is no place to start.
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;

@@ -109,7 +109,7 @@ void InstallSmokeProbe(CMorvekApp& app)
 {
     if (!platform::SmokeTestRequested())
         return;
-    QTimer::singleShot(200, [&app] {
+    QTimer::singleShot(200, qApp, [&app] {
         CMainFrame* frame = app.MainFrame();
         platform::SmokeReportWindow(*frame);
         QStringList panes;

@@ -500,6 +500,7 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, i
     Materialize();
     source.Materialize();
     if (&source == this) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): source is *this, which the copy overwrites
         const Canvas snapshot = source;
         StretchCopy(dx, dy, dw, dh, snapshot, sx, sy, sw, sh);
         return;

@@ -5,7 +5,7 @@ namespace platform {
 Caret::Caret(QWidget& owner) : m_owner(owner)
 {
     m_blink.setInterval(kBlinkMs);
-    QObject::connect(&m_blink, &QTimer::timeout, [this] {
+    QObject::connect(&m_blink, &QTimer::timeout, &m_blink, [this] {
         if (m_block && IsVisible())
             m_block->setVisible(!m_block->isVisible());
     });

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-QPointer<HelpWindow> g_current;
+// Set only while a QApplication exists; an empty pointer before and after.
+QPointer<HelpWindow> g_current;  // clazy:exclude=non-pod-global-static
 
 // Wide enough for a table and a worked example, never larger than the screen.
 QSize StartSize()

@@ -21,9 +21,10 @@ namespace {
 // Room the title bar takes beside its text: icon, buttons, margins.
 constexpr int kTitleBarAllowance = 120;
 
-QString g_title;
-QPointer<QWidget> g_parent;
-QtModalDriver g_qtDriver;
+// Constructed before main and destroyed after it, touching nothing of Qt's in between.
+QString g_title;             // clazy:exclude=non-pod-global-static
+QPointer<QWidget> g_parent;  // clazy:exclude=non-pod-global-static
+QtModalDriver g_qtDriver;    // clazy:exclude=non-pod-global-static
 ModalDriver* g_driver = nullptr;
 
 int ResultOf(int dialogCode)
@@ -72,7 +73,7 @@ std::optional<QString> ChosenFile(QFileDialog& dialog, const QString& initialNam
         dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = dialog.selectedFiles().front();
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty())
         return std::nullopt;
     return path;

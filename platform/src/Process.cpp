@@ -18,7 +18,8 @@ bool IsProgramFile(const QString& path)
 }
 
 // Programs that were started and then lost track of, reaped when they end.
-std::vector<std::unique_ptr<ProcessBackend>> g_orphans;
+// An empty vector until the first orphan.
+std::vector<std::unique_ptr<ProcessBackend>> g_orphans;  // clazy:exclude=non-pod-global-static
 
 void ReapOrphans()
 {

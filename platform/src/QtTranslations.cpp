@@ -36,10 +36,10 @@ QString QtTextLanguage(const QString& lcAll, const QString& lcMessages, const QS
                        const std::function<bool(const QString& language)>& qtHas)
 {
     const QString locale = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
-    const QString name = LocaleName(locale);
+    QString name = LocaleName(locale);
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return QStringLiteral("ru");
-    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
     if (language == QLatin1String("ru") || language == QLatin1String("en"))
         return language;
     if (qtHas(name))

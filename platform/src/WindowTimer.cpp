@@ -11,7 +11,7 @@ void WindowTimer::SetTimer(int id, int intervalMs)
     auto& timer = m_timers[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { m_onTimer(id); });
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] { m_onTimer(id); });
     }
     timer->start(intervalMs);
 }

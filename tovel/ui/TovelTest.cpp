@@ -16,7 +16,8 @@ namespace tovel {
 
 namespace {
 
-const QString kStop = QStringLiteral("stop");
+// QStringLiteral data: made at compile time, nothing runs before main.
+const QString kStop = QStringLiteral("stop");  // clazy:exclude=non-pod-global-static
 
 // Shows the feature dialog until its text is binary; false when cancelled.
 bool AskBinaryFeature(CDlgInDData& dlg)
