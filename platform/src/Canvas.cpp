@@ -173,12 +173,12 @@ const TextStamp* Canvas::StampOf(const Font& font, int scale, const QString& sho
         return nullptr;
     // Each thread its own: a stepping run's pause draws from the worker.
     thread_local QHash<StampKey, std::optional<TextStamp>> stamps;
-    StampKey key{font.Id(), scale, shown};
+    const StampKey key{font.Id(), scale, shown};
     if (const auto it = stamps.constFind(key); it != stamps.cend())
         return it->has_value() ? &**it : nullptr;
     if (stamps.size() >= kMostStamps)
         stamps.clear();
-    const auto it = stamps.insert(std::move(key), MakeStamp(font, scale, shown));
+    const auto it = stamps.insert(key, MakeStamp(font, scale, shown));
     return it->has_value() ? &**it : nullptr;
 }
 
