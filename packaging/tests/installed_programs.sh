@@ -42,7 +42,8 @@ found=$("$bin/morvek2-find" "$examples/frame-40x60.bit" "$examples/cross.obj" "$
 
 # Every desktop entry names an installed program and an icon in every size.
 entries=("$prefix"/share/applications/*.desktop)
-[ ${#entries[@]} -eq 4 ] || fail "expected 4 desktop entries, found ${#entries[@]}"
+windowed=$(ls "$bin" | grep -cvx morvek2-find)
+[ ${#entries[@]} -eq "$windowed" ] || fail "expected $windowed desktop entries, found ${#entries[@]}"
 for entry in "${entries[@]}"; do
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
