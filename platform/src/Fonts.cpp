@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
 #include <QStringList>
@@ -165,12 +166,19 @@ int RegisterFontFiles(const QString& folder)
     return registered;
 }
 
+QString InterfaceFace() { return QStringLiteral("DejaVu Sans"); }
+
 void InstallFontSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterShippedFonts();
         InstallGridDigitHinting();
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QFont font = QGuiApplication::font();  // the platform's size, our face
+            font.setFamilies({InterfaceFace()});
+            QGuiApplication::setFont(font);
+        }
         for (const Substitution& s : kTable)
             QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));
     });

@@ -1,5 +1,6 @@
 #include "platform/SmokeReport.h"
 #include <QAction>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStringList>
@@ -24,6 +25,8 @@ void SmokeReportWindow(const QMainWindow& window)
     for (QAction* a : window.menuBar()->actions())
         menus << a->text();
     SmokeSay(QStringLiteral("menu: %1").arg(menus.join(QLatin1Char('|'))));
+    // The face the menus are really drawn with, after fontconfig found one for the name.
+    SmokeSay(QStringLiteral("interface font: %1").arg(QFontInfo(window.menuBar()->font()).family()));
 }
 
 }  // namespace platform

@@ -27,9 +27,15 @@ QString SubstituteFace(const QString& face);
 bool IsSymbolFace(const QString& face);
 QString SymbolToGreek(const QString& text);
 
+// The face of menus, buttons, status bars and Qt's dialogs, set by the programs
+// rather than left to what fontconfig calls sans-serif (on a system with only
+// Liberation that is Liberation Mono, without the arrows the buttons show).
+QString InterfaceFace();
+
 // Registers QFont substitutions for every face in the table, so widgets and
-// dialogs that name them get the same faces. Call once at start-up before any
-// widget is built; further calls do nothing.
+// dialogs that name them get the same faces, and makes InterfaceFace() the
+// application's font. Call once at start-up, after the application object and
+// before any widget is built; further calls do nothing.
 void InstallFontSubstitutions();
 
 // Makes the font files (.ttf, .otf) of a folder known to this program, as Windows needs
