@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace morvek2 {
 
@@ -22,6 +25,44 @@ QString Key(FileKind kind)
     return {};
 }
 
+constexpr const char* kExamplesCopyKey = "Folders/ExamplesCopy";
+
+// Every folder and file of `from` that `to` lacks; what `to` has stays as it is.
+bool CopyMissing(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    bool complete = true;
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
+        if (entry.isDir())
+            complete = QDir().mkpath(target) && complete;
+        else if (!QFileInfo::exists(target))
+            complete = QFile::copy(entry.filePath(), target) && complete;
+    }
+    return complete;
+}
+
+// Where open dialogs go before any folder was used: the examples themselves where the
+// student may change them, else their copy in the documents, made the first time.
+QString FirstFolder()
+{
+    QString shipped = ExamplesFolder();
+    if (shipped.isEmpty() || QFileInfo(shipped).isWritable())
+        return shipped;
+    QSettings settings;
+    const QString key = QString::fromLatin1(kExamplesCopyKey);
+    if (QString made = settings.value(key).toString(); !made.isEmpty() && QFileInfo(made).isDir())
+        return made;
+    QString copy = CopyExamples(shipped, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (copy != shipped)
+        settings.setValue(key, copy);
+    return copy;
+}
+
 }  // namespace
 
 QString ExamplesFolder()
@@ -33,13 +74,15 @@ QString ExamplesFolder()
     const QString installed = QDir(QCoreApplication::applicationDirPath())
                                   .absoluteFilePath(QStringLiteral("../share/parallel-labs/examples"));
 #endif
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-#ifdef LABS_EXAMPLES_SOURCE_DIR
-    if (QString source = QStringLiteral(LABS_EXAMPLES_SOURCE_DIR); QFileInfo(source).isDir())
-        return source;
-#endif
-    return {};
+    return QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : QString();
+}
+
+QString CopyExamples(const QString& shipped, const QString& documents)
+{
+    if (documents.isEmpty())
+        return shipped;
+    QString copy = QDir(documents).filePath(QString::fromLatin1(kExamplesCopyName));
+    return CopyMissing(shipped, copy) ? copy : shipped;
 }
 
 QString StartFolder(FileKind kind)
@@ -48,7 +91,7 @@ QString StartFolder(FileKind kind)
     // A folder removed since is no place to start.
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    return ExamplesFolder();
+    return FirstFolder();
 }
 
 void RememberFolder(FileKind kind, const QString& folder)

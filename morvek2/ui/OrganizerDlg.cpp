@@ -429,8 +429,19 @@ void COrganizerDlg::OnRemoveKnown()
 
 void COrganizerDlg::OnRememberList()
 {
-    if (!WriteListFile(ListFileName(m_nFileType), m_known))
-        m_host.ShowMessage(kCannotCreateListMessage);
+    const std::string name = ListFileName(m_nFileType);
+    if (!WriteListFile(name, m_known)) {
+        // A folder the student may not write (the installed examples): the list can
+        // still be kept elsewhere; a cancelled dialog keeps nothing and says nothing.
+        platform::FileDialogRequest request;
+        request.caption = QStringLiteral("Сохранить как");
+        request.filter = QStringLiteral("Списки объектов (*.lst);;Все файлы (*)");
+        request.folder = StartFolder(m_nFileType == kTextObjects ? FileKind::TextObjects : FileKind::BitmapObjects);
+        request.initialName = QString::fromStdString(name);
+        const std::optional<QString> chosen = platform::Modal::SaveFile(request);
+        if (chosen && !WriteListFile(chosen->toStdString(), m_known))
+            m_host.ShowMessage(kCannotCreateListMessage);
+    }
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 // Where the open dialogs of morvek2 and of the organizer start, and what they remember.
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -17,8 +18,6 @@ using namespace platform;
 
 namespace {
 
-const QString kExamples = QStringLiteral(LABS_SOURCE_DIR "/examples");
-
 // A matrix file in a folder of its own.
 QString FrameIn(const QTemporaryDir& dir, const char* name)
 {
@@ -32,7 +31,11 @@ QString FrameIn(const QTemporaryDir& dir, const char* name)
 TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForItsKind)
 {
     QSettings().clear();
-    EXPECT_EQ(ExamplesFolder(), kExamples);
+    // The build folder's examples are the source tree's, found as the installed ones are.
+    ASSERT_FALSE(ExamplesFolder().isEmpty());
+    EXPECT_EQ(QFileInfo(ExamplesFolder()).canonicalFilePath(),
+              QFileInfo(QStringLiteral(LABS_SOURCE_DIR "/examples")).canonicalFilePath());
+    const QString kExamples = ExamplesFolder();
     QTemporaryDir frames, masks;
     {
         MorvekAppFixture f;
@@ -72,6 +75,31 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
     EXPECT_EQ(StartFolder(FileKind::Frame), kExamples);
 }
 
+TEST(FileFolders, TheExamplesAreCopiedToTheDocumentsWithoutOverwritingAnything)
+{
+    QTemporaryDir shipped, documents;
+    WriteBytes(shipped.filePath(QStringLiteral("a.bit")).toStdString(), "01\n");
+    ASSERT_TRUE(QDir(shipped.path()).mkpath(QStringLiteral("catalogue/pics")));
+    WriteBytes(shipped.filePath(QStringLiteral("catalogue/pics/p.bmp")).toStdString(), "BM");
+    WriteBytes(shipped.filePath(QStringLiteral("catalogue/list.lst")).toStdString(), "shipped");
+    const QString copy = documents.filePath(QString::fromLatin1(kExamplesCopyName));
+    ASSERT_TRUE(QDir().mkpath(copy + QStringLiteral("/catalogue")));
+    WriteBytes((copy + QStringLiteral("/catalogue/list.lst")).toStdString(), "the student's");
+    WriteBytes((copy + QStringLiteral("/mine.obj")).toStdString(), "1\n");
+
+    EXPECT_EQ(CopyExamples(shipped.path(), documents.path()), copy);
+    EXPECT_EQ(ReadBytes((copy + QStringLiteral("/a.bit")).toStdString()), "01\n");
+    EXPECT_EQ(ReadBytes((copy + QStringLiteral("/catalogue/pics/p.bmp")).toStdString()), "BM");
+    EXPECT_EQ(ReadBytes((copy + QStringLiteral("/catalogue/list.lst")).toStdString()), "the student's");
+    EXPECT_EQ(ReadBytes((copy + QStringLiteral("/mine.obj")).toStdString()), "1\n");
+
+    // Where no copy can be made the installed examples are used as they are.
+    const QString notAFolder = documents.filePath(QStringLiteral("file"));
+    WriteBytes(notAFolder.toStdString(), "");
+    EXPECT_EQ(CopyExamples(shipped.path(), notAFolder), shipped.path());
+    EXPECT_EQ(CopyExamples(shipped.path(), QString()), shipped.path());
+}
+
 TEST(FileFolders, TheOrganizersNewDialogIsCaptionedAndRemembersAFolderPerFileType)
 {
     QSettings().clear();
@@ -98,7 +126,7 @@ TEST(FileFolders, TheOrganizersNewDialogIsCaptionedAndRemembersAFolderPerFileTyp
     ASSERT_EQ(r.size(), 3u);
     for (const FileDialogRequest& request : r)
         EXPECT_EQ(request.caption, QStringLiteral("Открыть"));
-    EXPECT_EQ(r[0].folder, kExamples);
+    EXPECT_EQ(r[0].folder, ExamplesFolder());
     EXPECT_EQ(r[1].folder, QDir(texts.path()).absolutePath());
-    EXPECT_EQ(r[2].folder, kExamples);
+    EXPECT_EQ(r[2].folder, ExamplesFolder());
 }

@@ -157,9 +157,19 @@ TEST(OrganizerDlgTest, ListFilesThatCannotBeOpenedOrCreatedGiveTheirMessages)
         for (int id : {IDC_ADD_USED, IDC_REMOVE_KNOWN, IDC_KNOWN_PREVIEW})
             EXPECT_FALSE(Enabled(d, id)) << id;
         std::filesystem::create_directory(ListFileName(kBitmapObjects));  // no file can be made there
+        // The save dialog offered instead: cancelled, a place it cannot write either, one it can.
+        o.modal.AnswerSaveFile(std::nullopt);
+        d.PressButton(IDC_REMEMBER_LIST);
+        o.modal.AnswerSaveFile(QString::fromStdString(ListFileName(kBitmapObjects)));
+        d.PressButton(IDC_REMEMBER_LIST);
+        o.modal.AnswerSaveFile(QStringLiteral("elsewhere.lst"));
         d.PressButton(IDC_REMEMBER_LIST);
     });
     EXPECT_EQ(o.host.messages, (std::vector<std::string>{kCannotOpenListMessage, kCannotCreateListMessage}));
+    ASSERT_EQ(o.modal.FileRequests().size(), 3u);
+    EXPECT_EQ(o.modal.FileRequests()[0].initialName, QString::fromStdString(ListFileName(kBitmapObjects)));
+    EXPECT_TRUE(std::filesystem::is_regular_file("elsewhere.lst"));
+    EXPECT_TRUE(o.modal.AllAnswersUsed());
 }
 
 TEST(OrganizerDlgTest, AddingMakesOneUsedEntryPerFileNamedWithoutExtension)
