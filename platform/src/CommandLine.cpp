@@ -66,7 +66,12 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const ProgramI
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(program.description);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): it brings --help-all, which would list Qt's options, and
+    // ours are hidden (they only keep "-platform name" from being refused).
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     if (program.takesFile)
         parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Файл, открываемый при запуске."),
@@ -79,7 +84,7 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments, const ProgramI
         outcome.exitCode = 2;
         return outcome;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         outcome.standardOutput = Usage(parser, program);
         outcome.exitCode = 0;
         return outcome;

@@ -27,7 +27,7 @@ CommandLineOutcome Parse(QStringList arguments)
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd)
 {
-    for (const char* option : {"--help", "-h", "--help-all"}) {
+    for (const char* option : {"--help", "-h"}) {
         const CommandLineOutcome r = Parse({QString::fromLatin1(option), QStringLiteral("frame.bit")});
         ASSERT_EQ(r.exitCode, 0) << option;
         EXPECT_TRUE(r.standardOutput.startsWith(QStringLiteral("Usage: viewer [options] [file]\nПоказывает кадры.\n")))
@@ -46,7 +46,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd)
 
 TEST(CommandLine, AnUnknownOptionEndsWithStatusTwoAndTheUsageOnStandardError)
 {
-    for (const char* option : {"--bogus", "-x", "--version=3", "-platform"}) {
+    for (const char* option : {"--bogus", "-x", "--version=3", "-platform", "--help-all"}) {
         const CommandLineOutcome r = Parse({QString::fromLatin1(option)});
         EXPECT_EQ(r.exitCode, 2) << option;
         EXPECT_TRUE(r.standardOutput.isEmpty());
