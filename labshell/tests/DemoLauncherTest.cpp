@@ -78,7 +78,10 @@ TEST(DemoLauncher, RefusingRuleRetriesAfterAFailedLaunch)
 {
     ScriptedModal modal;
     CDemoLauncher launcher(QStringLiteral("Ludra1.exe"), kDemo, DemoGuard::RefuseWhileRunning, true);
-    launcher.OnCommand(kDemo);  // not found anywhere
+    {
+        StandInFolder nowhere({});
+        launcher.OnCommand(kDemo);  // not found anywhere
+    }
     EXPECT_EQ(launcher.m_bDemoStarted, 1);
     StandInFolder standIn({QStringLiteral("Ludra1")});  // now it is installed
     launcher.OnCommand(kDemo);

@@ -1,6 +1,6 @@
 #pragma once
 // Test support: the stand-in demonstration program under the names a test needs, in a
-// folder put first on the search path for the life of the object.
+// folder that is the whole search path (first on it on Windows) for the life of the object.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -59,8 +59,15 @@ public:
 #endif
         }
         m_oldPath = qgetenv("PATH");
+#ifdef _WIN32
+        // The copied stand-in finds the libraries it needs on the old path.
         qputenv("PATH", QFile::encodeName(QDir::toNativeSeparators(m_dir.path())) +
                             QString(QDir::listSeparator()).toLatin1() + m_oldPath);
+#else
+        // The folder alone: a demonstration installed on the system must not answer
+        // for a stand-in, nor a missing stand-in be found installed.
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+#endif
         qputenv("LABS_STANDIN_LOG", QFile::encodeName(LogPath()));
         qputenv("LABS_STANDIN_SECONDS", QByteArray::number(seconds));
     }
