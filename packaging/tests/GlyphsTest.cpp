@@ -62,8 +62,8 @@ std::map<char32_t, QString> ShownCharacters()
 {
     std::map<char32_t, QString> seen;
     const QDir root(QStringLiteral(LABS_SOURCE_DIR));
-    for (const char* folder : {"platform/src", "platform/include", "labshell", "tovel", "tovel2", "tovel3", "morvek2",
-                               "ludra"}) {
+    for (const char* folder :
+         {"platform/src", "platform/include", "labshell", "tovel", "tovel2", "tovel3", "morvek2", "ludra"}) {
         QDirIterator it(root.filePath(QString::fromLatin1(folder)), {"*.cpp", "*.h", "*.html"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -112,8 +112,8 @@ TEST(Glyphs, EveryCharacterShownHasAGlyphInTheFacesThatDrawIt)
         const QString name = QStringLiteral("U+%1 (%2) in %3")
                                  .arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'))
                                  .arg(QString::fromUcs4(&u, 1), file);
-        EXPECT_TRUE(interface.supportsCharacter(u)) << "no glyph in " << interface.familyName().toStdString() << ": "
-                                                    << name.toStdString();
+        EXPECT_TRUE(interface.supportsCharacter(u))
+            << "no glyph in " << interface.familyName().toStdString() << ": " << name.toStdString();
         EXPECT_TRUE(serif.supportsCharacter(u) || dejavuSerif.supportsCharacter(u))
             << "no serif glyph: " << name.toStdString();
     }
