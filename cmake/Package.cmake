@@ -13,6 +13,10 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME parallel-labs)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# The Debian revision: the package is made apart from the sources' release, so its
+# changelog is changelog.Debian.
+set(LABS_DEBIAN_REVISION 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${LABS_DEBIAN_REVISION})
 set(CPACK_PACKAGE_VENDOR "Parallel Systems Laboratory")
 set(CPACK_PACKAGE_CONTACT "${LABS_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LABS_PACKAGE_MAINTAINER}")
