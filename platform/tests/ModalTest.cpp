@@ -37,6 +37,16 @@ void WhenModal(std::function<void(QWidget*)> answer)
     timer->start();
 }
 
+// Types names into the dialog's file name field, as a user does. selectFile() does not
+// when the field has the focus, and whether a new dialog has it yet when the hook runs
+// is a race: lost, accept() found nothing chosen and the dialog stayed open for good.
+void TypeFileName(QFileDialog& dialog, const QString& names)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(names);
+}
+
 QPushButton* ButtonWithText(QWidget* w, const QString& text)
 {
     for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -107,7 +117,7 @@ TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
         caption = fd->windowTitle();
         if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name = edit->text();
-        fd->selectFile(path);
+        TypeFileName(*fd, QFileInfo(path).fileName());
         static_cast<QDialog*>(fd)->accept();  // as the Open button does
     });
     EXPECT_EQ(Modal::OpenFile(request), std::optional<QString>(path));
@@ -154,7 +164,7 @@ TEST(Modal, RealOpenFilesDialogGivesTheFolderAndThePickedNamesOrNothing)
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);
         multiple = fd->fileMode() == QFileDialog::ExistingFiles;
-        fd->selectFile(QStringLiteral("\"ring.obj\" \"cross.obj\""));
+        TypeFileName(*fd, QStringLiteral("\"ring.obj\" \"cross.obj\""));
         static_cast<QDialog*>(fd)->accept();
     });
     const std::optional<OpenFilesAnswer> answer = Modal::OpenFiles(request);
