@@ -18,6 +18,7 @@ TEST(DemoLauncher, EveryRequestLaunchesWhenThereIsNoGuard)
 {
     ScriptedModal modal;
     {
+        StandInFolder nowhere({});
         CDemoLauncher missing(QStringLiteral("Ludra3.exe"), kDemo, DemoGuard::None, false);
         missing.OnCommand(kDemo);
         missing.OnCommand(kDemo);

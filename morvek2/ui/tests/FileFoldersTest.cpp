@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "FileFolders.h"
@@ -26,6 +27,16 @@ QString FrameIn(const QTemporaryDir& dir, const char* name)
     return path;
 }
 
+// Where the dialogs first open: the examples, or, where they cannot be changed (a
+// read-only checkout, as CI's minimal root mounts it), their copy in the documents.
+QString FirstFolder()
+{
+    if (QFileInfo(ExamplesFolder()).isWritable())
+        return ExamplesFolder();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QString::fromLatin1(kExamplesCopyName));
+}
+
 }  // namespace
 
 TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForItsKind)
@@ -35,7 +46,7 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
     ASSERT_FALSE(ExamplesFolder().isEmpty());
     EXPECT_EQ(QFileInfo(ExamplesFolder()).canonicalFilePath(),
               QFileInfo(QStringLiteral(LABS_SOURCE_DIR "/examples")).canonicalFilePath());
-    const QString kExamples = ExamplesFolder();
+    const QString kExamples = FirstFolder();
     QTemporaryDir frames, masks;
     {
         MorvekAppFixture f;
@@ -48,6 +59,7 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
             EXPECT_EQ(r.initialName, QString::fromUtf8(name)) << id;
             EXPECT_EQ(r.caption, QStringLiteral("Открыть")) << id;
         }
+        EXPECT_TRUE(QFileInfo::exists(kExamples + QStringLiteral("/frame-40x60.bit")));
         f.modal.AnswerOpenFile(FrameIn(frames, "a.bit"));
         ASSERT_TRUE(f.Exec(ID_LOAD_FRAME));
         f.modal.AnswerOpenFile(FrameIn(masks, "a.msk"));
@@ -126,7 +138,7 @@ TEST(FileFolders, TheOrganizersNewDialogIsCaptionedAndRemembersAFolderPerFileTyp
     ASSERT_EQ(r.size(), 3u);
     for (const FileDialogRequest& request : r)
         EXPECT_EQ(request.caption, QStringLiteral("Открыть"));
-    EXPECT_EQ(r[0].folder, ExamplesFolder());
+    EXPECT_EQ(r[0].folder, FirstFolder());
     EXPECT_EQ(r[1].folder, QDir(texts.path()).absolutePath());
-    EXPECT_EQ(r[2].folder, ExamplesFolder());
+    EXPECT_EQ(r[2].folder, FirstFolder());
 }
