@@ -57,10 +57,15 @@ QString HtmlText(const QString& page)
     return out;
 }
 
+struct Shown {
+    QString file;        // a file it appears in
+    bool serif = false;  // in a file that names the serif face
+};
+
 // Each character outside ASCII's controls, with a file it appears in.
-std::map<char32_t, QString> ShownCharacters()
+std::map<char32_t, Shown> ShownCharacters()
 {
-    std::map<char32_t, QString> seen;
+    std::map<char32_t, Shown> seen;
     const QDir root(QStringLiteral(LABS_SOURCE_DIR));
     for (const char* folder :
          {"platform/src", "platform/include", "labshell", "tovel", "tovel2", "tovel3", "morvek2", "ludra"}) {
@@ -74,9 +79,14 @@ std::map<char32_t, QString> ShownCharacters()
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             const QString text = QString::fromUtf8(file.readAll());
             const QString shown = path.endsWith(QStringLiteral(".html")) ? HtmlText(text) : LiteralText(text);
-            for (const char32_t u : shown.toUcs4())
-                if (u > 0x20 && u != 0x7f)
-                    seen.emplace(u, root.relativeFilePath(path));
+            const bool serif = text.contains(QStringLiteral("Times New Roman"));
+            for (const char32_t u : shown.toUcs4()) {
+                if (u <= 0x20 || u == 0x7f)
+                    continue;
+                Shown& where = seen[u];
+                if (where.file.isEmpty() || (serif && !where.serif))
+                    where = Shown{root.relativeFilePath(path), serif || where.serif};
+            }
         }
     }
     return seen;
@@ -96,7 +106,7 @@ QRawFont Face(const QString& family)
 
 TEST(Glyphs, EveryCharacterShownHasAGlyphInTheFacesThatDrawIt)
 {
-    const std::map<char32_t, QString> shown = ShownCharacters();
+    const std::map<char32_t, Shown> shown = ShownCharacters();
     // Cyrillic, the arrows of the demonstrations' buttons and the Greek of the Symbol
     // face at least: a scan that found none of them read nothing.
     for (const char32_t u : {U'Я', U'◀', U'▶', U'α'})
@@ -104,17 +114,23 @@ TEST(Glyphs, EveryCharacterShownHasAGlyphInTheFacesThatDrawIt)
 
     // Widgets draw with the interface face; the drawings name Liberation Sans or Serif,
     // with DejaVu Sans (the interface face) or Serif as the fallback for what those lack.
+    // The serif face is asked of the texts of the sources that name it.
     const QRawFont interface = Face(platform::InterfaceFace());
     ASSERT_EQ(platform::SubstituteFace(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
     const QRawFont serif = Face(platform::SubstituteFace(QStringLiteral("Times New Roman")));
     const QRawFont dejavuSerif = Face(QStringLiteral("DejaVu Serif"));
-    for (const auto& [u, file] : shown) {
+    int serifTexts = 0;
+    for (const auto& [u, where] : shown) {
         const QString name = QStringLiteral("U+%1 (%2) in %3")
                                  .arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'))
-                                 .arg(QString::fromUcs4(&u, 1), file);
+                                 .arg(QString::fromUcs4(&u, 1), where.file);
         EXPECT_TRUE(interface.supportsCharacter(u))
             << "no glyph in " << interface.familyName().toStdString() << ": " << name.toStdString();
-        EXPECT_TRUE(serif.supportsCharacter(u) || dejavuSerif.supportsCharacter(u))
-            << "no serif glyph: " << name.toStdString();
+        if (where.serif) {
+            ++serifTexts;
+            EXPECT_TRUE(serif.supportsCharacter(u) || dejavuSerif.supportsCharacter(u))
+                << "no serif glyph: " << name.toStdString();
+        }
     }
+    EXPECT_GT(serifTexts, 0);
 }

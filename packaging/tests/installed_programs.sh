@@ -27,7 +27,7 @@ for program in tovel tovel2 tovel3 morvek2 Ludra1 Ludra2 Ludra3; do
   grep -qxF 'visible: 1 maximized: 1' <<<"$output" || fail "$program's window is not up"
 done
 
-for program in tovel tovel2 tovel3 morvek2 morvek2-find; do
+for program in tovel tovel2 tovel3 morvek2 morvek2-find Ludra1 Ludra2 Ludra3; do
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/$program" --version 2>&1)
   rc=$?
   echo "$version"
