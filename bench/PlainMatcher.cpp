@@ -114,8 +114,10 @@ void PlainMatcher::Pack(const ProcessorState& st)
         }
         for (; j < m_cols; ++j)
             row[j >> 6] |= static_cast<Word>(st.m_frame[i][j] != 0) << (j & 63);
-        for (int w = 0; w < m_words; ++w)
-            ones += std::popcount(row[w]);
+        // The density only orders the comparisons: every eighth row tells enough.
+        if (i % 8 == 0)
+            for (int w = 0; w < m_words; ++w)
+                ones += 8 * std::popcount(row[w]);
     }
     m_onesRare = 2 * ones < static_cast<long long>(m_rows) * m_cols;
 }
@@ -171,6 +173,8 @@ int PlainMatcher::Match(Localization* out, int max) const
 #endif
                 ScalarGroup(top, m_stride, elems, n, w, cand);
             for (int k = 0; k < kGroup; ++k) {
+                if (cand[k] == 0)
+                    continue;
                 found += std::popcount(cand[k]);
                 for (Word v = cand[k]; v != 0 && written < max; v &= v - 1)
                     out[written++] = Localization{64 * (w + k) + std::countr_zero(v) + 1, i + 1};

@@ -114,12 +114,10 @@ RowFn PickRow()
     return RowPlain;
 }
 
-}  // namespace
-
-bool MatchDirect(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
-                 MatchWorkspace& ws, bool onesRare)
+// The compared elements of the block, the rarer value's first, each group in
+// the row-major order the block has them; returns their number.
+int MakeElements(BlockSource obj, int r0, int nr, int nc, DirectElement* direct, bool onesRare)
 {
-    static const RowFn narrow = PickRow();
     // The rarer value's elements from the front, the others from the back,
     // then moved up behind them.
     const int capacity = kObjectStore * kObjectStore;
@@ -135,15 +133,42 @@ bool MatchDirect(const Plane& frame, int rows, int cols, BlockSource obj, int r0
             const int shift = nc - 1 - k;
             const DirectElement e{r * kDirectStride - (shift >> 6), shift & 63, one ? Word{0} : ~Word{0}};
             if (one == onesRare)
-                ws.direct[rareCount++] = e;
+                direct[rareCount++] = e;
             else
-                ws.direct[--common] = e;
+                direct[--common] = e;
         }
     }
     // The others in their own order, as the row-major walk met them.
-    std::reverse(ws.direct + common, ws.direct + capacity);
-    std::copy(ws.direct + common, ws.direct + capacity, ws.direct + rareCount);
-    const int n = rareCount + (capacity - common);
+    std::reverse(direct + common, direct + capacity);
+    std::copy(direct + common, direct + capacity, direct + rareCount);
+    return rareCount + (capacity - common);
+}
+
+}  // namespace
+
+bool MatchDirect(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
+                 MatchWorkspace& ws, bool onesRare)
+{
+    static const RowFn narrow = PickRow();
+    auto& made = ws.directSource;
+    bool same = made.valid && made.r0 == r0 && made.nr == nr && made.nc == nc && made.onesRare == onesRare;
+    for (int r = 0; r < nr && same; ++r)
+        same = std::equal(obj.object[r0 + r], obj.object[r0 + r] + nc, made.object[r]) &&
+               std::equal(obj.mask[r0 + r], obj.mask[r0 + r] + nc, made.mask[r]);
+    if (!same) {
+        made.valid = false;
+        made.r0 = r0;
+        made.nr = nr;
+        made.nc = nc;
+        made.onesRare = onesRare;
+        for (int r = 0; r < nr; ++r) {
+            std::copy(obj.object[r0 + r], obj.object[r0 + r] + nc, made.object[r]);
+            std::copy(obj.mask[r0 + r], obj.mask[r0 + r] + nc, made.mask[r]);
+        }
+        made.count = MakeElements(obj, r0, nr, nc, ws.direct, onesRare);
+        made.valid = true;
+    }
+    const int n = made.count;
     for (int y = 0; y < rows; ++y) {
         std::memset(ws.padded[y], 0, sizeof(Word) * kDirectPad);
         CopyRow(ws.padded[y] + kDirectPad, frame.row[y]);

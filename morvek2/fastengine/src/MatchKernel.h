@@ -19,6 +19,15 @@ inline constexpr int kDirectStride = kWords + kDirectPad;
 struct MatchWorkspace {
     Word padded[kPlaneRows][kDirectStride];
     DirectElement direct[kObjectStore * kObjectStore];
+    // The block the elements above were made from, to make them again only
+    // when it changes.
+    struct {
+        bool valid = false;
+        int r0, nr, nc, count;
+        bool onesRare;
+        Byte object[kObjectStore][kObjectStore];
+        Byte mask[kObjectStore][kObjectStore];
+    } directSource;
     Word acc[kObjectStore][kWords];
     // Bit w set while word w of acc may still hold a candidate.
     unsigned live[kObjectStore];
