@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "DiffSupport.h"
@@ -351,6 +352,32 @@ TEST_F(FastVsLiteral, CatalogueLoopMatchesTheLiteralLoop)
             }
         EXPECT_GE(found, 20);
         EXPECT_EQ(s_fast->m_recognized[3][0].x, -1);
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    }
+}
+
+// The object or the mask changed in place, sizes kept, after a run that
+// nothing has read: the next run compares what they hold then.
+TEST_F(FastVsLiteral, ObjectChangedInPlaceBetweenRuns)
+{
+    const Case c{120, 300, 6, 9, 50, 20, 4};
+    auto flip = [](Byte& b) { b = static_cast<Byte>(1 - b); };
+    const std::function<void(ProcessorState&)> changes[] = {
+        [&](ProcessorState& st) { flip(st.m_object[0][0]); },
+        [&](ProcessorState& st) { flip(st.m_object[5][7]); },
+        [&](ProcessorState& st) { st.m_mask[3][3] = 1 - st.m_mask[3][3]; },
+    };
+    for (const auto& change : changes) {
+        Load(c, 4242);
+        s_engine->InitMedia(s_host);
+        s_engine->RunParallel(s_host);
+        change(*s_literal);
+        change(*s_fast);
+        s_engine->InitMedia(s_host);
+        s_engine->RunParallel(s_host);
+        InitMedia(*s_literal, s_host);
+        RunParallel(*s_literal, s_host);
+        s_engine->WriteBack();
         ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
     }
 }
