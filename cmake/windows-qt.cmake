@@ -2,6 +2,10 @@
 # Windows that scripts/windows-qt cross-built into its cache (LABS_QT_WINDOWS to use
 # another). The host Qt of the same version gives the tools (moc, rcc, uic).
 include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64-shared.cmake")
+# The environment's too: try_compile projects see no cache variable of ours.
+if(NOT LABS_QT_WINDOWS AND DEFINED ENV{LABS_QT_WINDOWS})
+  set(LABS_QT_WINDOWS "$ENV{LABS_QT_WINDOWS}")
+endif()
 if(NOT LABS_QT_WINDOWS)
   execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows-qt" --path
     OUTPUT_VARIABLE LABS_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE)
