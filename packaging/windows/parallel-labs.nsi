@@ -56,11 +56,12 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
-; One Start-menu entry for each program the tree holds, named as its desktop entry.
+; One Start-menu entry for each program the tree holds, named as its desktop entry
+; (a dash for the colon, which no Windows file name may hold).
 !macro Shortcuts action
-  !insertmacro ${action} "tovel.exe" "Лабораторная работа №1"
-  !insertmacro ${action} "tovel2.exe" "Лабораторная работа №2"
-  !insertmacro ${action} "tovel3.exe" "Лабораторная работа №3"
+  !insertmacro ${action} "tovel.exe" "Лабораторная работа №1 — поиск минимума"
+  !insertmacro ${action} "tovel2.exe" "Лабораторная работа №2 — минимальное покрытие"
+  !insertmacro ${action} "tovel3.exe" "Лабораторная работа №3 — поиск эталона"
   !insertmacro ${action} "morvek2.exe" "morvek2 — спецпроцессор-идентификатор"
   !insertmacro ${action} "Ludra1.exe" "Демонстрация к лабораторной работе №1"
   !insertmacro ${action} "Ludra2.exe" "Демонстрация к лабораторной работе №2"
