@@ -6,9 +6,9 @@
 using labshell::CDemoLauncher;
 using labshell::DemoGuard;
 using platform::ScriptedModal;
-using standin::EndProcess;
-using standin::ProcessExists;
-using standin::StandInFolder;
+using platform::test::EndProcess;
+using platform::test::ProcessExists;
+using platform::test::StandInFolder;
 
 namespace {
 constexpr int kDemo = 32771;

@@ -416,7 +416,7 @@ TEST(CanvasCopy, PaintsARegionOntoAPainter)
 
 namespace {
 
-using scaletest::ScopedCanvasScale;
+using platform::test::ScopedCanvasScale;
 
 // A drawing made once per scale; what it copies from is made at the same scale.
 struct ScaledDrawing {
@@ -493,7 +493,7 @@ TEST(CanvasScale, LinesFillsAndCopiesAreTheScaleOnePictureEnlarged)
             EXPECT_EQ(scaled.Image().size(), QSize(18, 18) * scale);
             EXPECT_EQ(scaled.Image().devicePixelRatio(), scale);
             EXPECT_EQ(Picture(scaled), Picture(one));
-            EXPECT_TRUE(scaletest::EnlargementFaults(one, scaled).empty());
+            EXPECT_TRUE(platform::test::EnlargementFaults(one, scaled).empty());
             EXPECT_EQ(scaled.Image(), Enlarged(one.Image(), scale));
         }
     }
@@ -537,14 +537,14 @@ TEST(CanvasScale, TextIsTheFaceAtThatScaleInTheScaleOneCell)
             }
             const QRect cell(3, 4, one.TextWidth(glyph), font.CellHeight());
             // The cell and everything around it are those of scale 1.
-            const scaletest::TextArea text[] = {{cell, kBlack, kGrey}};
-            EXPECT_TRUE(scaletest::EnlargementFaults(one, two, text).empty());
+            const platform::test::TextArea text[] = {{cell, kBlack, kGrey}};
+            EXPECT_TRUE(platform::test::EnlargementFaults(one, two, text).empty());
             EXPECT_EQ(two.Picture(cell).size(), cell.size() * 2);
             // Not scale 1 enlarged: the face drawn at twice its size.
-            EXPECT_TRUE(scaletest::DiffersFromEnlarged(one, two, cell));
-            EXPECT_EQ(
-                scaletest::GlyphMismatch(two, 3, 4, scaletest::FaceGlyph(font, glyph, 2, kBlack, kGrey), kBlack, kGrey),
-                0);
+            EXPECT_TRUE(platform::test::DiffersFromEnlarged(one, two, cell));
+            EXPECT_EQ(platform::test::GlyphMismatch(two, 3, 4, platform::test::FaceGlyph(font, glyph, 2, kBlack, kGrey),
+                                                    kBlack, kGrey),
+                      0);
         }
     }
 

@@ -255,9 +255,9 @@ TEST(Commands, AltAndF10GiveTheMenuBarTheKeyboard)
     InstallMenuStyle();
     for (const bool f10 : {false, true}) {
         Shell s;
-        menukeys::Activate(s.frame);
+        platform::test::Activate(s.frame);
         // Over "&Вид" to "Работа", open it, and choose its first command.
-        menukeys::ChooseFirstItem(s.frame, f10, 2);
+        platform::test::ChooseFirstItem(s.frame, f10, 2);
         EXPECT_EQ(s.view->log, QStringList{QStringLiteral("view run")}) << "F10: " << f10;
         // No key reached the view's character handler on the way.
         EXPECT_TRUE(s.view->chars.isEmpty());
@@ -292,31 +292,31 @@ TEST(Commands, TheMenuBarInKeyboardModeShowsItsActiveTitle)
     for (const bool f10 : {false, true}) {
         SCOPED_TRACE(f10 ? "F10" : "Alt");
         Shell s;
-        menukeys::Activate(s.frame);
+        platform::test::Activate(s.frame);
         QMenuBar* bar = s.frame.menuBar();
         QAction* exit = bar->actions().at(0);
         QAction* view = bar->actions().at(1);
         const QImage before = bar->grab().toImage();
         EXPECT_EQ(HighlightedPixels(*bar, exit), 0);
 
-        menukeys::OpenMenuBar(f10);
+        platform::test::OpenMenuBar(f10);
         ASSERT_EQ(bar->activeAction(), exit);
         const QRect box = bar->actionGeometry(exit);
         EXPECT_GT(HighlightedPixels(*bar, exit), box.width() * box.height() / 3);
         EXPECT_EQ(HighlightedPixels(*bar, view), 0);
-        menukeys::Key(Qt::Key_Right);
+        platform::test::Key(Qt::Key_Right);
         EXPECT_EQ(HighlightedPixels(*bar, exit), 0);
         EXPECT_GT(HighlightedPixels(*bar, view), 0);
 
-        menukeys::Key(Qt::Key_Escape);
+        platform::test::Key(Qt::Key_Escape);
         if (bar->activeAction() != nullptr)
-            menukeys::Key(Qt::Key_Escape);
+            platform::test::Key(Qt::Key_Escape);
         EXPECT_EQ(bar->activeAction(), nullptr);
         EXPECT_EQ(bar->grab().toImage(), before);
 
-        menukeys::OpenMenuBar(f10);
+        platform::test::OpenMenuBar(f10);
         ASSERT_EQ(bar->activeAction(), exit);
-        menukeys::Key(Qt::Key_Return);
+        platform::test::Key(Qt::Key_Return);
         EXPECT_FALSE(s.frame.isVisible());
     }
 }

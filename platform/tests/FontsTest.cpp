@@ -125,7 +125,7 @@ TEST(Fonts, BoldGridZeroHasTheStemWidthOfTheOne)
     for (int scale = 1; scale <= Canvas::kMaxScale; ++scale)
         for (const char* face : {"Arial Cyr", "Arial"}) {
             SCOPED_TRACE(testing::Message() << face << " at scale " << scale);
-            const scaletest::ScopedCanvasScale scaled(scale);
+            const platform::test::ScopedCanvasScale scaled(scale);
             Canvas c(80, 50, kGrey);
             ASSERT_EQ(c.Scale(), scale);
             c.SelectFont(Font({face, 13, platform::kWeightBold}));
@@ -134,8 +134,8 @@ TEST(Fonts, BoldGridZeroHasTheStemWidthOfTheOne)
             c.TextOut(20, 15, QStringLiteral("0"));
             c.TextOut(40, 15, QStringLiteral("1"));
             const QImage zeroCell = c.Picture(QRect(20, 15, 10, 15));
-            const auto zero = support::MiddleStemRuns(zeroCell, kBlack);
-            const auto one = support::MiddleStemRuns(c.Picture(QRect(40, 15, 10, 15)), kBlack);
+            const auto zero = platform::test::MiddleStemRuns(zeroCell, kBlack);
+            const auto one = platform::test::MiddleStemRuns(c.Picture(QRect(40, 15, 10, 15)), kBlack);
             ASSERT_GE(zero.size(), 3u);
             ASSERT_EQ(one.size(), zero.size());  // the same height
             for (std::size_t row = 0; row < zero.size(); ++row) {
@@ -151,7 +151,7 @@ TEST(Fonts, BoldGridZeroHasTheStemWidthOfTheOne)
                     EXPECT_TRUE(side <= stem && side >= stem - slack) << side << " beside a stem of " << stem;
             }
             for (int y = 0; y < zeroCell.height(); ++y)
-                EXPECT_LE(support::InkRuns(zeroCell, y, kBlack).size(), 2u) << "row " << y;
+                EXPECT_LE(platform::test::InkRuns(zeroCell, y, kBlack).size(), 2u) << "row " << y;
         }
 }
 

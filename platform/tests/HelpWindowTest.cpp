@@ -21,7 +21,7 @@ QString Page(HelpWindow* w) { return w->Browser()->source().toString(); }
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { owner.show(); }
-    void TearDown() override { helpcheck::CloseHelp(); }
+    void TearDown() override { platform::test::CloseHelp(); }
     QMainWindow owner;
 };
 
@@ -37,9 +37,9 @@ TEST_F(HelpWindowTest, OpensOneModelessWindowAndRaisesItWhereTheReaderIs)
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Справка: проба"));
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/first.html"));
-    EXPECT_EQ(helpcheck::Headings(*w->Browser()->document()), (QStringList{"Первая", "Ниже"}));
+    EXPECT_EQ(platform::test::Headings(*w->Browser()->document()), (QStringList{"Первая", "Ниже"}));
 
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("second.html#part")));
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("second.html#part")));
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/second.html#part"));
     EXPECT_EQ(ShowHelp(&owner, kFirst, QStringLiteral("Справка: проба")), w);
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/second.html#part"));
@@ -56,8 +56,8 @@ TEST_F(HelpWindowTest, BackForwardAndHomeWalkThePagesVisited)
     EXPECT_FALSE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
 
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("second.html")));
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("first.html#later")));
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("second.html")));
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("first.html#later")));
     EXPECT_TRUE(back->isEnabled());
     back->trigger();
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/second.html"));
@@ -66,7 +66,7 @@ TEST_F(HelpWindowTest, BackForwardAndHomeWalkThePagesVisited)
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/first.html#later"));
     EXPECT_FALSE(forward->isEnabled());
 
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("#later")));
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("#later")));
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/first.html#later"));
     EXPECT_GT(w->Browser()->verticalScrollBar()->value(), 0);
     home->trigger();
@@ -77,8 +77,8 @@ TEST_F(HelpWindowTest, BackForwardAndHomeWalkThePagesVisited)
 TEST_F(HelpWindowTest, ClosingForgetsPageAndHistory)
 {
     HelpWindow* w = ShowHelp(&owner, kFirst, QStringLiteral("Справка"));
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("second.html")));
-    helpcheck::CloseHelp();
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("second.html")));
+    platform::test::CloseHelp();
     EXPECT_EQ(HelpWindow::Current(), nullptr);
     EXPECT_TRUE(owner.findChildren<HelpWindow*>().isEmpty());
 
@@ -104,20 +104,20 @@ TEST_F(HelpWindowTest, EscapeClosesAndTheWindowGoesWithItsOwner)
 TEST_F(HelpWindowTest, AnotherGuideStartsFreshAndAMissingOneSaysSo)
 {
     HelpWindow* w = ShowHelp(&owner, kFirst, QStringLiteral("Справка"));
-    ASSERT_TRUE(helpcheck::FollowLink(*w->Browser(), QStringLiteral("#later")));
+    ASSERT_TRUE(platform::test::FollowLink(*w->Browser(), QStringLiteral("#later")));
     EXPECT_EQ(ShowHelp(&owner, QStringLiteral(":/helptest/second.html"), QStringLiteral("Другая")), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Другая"));
     EXPECT_EQ(Page(w), QStringLiteral("qrc:/helptest/second.html"));
     EXPECT_FALSE(w->Browser()->isBackwardAvailable());
 
     ShowHelp(&owner, QStringLiteral(":/helptest/absent.html"), QStringLiteral("Нет"));
-    EXPECT_EQ(helpcheck::Headings(*w->Browser()->document()), QStringList{"Справка не найдена"});
+    EXPECT_EQ(platform::test::Headings(*w->Browser()->document()), QStringList{"Справка не найдена"});
 }
 
 TEST(HelpCheck, FindsLinksWithoutTheirPageOrAnchorAndPassesSoundOnes)
 {
-    EXPECT_EQ(helpcheck::BrokenLinks(HelpUrl(kFirst)), QStringList{});
-    EXPECT_EQ(helpcheck::BrokenLinks(HelpUrl(QStringLiteral(":/helptest/broken.html"))),
+    EXPECT_EQ(platform::test::BrokenLinks(HelpUrl(kFirst)), QStringList{});
+    EXPECT_EQ(platform::test::BrokenLinks(HelpUrl(QStringLiteral(":/helptest/broken.html"))),
               (QStringList{"/helptest/broken.html: #nowhere", "/helptest/broken.html: missing.html",
                            "/helptest/broken.html: second.html#none"}));
 }
@@ -126,11 +126,11 @@ TEST(HelpCheck, GuideProblemsNameMissingHeadingsBrokenLinksAndUnlistedSections)
 {
     QTextBrowser sound;
     sound.setSource(HelpUrl(kFirst));
-    EXPECT_EQ(helpcheck::GuideProblems(sound, {"Первая", "Ниже"}), "");
+    EXPECT_EQ(platform::test::GuideProblems(sound, {"Первая", "Ниже"}), "");
 
     QTextBrowser broken;
     broken.setSource(HelpUrl(QStringLiteral(":/helptest/broken.html")));
-    EXPECT_EQ(helpcheck::GuideProblems(broken, {"Здесь", "Битая", "Нет такой"}),
+    EXPECT_EQ(platform::test::GuideProblems(broken, {"Здесь", "Битая", "Нет такой"}),
               "heading missing or out of order: Битая\n"
               "heading missing or out of order: Нет такой\n"
               "link leads nowhere: /helptest/broken.html: #nowhere\n"

@@ -13,8 +13,8 @@
 
 using platform::FindProgram;
 using platform::Process;
-using standin::ProcessExists;
-using standin::StandInFolder;
+using platform::test::ProcessExists;
+using platform::test::StandInFolder;
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(Process, LeavesARunningProgramRunningWhenForgotten)
         pid = p.Pid();
     }
     EXPECT_TRUE(ProcessExists(pid));
-    standin::EndProcess(pid);
+    platform::test::EndProcess(pid);
 #ifndef _WIN32
     int status = 0;
     waitpid(pid, &status, 0);

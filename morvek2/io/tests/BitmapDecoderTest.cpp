@@ -120,7 +120,7 @@ TEST(BitmapDecoder, ConformanceSetGivesTheBlackPixelsOrIsRefused)
 
 namespace {
 
-using bmptest::Bmp;
+using morvek2::test::Bmp;
 
 // Colours of a small picture, all different, none black but one.
 std::vector<std::uint32_t> Colors(int count)
@@ -308,7 +308,7 @@ TEST(BitmapDecoder, RunLengthRowsMayCoverTheirPaddingButNotMore)
         runs.insert(runs.end(), {0, 0, 0, 1});
         DecodedPicture picture;
         const char* message = nullptr;
-        const bool decoded = DecodeBitmap(bmptest::RleFile(5, 2, c.bitCount, palette, runs), picture, message);
+        const bool decoded = DecodeBitmap(morvek2::test::RleFile(5, 2, c.bitCount, palette, runs), picture, message);
         ASSERT_EQ(decoded, c.decodes);
         if (!decoded) {
             EXPECT_STREQ(message, kNotBitmapMessage);
@@ -331,7 +331,8 @@ TEST(BitmapDecoder, AKeptPartIsThatPartOfTheWholePicture)
     // 6 x 3 pixels, run-length coded, with a skip that leaves pixels white.
     const std::vector<std::uint8_t> runs = {3, 1, 3, 2, 0, 0, 0, 2, 2, 0, 4, 3, 0, 0, 6, 1, 0, 1};
     const std::vector<std::uint32_t> palette = {0xFFFFFF, 0x000000, 0x0000FF, 0x00FF00};
-    const std::vector<std::vector<std::uint8_t>> files = {filled.File(), bmptest::RleFile(6, 3, 8, palette, runs)};
+    const std::vector<std::vector<std::uint8_t>> files = {filled.File(),
+                                                          morvek2::test::RleFile(6, 3, 8, palette, runs)};
     const PictureKeep keeps[] = {{2, 2, false}, {3, 2, true}, {1, 1, false}, {100, 1, true}, {0, 0, false}};
     for (const auto& file : files) {
         DecodedPicture whole;
@@ -364,7 +365,7 @@ TEST(BitmapDecoder, AKeptPartIsThatPartOfTheWholePicture)
 
     // 64 bytes that declare 16384 x 4096 pixels: the swatch costs 400 pixels,
     // not 256 MB, and the size is still the whole picture's.
-    const auto huge = bmptest::RleFile(16384, 4096, 8, palette, {255, 1, 0, 1});
+    const auto huge = morvek2::test::RleFile(16384, 4096, 8, palette, {255, 1, 0, 1});
     DecodedPicture part;
     const char* message = nullptr;
     ASSERT_TRUE(DecodeBitmap(huge, part, message, PictureKeep{kSwatchSize, kSwatchSize}));

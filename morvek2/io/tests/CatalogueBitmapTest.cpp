@@ -16,7 +16,7 @@
 
 using namespace morvek2;
 namespace fs = std::filesystem;
-using bmptest::Bmp;
+using morvek2::test::Bmp;
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST_F(CatalogueBitmapTest, AFileThatCannotBeReadShowsWhyAndChangesNothing)
         std::string message;
     };
     // A valid picture over the size caps, and a file too large to be one.
-    Write("huge.bmp", bmptest::RleFile(kMaxPictureSide + 1, 2, 8, {0, kWhite}, {0, 1}));
+    Write("huge.bmp", morvek2::test::RleFile(kMaxPictureSide + 1, 2, 8, {0, kWhite}, {0, 1}));
     Write("sparse.bmp", Picture16({"1"}).File());
     fs::resize_file(dir / "sparse.bmp", static_cast<std::uintmax_t>(kMaxBitmapFileBytes) + 1);
     std::vector<Case> cases = {

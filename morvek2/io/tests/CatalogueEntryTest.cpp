@@ -37,7 +37,7 @@ TEST(CatalogueEntry, LoadsByTheCataloguesFileType)
         ("morvek2_entry_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(dir);
     std::ofstream(dir / "bar.obj") << "10\n11\n";
-    bmptest::Bmp bmp{2, 2, 24, {}, {0x000000u, 0xFFFFFFu, 0xFFFFFFu, 0x000000u}};
+    morvek2::test::Bmp bmp{2, 2, 24, {}, {0x000000u, 0xFFFFFFu, 0xFFFFFFu, 0x000000u}};
     const std::vector<std::uint8_t> bytes = bmp.File();
     std::ofstream(dir / "diag.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -38,7 +38,7 @@ TEST(MorvekHelp, HelpItemEnabledAndItAndF1OpenTheGuide)
     EXPECT_EQ(f.Action(ID_HELP_FINDER)->text(), QStringLiteral("Помощь"));
     EXPECT_EQ(f.Action(ID_HELP_FINDER)->statusTip(), QStringLiteral("Справка по работе с программой"));
 
-    EXPECT_EQ(helpcheck::HelpOpeningProblems(
+    EXPECT_EQ(platform::test::HelpOpeningProblems(
                   f.Frame(), [&] { return f.Exec(ID_HELP_FINDER); }, {QKeySequence(Qt::Key_F1)}, kHeadings,
                   QStringLiteral("Справка. Спецпроцессор-идентификатор morvek2")),
               "");

@@ -217,7 +217,7 @@ TEST(MainFrame, MenuBarFromTheKeyboard)
     QToolBar* bar = f.Frame().FindToolBar(AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
     // "Вид" opens at "Панель инструментов".
-    menukeys::ToggleToolbarFromKeyboard(f.Frame(), *bar, 1);
+    platform::test::ToggleToolbarFromKeyboard(f.Frame(), *bar, 1);
 }
 
 TEST(MainFrame, ADisplayToggleIsTheOnlyOneChecked)

@@ -76,7 +76,7 @@ struct MorvekAppFixture {
 };
 
 // "Файл[32775,...]|СБРОС|...": the menus with their items' command ids.
-inline QString MenuOutline(const QMenuBar& bar) { return baroutline::MenuOutline(bar, baroutline::Items::Ids); }
-using baroutline::ToolbarOutline;
+inline QString MenuOutline(const QMenuBar& bar) { return platform::test::MenuOutline(bar, platform::test::Items::Ids); }
+using platform::test::ToolbarOutline;
 
 }  // namespace morvek2::test

@@ -32,7 +32,7 @@ struct Control {
     bool visible = true;
 };
 
-using DialogCase = dialogcheck::Case<Control>;
+using DialogCase = platform::test::Case<Control>;
 
 bool IsKind(const QWidget& w, const char* kind)
 {
@@ -53,10 +53,11 @@ const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != 0)
         return platform::FindControl(d, c.id);
-    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text), [&](const QWidget& w) { return IsKind(w, c.kind); });
+    return platform::test::FindStatic(d, QString::fromUtf8(c.text),
+                                      [&](const QWidget& w) { return IsKind(w, c.kind); });
 }
 
-using dialogcheck::Make;
+using platform::test::Make;
 
 std::vector<Control> PositionControls()
 {
@@ -79,7 +80,7 @@ TEST_P(MultiObjectDialogs, CaptionSizeAndControls)
 {
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
-    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
+    platform::test::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
     const QRect client(QPoint(0, 0), d->size());
     for (const Control& ctl : c.controls) {

@@ -37,7 +37,7 @@ const std::vector<std::string> kFrame = {"11001", "11011", "00011", "00100"};
 // result or, after medium A, as its element view.
 std::unique_ptr<test::ContextFixture> ShownAt(int scale, bool elements)
 {
-    const scaletest::ScopedCanvasScale at(scale);
+    const platform::test::ScopedCanvasScale at(scale);
     auto f = std::make_unique<test::ContextFixture>();
     ProcessorState& st = *f->state;
     st.m_nFrameRows = static_cast<int>(kFrame.size());
@@ -75,8 +75,8 @@ TEST(MorvekViewScale, ResultAndElementViewsAreTheScaleOnePicturesEnlarged)
         // Only text is black: every red, blue or other line and fill is exact.
         const Color paper = elements ? kGrey : kWhite;
         const QRect all(0, 0, a.Width(), a.Height());
-        std::vector<scaletest::TextArea> text = {{all, kBlack, paper}};
-        std::vector<scaletest::GlyphAt> digits;
+        std::vector<platform::test::TextArea> text = {{all, kBlack, paper}};
+        std::vector<platform::test::GlyphAt> digits;
         if (!elements) {
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 5; ++j) {
@@ -88,13 +88,13 @@ TEST(MorvekViewScale, ResultAndElementViewsAreTheScaleOnePicturesEnlarged)
                         digits.push_back({cell, QString(QChar(kFrame[i][j]))});
                 }
         }
-        EXPECT_TRUE(scaletest::EnlargementFaults(a, b, text).empty());
+        EXPECT_TRUE(platform::test::EnlargementFaults(a, b, text).empty());
         if (elements) {
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 5; ++j)
                     digits.push_back({QPoint(55 * j + 25, 55 * i + 25), QString(QChar(kFrame[i][j]))});
         }
-        EXPECT_EQ(scaletest::BlurredGlyphs(a, b, one->canvases.Resources().m_fontNormal, kBlack, paper, digits),
+        EXPECT_EQ(platform::test::BlurredGlyphs(a, b, one->canvases.Resources().m_fontNormal, kBlack, paper, digits),
                   std::vector<std::string>{});
     }
 }

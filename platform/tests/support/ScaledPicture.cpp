@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace scaletest {
+namespace platform::test {
 namespace {
 
 platform::Color DevicePixel(const platform::Canvas& c, int x, int y) { return c.Image().pixel(x, y) & 0xFFFFFFu; }
@@ -140,4 +140,4 @@ std::vector<std::string> BlurredGlyphs(const platform::Canvas& one, const platfo
     return blurred;
 }
 
-}  // namespace scaletest
+}  // namespace platform::test

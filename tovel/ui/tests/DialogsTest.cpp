@@ -47,7 +47,7 @@ struct DialogCase {
 };
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
-using dialogcheck::Make;
+using platform::test::Make;
 
 bool IsKind(const QWidget& w, Kind kind)
 {
@@ -68,7 +68,8 @@ const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != 0)
         return platform::FindControl(d, c.id);
-    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text), [&](const QWidget& w) { return IsKind(w, c.kind); });
+    return platform::test::FindStatic(d, QString::fromUtf8(c.text),
+                                      [&](const QWidget& w) { return IsKind(w, c.kind); });
 }
 
 class TovelDialogs : public ::testing::TestWithParam<DialogCase> {};
@@ -78,7 +79,7 @@ TEST_P(TovelDialogs, ControlsAtTheirPlacesWithTheirDefaults)
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
     d->InitDialog();
-    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size, QString::fromUtf8(c.face), c.points);
+    platform::test::ExpectFrame(*d, c.id, c.caption, c.size, QString::fromUtf8(c.face), c.points);
     const platform::DialogUnits units(d->font());
     EXPECT_EQ(bool(d->windowFlags() & Qt::WindowCloseButtonHint), c.closeBox);
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovel_test;
+using namespace tovel::test;
 using namespace tovel;
 using tovel::Corners;
 

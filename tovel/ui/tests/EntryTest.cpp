@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-using namespace tovel_test;
+using namespace tovel::test;
 using namespace tovel;
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         RunTest(modal, view, rows, cols, true, QStringLiteral("1"), kCorrect);
         ASSERT_EQ(view.m_bEntryMode, 1);
     }
-    void Type(const QString& keys) { labtest::Type(view, keys); }
+    void Type(const QString& keys) { labshell::test::Type(view, keys); }
     bool CellBlank(int row, int col) const
     {
         const platform::Canvas screen = view.ComposeScreen();

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-using namespace tovel_test;
+using namespace tovel::test;
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Shown {
 // The largest medium, random, with its results.
 Shown LargestTestAt(int scale)
 {
-    const scaletest::ScopedCanvasScale at(scale);
+    const platform::test::ScopedCanvasScale at(scale);
     platform::ScriptedModal modal;
     platform::CrtRand::Seed(1);
     auto view = std::make_unique<tovel::CTovelView>();
@@ -41,21 +41,22 @@ TEST(TovelScale, TwiceTheScaleOnePictureWithSharpDigits)
     ASSERT_EQ(two.screen.Scale(), 2);
 
     // Brackets and marks exact; glyphs only in the grid and in the feature line.
-    const scaletest::TextArea text[] = {
+    const platform::test::TextArea text[] = {
         {QRect(20, 15, 10 * cols, 15 * rows), tovel::kBlack, tovel::kBackground},
         {QRect(17, 15 * rows + 15, 10 * cols + 10, 32), tovel::kBlack, tovel::kBackground},
     };
-    EXPECT_TRUE(scaletest::EnlargementFaults(one.screen, two.screen, text).empty());
+    EXPECT_TRUE(platform::test::EnlargementFaults(one.screen, two.screen, text).empty());
 
-    std::vector<scaletest::GlyphAt> digits;
+    std::vector<platform::test::GlyphAt> digits;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             ASSERT_EQ(two.medium.GetDigit(i, j), one.medium.GetDigit(i, j));
             const tovel::Point p = tovel::CellOrigin(i, j);
             digits.push_back({QPoint(p.x, p.y), QString::number(two.medium.GetDigit(i, j))});
         }
-    EXPECT_EQ(scaletest::BlurredGlyphs(one.screen, two.screen, DigitFont(), tovel::kBlack, tovel::kBackground, digits),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        platform::test::BlurredGlyphs(one.screen, two.screen, DigitFont(), tovel::kBlack, tovel::kBackground, digits),
+        std::vector<std::string>{});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-using namespace tovel_test;
+using namespace tovel::test;
 using namespace tovel;
 using platform::ScriptedModal;
 

@@ -19,15 +19,15 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using namespace shelltest;
-using labtest::LabShell;
+using namespace labshell::test;
+using labshell::test::LabShell;
 using namespace tovel;
-using standin::ProcessExists;
-using standin::StandInFolder;
+using platform::test::ProcessExists;
+using platform::test::StandInFolder;
 
 INSTANTIATE_TEST_SUITE_P(
     Tovel, LabShell,
-    ::testing::Values(labtest::LabShellCase{
+    ::testing::Values(labshell::test::LabShellCase{
         "tovel",
         TovelProgram,
         "Параллельные системы. Лабораторная работа №1",
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TovelShell, ItsViewInAFixedPlacement)
 {
-    labtest::StartedLab lab(TovelProgram());
+    labshell::test::StartedLab lab(TovelProgram());
     ASSERT_TRUE(lab.started);
     labshell::CMainFrame& frame = lab.Frame();
     EXPECT_NE(qobject_cast<CTovelView*>(lab.app.View()), nullptr);
@@ -71,7 +71,7 @@ TEST(TovelShell, ItsViewInAFixedPlacement)
 
 TEST(TovelShell, LargestDrawingShowsInTheFixedWindowAndScrollsInASmallerOne)
 {
-    labtest::StartedLab lab(TovelProgram());
+    labshell::test::StartedLab lab(TovelProgram());
     ASSERT_TRUE(lab.started);
     labshell::CMainFrame& frame = lab.Frame();
     frame.showNormal();
@@ -161,13 +161,13 @@ TEST(TovelShell, IntroductionAndAboutBoxes)
     EXPECT_TRUE(supervisor);
 }
 
-TEST(TovelShell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(TovelProgram()); }
+TEST(TovelShell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(TovelProgram()); }
 
 TEST(TovelShell, SavePictureWritesTheViewsScreenAsPng)
 {
-    labtest::StartedLab lab(TovelProgram());
+    labshell::test::StartedLab lab(TovelProgram());
     ASSERT_TRUE(lab.started);
-    tovel_test::RunTest(lab.modal, *qobject_cast<CTovelView*>(lab.app.View()), 4, 6, false, std::nullopt,
-                        tovel_test::kCorrect);
+    tovel::test::RunTest(lab.modal, *qobject_cast<CTovelView*>(lab.app.View()), 4, 6, false, std::nullopt,
+                         tovel::test::kCorrect);
     ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

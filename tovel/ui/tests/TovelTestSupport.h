@@ -19,14 +19,14 @@
 #include <optional>
 #include <set>
 
-namespace tovel_test {
+namespace tovel::test {
 
 using Answer = platform::ScriptedModal::DialogAnswer;
 using Boundary = std::array<int, 4>;  // φ(1), φ(2), φ(3), ξ
 inline constexpr Boundary kCorrect{0, 0, 1, 1};
 
-using labtest::Check;
-using labtest::PressOk;
+using labshell::test::Check;
+using labshell::test::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
@@ -74,7 +74,7 @@ inline void RunTest(platform::ScriptedModal& modal, tovel::CTovelView& view, int
     modal.AnswerDialog(Feature(std::move(feature)));
     modal.AnswerDialog(Bounds(boundary));
     view.OnTest();
-    labtest::Type(view, keys);
+    labshell::test::Type(view, keys);
 }
 
 // The text as the view draws it: a cell of the given font at (0, 0) of a small canvas.
@@ -145,6 +145,6 @@ inline std::set<int> Flagged(const bool (&flags)[tovel::CSearchMedium::kMaxRows]
     return s;
 }
 
-using labtest::CountColor;
+using labshell::test::CountColor;
 
-}  // namespace tovel_test
+}  // namespace tovel::test

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-using namespace tovel2_test;
+using namespace tovel2::test;
 using namespace tovel2;
 
 namespace {
@@ -30,9 +30,9 @@ struct Control {
     bool checked;  // radio buttons only
 };
 
-using DialogCase = dialogcheck::Case<Control>;
+using DialogCase = platform::test::Case<Control>;
 
-using dialogcheck::Make;
+using platform::test::Make;
 
 class Tovel2Dialogs : public ::testing::TestWithParam<DialogCase> {};
 
@@ -41,7 +41,7 @@ TEST_P(Tovel2Dialogs, ControlsAtTheirPlacesWithTheirDefaults)
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
     d->InitDialog();
-    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
+    platform::test::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
     EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
     for (const Control& ctl : c.controls) {

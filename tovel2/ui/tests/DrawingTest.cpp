@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovel2_test;
+using namespace tovel2::test;
 using namespace tovel2;
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(Tovel2Drawing, ZerosAndOnesOfTheLargestGridHaveOneStemWidth)
     for (int i = 0; i < 32; ++i)
         for (int j = 0; j < 64; ++j) {
             const tovel2::Point p = tovel2::CellOrigin(i, j);
-            const auto rows = support::MiddleStemRuns(screen.Picture(QRect(p.x, p.y, 10, 15)), tovel2::kBlack);
+            const auto rows = platform::test::MiddleStemRuns(screen.Picture(QRect(p.x, p.y, 10, 15)), tovel2::kBlack);
             ASSERT_FALSE(rows.empty()) << "cell " << i << "," << j;
             for (const std::vector<int>& runs : rows) {
                 ASSERT_EQ(runs.size(), digits[i][j] ? 1u : 2u) << "cell " << i << "," << j;

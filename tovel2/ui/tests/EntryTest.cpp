@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-using namespace tovel2_test;
+using namespace tovel2::test;
 using namespace tovel2;
 
 namespace {
@@ -27,7 +27,7 @@ protected:
         RunTest(modal, view, rows, cols, true, s);
         ASSERT_EQ(view.m_bEntryMode, 1);
     }
-    void Type(const QString& keys) { labtest::Type(view, keys); }
+    void Type(const QString& keys) { labshell::test::Type(view, keys); }
     bool CellBlank(int row, int col) const
     {
         const platform::Canvas screen = view.ComposeScreen();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace tovel2_test;
+using namespace tovel2::test;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Shown {
 // The largest matrix, random, with its cover.
 Shown LargestTestAt(int scale)
 {
-    const scaletest::ScopedCanvasScale at(scale);
+    const platform::test::ScopedCanvasScale at(scale);
     platform::ScriptedModal modal;
     platform::CrtRand::Seed(1);
     auto view = std::make_unique<tovel2::CTovel2View>();
@@ -43,17 +43,18 @@ TEST(Tovel2Scale, TwiceTheScaleOnePictureWithSharpDigits)
     ASSERT_EQ(two.digits, one.digits);
 
     // Brackets and cover marks exact; glyphs only in the grid.
-    const scaletest::TextArea text[] = {{QRect(20, 15, 10 * cols, 15 * rows), tovel2::kBlack, tovel2::kBackground}};
-    EXPECT_TRUE(scaletest::EnlargementFaults(one.screen, two.screen, text).empty());
+    const platform::test::TextArea text[] = {
+        {QRect(20, 15, 10 * cols, 15 * rows), tovel2::kBlack, tovel2::kBackground}};
+    EXPECT_TRUE(platform::test::EnlargementFaults(one.screen, two.screen, text).empty());
 
-    std::vector<scaletest::GlyphAt> digits;
+    std::vector<platform::test::GlyphAt> digits;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             const tovel2::Point p = tovel2::CellOrigin(i, j);
             digits.push_back({QPoint(p.x, p.y), QString::number(two.digits[i][j])});
         }
     EXPECT_EQ(
-        scaletest::BlurredGlyphs(one.screen, two.screen, DigitFont(), tovel2::kBlack, tovel2::kBackground, digits),
+        platform::test::BlurredGlyphs(one.screen, two.screen, DigitFont(), tovel2::kBlack, tovel2::kBackground, digits),
         std::vector<std::string>{});
 }
 

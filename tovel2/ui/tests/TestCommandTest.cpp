@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovel2_test;
+using namespace tovel2::test;
 using namespace tovel2;
 using platform::ScriptedModal;
 

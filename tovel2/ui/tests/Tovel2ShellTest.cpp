@@ -15,14 +15,14 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using namespace shelltest;
-using labtest::LabShell;
+using namespace labshell::test;
+using labshell::test::LabShell;
 using namespace tovel2;
-using standin::StandInFolder;
+using platform::test::StandInFolder;
 
 INSTANTIATE_TEST_SUITE_P(
     Tovel2, LabShell,
-    ::testing::Values(labtest::LabShellCase{
+    ::testing::Values(labshell::test::LabShellCase{
         "tovel2",
         Tovel2Program,
         "Параллельные системы. Лабораторная работа №2",
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tovel2Shell, HelpCommandGoesPastTheModalDoor)
 {
-    labtest::StartedLab lab(Tovel2Program());
+    labshell::test::StartedLab lab(Tovel2Program());
     ASSERT_TRUE(lab.started);
     EXPECT_TRUE(lab.Frame().Commands().Execute(ID_HELP));
     EXPECT_TRUE(lab.modal.Log().isEmpty());
@@ -108,12 +108,12 @@ TEST(Tovel2Shell, IntroductionAndAboutBoxes)
     EXPECT_TRUE(work->alignment() & Qt::AlignHCenter);
 }
 
-TEST(Tovel2Shell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(Tovel2Program()); }
+TEST(Tovel2Shell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(Tovel2Program()); }
 
 TEST(Tovel2Shell, SavePictureWritesTheViewsScreenAsPng)
 {
-    labtest::StartedLab lab(Tovel2Program());
+    labshell::test::StartedLab lab(Tovel2Program());
     ASSERT_TRUE(lab.started);
-    tovel2_test::RunTest(lab.modal, *qobject_cast<CTovel2View*>(lab.app.View()), 4, 6, false, tovel2_test::kCorrect);
+    tovel2::test::RunTest(lab.modal, *qobject_cast<CTovel2View*>(lab.app.View()), 4, 6, false, tovel2::test::kCorrect);
     ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

@@ -19,7 +19,7 @@
 #include <set>
 #include <vector>
 
-namespace tovel2_test {
+namespace tovel2::test {
 
 using Answer = platform::ScriptedModal::DialogAnswer;
 using Settings = std::array<int, 4>;  // ||MX||, φ0, ξ0, y
@@ -37,8 +37,8 @@ inline QString ReportText(int runs, int failures)
         .arg(failures);
 }
 
-using labtest::Check;
-using labtest::PressOk;
+using labshell::test::Check;
+using labshell::test::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
@@ -73,7 +73,7 @@ inline void RunTest(platform::ScriptedModal& modal, tovel2::CTovel2View& view, i
     modal.AnswerDialog(States(manual));
     modal.AnswerDialog(Set(s));
     view.OnTest();
-    labtest::Type(view, keys);
+    labshell::test::Type(view, keys);
 }
 
 inline platform::Font DigitFont()
@@ -116,7 +116,7 @@ inline std::pair<int, int> OutlineCount(const platform::Canvas& screen, tovel2::
     return {in, total};
 }
 
-using labtest::CountColor;
+using labshell::test::CountColor;
 
 // The view's matrix, rows counted from 0.
 inline std::vector<std::vector<int>> Matrix(const tovel2::CTovel2View& view)
@@ -138,4 +138,4 @@ inline std::set<int> CoverRows(const tovel2::CTovel2View& view)
     return s;
 }
 
-}  // namespace tovel2_test
+}  // namespace tovel2::test

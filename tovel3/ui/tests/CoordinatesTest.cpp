@@ -15,7 +15,7 @@
 #include <QTextCursor>
 #include <QTest>
 
-using namespace tovel3_test;
+using namespace tovel3::test;
 using namespace tovel3;
 
 namespace {

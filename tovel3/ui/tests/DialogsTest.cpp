@@ -32,17 +32,17 @@ struct Control {
     QRect du;
 };
 
-using DialogCase = dialogcheck::Case<Control>;
+using DialogCase = platform::test::Case<Control>;
 
 const QWidget* Find(const QDialog& d, const Control& c)
 {
     if (c.id != platform::IDC_STATIC)
         return platform::FindControl(d, c.id);
-    return dialogcheck::FindStatic(d, QString::fromUtf8(c.text),
-                                   [](const QWidget& w) { return w.objectName().isEmpty(); });
+    return platform::test::FindStatic(d, QString::fromUtf8(c.text),
+                                      [](const QWidget& w) { return w.objectName().isEmpty(); });
 }
 
-using dialogcheck::Make;
+using platform::test::Make;
 
 std::vector<Control> SizeControls(const char* group, const char* cancel)
 {
@@ -58,7 +58,7 @@ TEST_P(Tovel3Dialogs, ControlsAtTheirPlaces)
 {
     const DialogCase& c = GetParam();
     const std::unique_ptr<platform::Dialog> d = c.make();
-    dialogcheck::ExpectFrame(*d, c.id, c.caption, c.size);
+    platform::test::ExpectFrame(*d, c.id, c.caption, c.size);
     const platform::DialogUnits units(d->font());
     for (const Control& ctl : c.controls) {
         const QWidget* w = Find(*d, ctl);

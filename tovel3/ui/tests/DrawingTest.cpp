@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using namespace tovel3_test;
+using namespace tovel3::test;
 using namespace tovel3;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-using namespace tovel3_test;
+using namespace tovel3::test;
 using namespace tovel3;
 
 namespace {
@@ -24,7 +24,7 @@ protected:
         view->OnStartTest();
         ASSERT_EQ(view->m_bEntryMode, 1);
     }
-    void Type(const QString& keys) { labtest::Type(*view, keys); }
+    void Type(const QString& keys) { labshell::test::Type(*view, keys); }
     bool CellBlank(int t, int k) const
     {
         const Point p = EtalonCell(t, k);

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-using namespace tovel3_test;
+using namespace tovel3::test;
 using namespace tovel3;
 
 namespace {
 
 struct Shown {
     platform::Canvas screen;
-    std::vector<scaletest::GlyphAt> digits;  // etalon and frame, on the screen
+    std::vector<platform::test::GlyphAt> digits;  // etalon and frame, on the screen
 };
 
 // A random 2 x 2 etalon on the start frame with all its occurrences outlined and
 // the first one red, as the list dialog shows them.
 Shown RandomTestAt(int scale)
 {
-    const scaletest::ScopedCanvasScale at(scale);
+    const platform::test::ScopedCanvasScale at(scale);
     DrainMailbox();
     platform::ScriptedModal modal;
     const auto view = FreshView();
@@ -70,16 +70,17 @@ TEST(Tovel3Scale, TwiceTheScaleOnePictureWithSharpDigits)
     ASSERT_GT(CountColor(one.screen, kGreen), 0);
 
     // Borders, brackets and outlines exact; glyphs only in the labels and the grids.
-    const scaletest::TextArea text[] = {
+    const platform::test::TextArea text[] = {
         {QRect(kLabel.x, kLabel.y, 100, 17), kBlack, kBackground},
         {QRect(20, 15, 20, 30), kBlack, kBackground},
         {QRect(kRightOnScreen + kLabel.x, kLabel.y, 100, 17), kBlack, kBackground},
         {QRect(kRightOnScreen + 30, 15, 320, 480), kBlack, kBackground},
     };
-    EXPECT_TRUE(scaletest::EnlargementFaults(one.screen, two.screen, text).empty());
+    EXPECT_TRUE(platform::test::EnlargementFaults(one.screen, two.screen, text).empty());
     CTovel3View fonts;
-    EXPECT_EQ(scaletest::BlurredGlyphs(one.screen, two.screen, fonts.m_fontDigits, kBlack, kBackground, two.digits),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        platform::test::BlurredGlyphs(one.screen, two.screen, fonts.m_fontDigits, kBlack, kBackground, two.digits),
+        std::vector<std::string>{});
 }
 
 }  // namespace

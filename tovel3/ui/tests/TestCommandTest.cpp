@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <utility>
 
-using namespace tovel3_test;
+using namespace tovel3::test;
 using namespace tovel3;
 
 namespace {

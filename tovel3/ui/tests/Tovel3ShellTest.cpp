@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using namespace shelltest;
-using labtest::LabShell;
+using namespace labshell::test;
+using labshell::test::LabShell;
 using namespace tovel3;
 
 INSTANTIATE_TEST_SUITE_P(Tovel3, LabShell,
-                         ::testing::Values(labtest::LabShellCase{
+                         ::testing::Values(labshell::test::LabShellCase{
                              "tovel3",
                              Tovel3Program,
                              "Параллельные системы. Лабораторная работа №3",
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Tovel3, LabShell,
 
 TEST(Tovel3Shell, ItsViewStringsAndHelpCommand)
 {
-    labtest::StartedLab lab(Tovel3Program());
+    labshell::test::StartedLab lab(Tovel3Program());
     ASSERT_TRUE(lab.started);
     EXPECT_NE(qobject_cast<CTovel3View*>(lab.app.View()), nullptr);
     EXPECT_EQ(lab.Frame().Strings().Get(tovel3::IDS_ETALON_SIZE), QStringLiteral("\nРазмер эталона"));
@@ -105,11 +105,11 @@ TEST(Tovel3Shell, IntroductionAndAboutBoxes)
     EXPECT_NE(LabelWithText(about, QStringLiteral("Разработчики: команда проекта")), nullptr);
 }
 
-TEST(Tovel3Shell, MenuBarFromTheKeyboard) { labtest::ExpectToolbarToggledFromTheKeyboard(Tovel3Program()); }
+TEST(Tovel3Shell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(Tovel3Program()); }
 
 TEST(Tovel3Shell, SavePictureWritesTheViewsScreenAsPng)
 {
-    labtest::StartedLab lab(Tovel3Program());
+    labshell::test::StartedLab lab(Tovel3Program());
     ASSERT_TRUE(lab.started);
     ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

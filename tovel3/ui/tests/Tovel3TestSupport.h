@@ -19,12 +19,12 @@
 #include <memory>
 #include <vector>
 
-namespace tovel3_test {
+namespace tovel3::test {
 
 using Answer = platform::ScriptedModal::DialogAnswer;
 using Bits = std::vector<std::vector<int>>;  // [row - 1][col - 1]
 
-using labtest::PressOk;
+using labshell::test::PressOk;
 
 inline Answer Size(int rows, int cols)
 {
@@ -124,4 +124,4 @@ inline int CountColor(const platform::Canvas& c, platform::Color color, int x1 =
     return n;
 }
 
-}  // namespace tovel3_test
+}  // namespace tovel3::test

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Builds small uncompressed bitmap files in memory for tests.
-namespace bmptest {
+namespace morvek2::test {
 
 inline void Put16(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
@@ -94,4 +94,4 @@ inline std::vector<std::uint8_t> RleFile(int width, int height, int bitCount, co
     return out;
 }
 
-}  // namespace bmptest
+}  // namespace morvek2::test

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <string>
 
-namespace labtest {
+namespace labshell::test {
 
 // Starts the program and opens its guide by "Справка" and then by each key, and checks it every time
-// (helpcheck::HelpOpeningProblems): the problems seen, one a line; empty when every way
+// (platform::test::HelpOpeningProblems): the problems seen, one a line; empty when every way
 // opened the sound guide with this caption and nothing went through the modal door (the
 // guide is modeless).
 inline std::string LabHelpProblems(labshell::LabProgram program, const QList<QKeySequence>& keys,
@@ -23,11 +23,11 @@ inline std::string LabHelpProblems(labshell::LabProgram program, const QList<QKe
     if (!lab.started)
         return "the program did not start";
     labshell::CMainFrame& frame = lab.Frame();
-    std::string problems = helpcheck::HelpOpeningProblems(
+    std::string problems = platform::test::HelpOpeningProblems(
         frame, [&] { return frame.Commands().Execute(platform::ID_HELP_FINDER); }, keys, headings, title);
     if (!lab.modal.Log().isEmpty())
         problems += "through the modal door: " + lab.modal.Log().join(QStringLiteral(" | ")).toStdString() + "\n";
     return problems;
 }
 
-}  // namespace labtest
+}  // namespace labshell::test

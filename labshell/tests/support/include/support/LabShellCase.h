@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace labtest {
+namespace labshell::test {
 
 struct LabShellCase {
     const char* name;
@@ -57,16 +57,16 @@ TEST_P(LabShell, MainWindowMenusToolbarAndKeys)
     EXPECT_TRUE(frame.isMaximized());
     EXPECT_EQ(static_cast<bool>(frame.windowFlags() & Qt::WindowMaximizeButtonHint), c.maximizeBox);
 
-    EXPECT_EQ(shelltest::MenuOutline(*frame.menuBar()), QString::fromUtf8(c.menus));
+    EXPECT_EQ(labshell::test::MenuOutline(*frame.menuBar()), QString::fromUtf8(c.menus));
     QToolBar* bar = frame.FindToolBar(platform::AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(shelltest::ToolbarOutline(*bar), QString::fromUtf8(c.toolbar));
+    EXPECT_EQ(labshell::test::ToolbarOutline(*bar), QString::fromUtf8(c.toolbar));
     EXPECT_EQ(bar->iconSize(), c.iconSize);
     for (const auto& tip : c.tips)
         EXPECT_EQ(frame.Commands().Action(tip.first)->toolTip(), QString::fromUtf8(tip.second)) << tip.first;
 
-    EXPECT_EQ(shelltest::KeyCommand(frame, QKeySequence(Qt::Key_F1)), c.f1);
-    EXPECT_EQ(shelltest::KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), c.shiftF1);
+    EXPECT_EQ(labshell::test::KeyCommand(frame, QKeySequence(Qt::Key_F1)), c.f1);
+    EXPECT_EQ(labshell::test::KeyCommand(frame, QKeySequence(Qt::SHIFT | Qt::Key_F1)), c.shiftF1);
 }
 
 TEST_P(LabShell, ReferenceAndItsKeysOpenTheGuide)
@@ -75,4 +75,4 @@ TEST_P(LabShell, ReferenceAndItsKeysOpenTheGuide)
     EXPECT_EQ(LabHelpProblems(c.program(), c.helpKeys, c.helpHeadings, QString::fromUtf8(c.helpTitle)), "");
 }
 
-}  // namespace labtest
+}  // namespace labshell::test

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QString>
 
-namespace labtest {
+namespace labshell::test {
 
 inline void PressOk(QDialog& d) { static_cast<platform::Dialog&>(d).PressButton(platform::IDOK); }
 
@@ -38,4 +38,4 @@ inline int CountColor(const platform::Canvas& screen, platform::Color color)
     return n;
 }
 
-}  // namespace labtest
+}  // namespace labshell::test

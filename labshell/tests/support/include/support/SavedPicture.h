@@ -11,7 +11,7 @@
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 
-namespace shelltest {
+namespace labshell::test {
 
 inline void ExpectSavedPictureIsTheScreen(labshell::CLabApp& app, platform::ScriptedModal& modal, QSize size)
 {
@@ -34,4 +34,4 @@ inline void ExpectSavedPictureIsTheScreen(labshell::CLabApp& app, platform::Scri
     EXPECT_TRUE(varied);
 }
 
-}  // namespace shelltest
+}  // namespace labshell::test

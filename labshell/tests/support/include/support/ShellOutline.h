@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QShortcut>
 
-namespace shelltest {
+namespace labshell::test {
 
-using baroutline::MenuOutline;
-using baroutline::ToolbarOutline;
+using platform::test::MenuOutline;
+using platform::test::ToolbarOutline;
 
 // The command of a window key, or 0.
 inline int KeyCommand(const QWidget& window, const QKeySequence& key)
@@ -34,4 +34,4 @@ inline QLabel* LabelWithText(const QWidget& dialog, const QString& text)
 // A rectangle in dialog units of the dialog's font, converted to pixels.
 inline QRect Du(const QWidget& dialog, QRect du) { return platform::DialogUnits(dialog.font()).ToPixels(du); }
 
-}  // namespace shelltest
+}  // namespace labshell::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-namespace labtest {
+namespace labshell::test {
 
 // The application prepared and the main window up, with the scripted modal door in
 // place first; `started` says whether InitInstance succeeded.
@@ -40,7 +40,7 @@ inline void ExpectToolbarToggledFromTheKeyboard(labshell::LabProgram program)
     ASSERT_TRUE(lab.started);
     QToolBar* bar = lab.Frame().FindToolBar(platform::AFX_IDW_TOOLBAR);
     ASSERT_NE(bar, nullptr);
-    menukeys::ToggleToolbarFromKeyboard(lab.Frame(), *bar, 1);
+    platform::test::ToggleToolbarFromKeyboard(lab.Frame(), *bar, 1);
 }
 
-}  // namespace labtest
+}  // namespace labshell::test

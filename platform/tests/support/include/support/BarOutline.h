@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QToolBar>
 
-namespace baroutline {
+namespace platform::test {
 
 // What stands for a menu item: its text, or its command id.
 enum class Items { Texts, Ids };
@@ -41,4 +41,4 @@ inline QString ToolbarOutline(const QToolBar& bar)
     return parts.join(QLatin1Char(' '));
 }
 
-}  // namespace baroutline
+}  // namespace platform::test

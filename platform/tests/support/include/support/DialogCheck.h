@@ -16,7 +16,7 @@
 #include <ostream>
 #include <vector>
 
-namespace dialogcheck {
+namespace platform::test {
 
 template <class D>
 std::function<std::unique_ptr<platform::Dialog>()> Make()
@@ -62,4 +62,4 @@ const QWidget* FindStatic(const QDialog& dialog, const QString& text, Matches ma
     return nullptr;
 }
 
-}  // namespace dialogcheck
+}  // namespace platform::test

@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-namespace helpcheck {
+namespace platform::test {
 
 // The texts of the document's headings (h1 to h6), in order.
 inline QStringList Headings(const QTextDocument& doc)
@@ -195,4 +195,4 @@ inline std::string HelpOpeningProblems(QWidget& frame, const std::function<bool(
     return problems;
 }
 
-}  // namespace helpcheck
+}  // namespace platform::test

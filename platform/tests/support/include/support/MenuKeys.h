@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-namespace menukeys {
+namespace platform::test {
 
 inline void Key(Qt::Key key)
 {
@@ -57,9 +57,9 @@ inline void ChooseFirstItem(QMainWindow& frame, bool f10, int rights)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-}  // namespace menukeys
+}  // namespace platform::test
 
-namespace menukeys {
+namespace platform::test {
 
 // The menu `rights` steps right of the first opens with its first item, the toolbar
 // toggle: Alt hides the bar, F10 shows it again.
@@ -72,4 +72,4 @@ inline void ToggleToolbarFromKeyboard(QMainWindow& frame, QToolBar& toolbar, int
     }
 }
 
-}  // namespace menukeys
+}  // namespace platform::test

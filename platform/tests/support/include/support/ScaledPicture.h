@@ -13,7 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
-namespace scaletest {
+namespace platform::test {
 
 class ScopedCanvasScale {
 public:
@@ -67,4 +67,4 @@ std::vector<std::string> BlurredGlyphs(const platform::Canvas& one, const platfo
                                        const platform::Font& font, platform::Color ink, platform::Color paper,
                                        std::span<const GlyphAt> glyphs);
 
-}  // namespace scaletest
+}  // namespace platform::test

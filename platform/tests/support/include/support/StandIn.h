@@ -18,7 +18,7 @@
 #error "LABS_STANDIN_PATH names the stand-in program"
 #endif
 
-namespace standin {
+namespace platform::test {
 
 #ifdef _WIN32
 inline bool ProcessExists(long long pid)
@@ -103,4 +103,4 @@ private:
     QByteArray m_oldPath;
 };
 
-}  // namespace standin
+}  // namespace platform::test

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <vector>
 
-namespace support {
+namespace platform::test {
 
 // Lengths of the runs of the ink colour along row y, left to right.
 inline std::vector<int> InkRuns(const QImage& picture, int y, platform::Color ink)
@@ -45,4 +45,4 @@ inline std::vector<std::vector<int>> MiddleStemRuns(const QImage& picture, platf
     return rows;
 }
 
-}  // namespace support
+}  // namespace platform::test
