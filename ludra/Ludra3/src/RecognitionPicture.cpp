@@ -292,8 +292,8 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const Re
             const QRect box = layout.Element(i, t);
             const bool now = fired && e.row == i && e.etalonRow == t;
             Box(p, box, now ? kFired : QColor(Qt::white), now ? QPen(kFiredBorder, 4) : QPen(kText, 1.5));
-            DemoText(p, QRect(box.left() + 4, box.top() + 1, 40, 14), QStringLiteral("%1,%2").arg(i).arg(t), kDim,
-                     DemoFont(11));
+            DemoText(p, QRect(box.left() + 4, box.top() + 1, 40, 15), QStringLiteral("%1,%2").arg(i).arg(t), kDim,
+                     DemoFont(12));
             const int match = s.Match(i, t);
             const QString word = match < 0    ? QStringLiteral("—")
                                  : match == 1 ? QStringLiteral("=")

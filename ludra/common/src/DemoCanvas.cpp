@@ -58,8 +58,10 @@ void DemoCanvas::Relayout()
     const double fit = std::max(0.05, std::min(double(m_area.width() - 2 * kMargin) / picture.width(),
                                                double(m_area.height() - 2 * kMargin) / picture.height()));
     m_scale = fit * m_zoom;
-    const QSize drawn(int(std::ceil(picture.width() * m_scale)) + 2 * kMargin,
-                      int(std::ceil(picture.height() * m_scale)) + 2 * kMargin);
+    // Rounding must not make the fitted picture a pixel wider than its area, which
+    // would bring up a scroll bar and hide the picture's last pixels behind it.
+    const auto up = [](double length) { return int(std::ceil(length - 1e-6)); };
+    const QSize drawn(up(picture.width() * m_scale) + 2 * kMargin, up(picture.height() * m_scale) + 2 * kMargin);
     const QSize size = drawn.expandedTo(m_area);
     if (size != this->size())
         setFixedSize(size);

@@ -1,6 +1,8 @@
 #include "ludra/DemoTimeline.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <algorithm>
 
 namespace ludra {
@@ -9,6 +11,13 @@ namespace {
 
 const QColor kPhaseShades[] = {QColor(214, 228, 250), QColor(250, 232, 205), QColor(220, 242, 220),
                                QColor(240, 222, 245)};
+
+// The first number in a phase's name ("3" of "шаг покрытия 3: выбор строки").
+QString NumberIn(const QString& name)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return number.match(name).captured();
+}
 
 }  // namespace
 
@@ -53,17 +62,34 @@ std::vector<DemoTimeline::Segment> DemoTimeline::Segments() const
     }
     if (segments.empty())
         segments.push_back({0, m_count, nullptr, 0, 0});
-    // In proportion to their steps, but a short phase is still wide enough to read its
-    // name (within a fair share of the width).
+    // In proportion to their steps, but a short phase is still wide enough for its
+    // name, as long as the short ones together leave most of the width to the rest.
     const int w = width();
     const int n = static_cast<int>(segments.size());
+    // Room for the whole names where the width allows it, else for the short ones, else
+    // for a number where a phase has one.
     std::vector<double> minimum(segments.size(), 0.0);
+    double wanted = 0;
+    for (int level = 0; level < 3; ++level) {
+        wanted = 0;
+        for (int k = 0; k < n; ++k) {
+            const Segment& g = segments[static_cast<std::size_t>(k)];
+            if (g.mark == nullptr)
+                continue;
+            const QString name = NameAt(g, level);
+            minimum[static_cast<std::size_t>(k)] = fontMetrics().horizontalAdvance(name) + 10.0;
+            wanted += minimum[static_cast<std::size_t>(k)];
+        }
+        if (wanted <= 0.8 * w)
+            break;
+    }
+    if (wanted > 0.8 * w)
+        for (double& m : minimum)
+            m *= 0.8 * w / wanted;
     double fixed = 0;
     double freeSteps = 0;
     for (int k = 0; k < n; ++k) {
-        Segment& g = segments[static_cast<std::size_t>(k)];
-        const double name = g.mark != nullptr ? fontMetrics().horizontalAdvance(g.mark->label) + 10.0 : 0.0;
-        minimum[static_cast<std::size_t>(k)] = std::min(name, double(w) / (2 * n));
+        const Segment& g = segments[static_cast<std::size_t>(k)];
         if (double(g.steps) * w / m_count < minimum[static_cast<std::size_t>(k)])
             fixed += minimum[static_cast<std::size_t>(k)];
         else
@@ -105,12 +131,78 @@ int DemoTimeline::StepAt(int x) const
     return m_count - 1;
 }
 
+QRect DemoTimeline::TextRect(const Segment& segment) const
+{
+    return QRect(int(segment.x), 0, std::max(int(segment.width), 1), height() - 1).adjusted(4, 2, -2, -height() / 2);
+}
+
+QString DemoTimeline::NameAt(const Segment& segment, int level)
+{
+    const StepMark& m = *segment.mark;
+    QString name = level == 0 || m.shortLabel.isEmpty() ? m.label : m.shortLabel;
+    if (level == 2 && !NumberIn(name).isEmpty())
+        name = NumberIn(name);
+    return name;
+}
+
+int DemoTimeline::LabelLevel(const std::vector<Segment>& segments) const
+{
+    // One form for all the phases: the names, the short names, or the numbers, the
+    // first that every segment has room for.
+    for (int level = 0; level < 2; ++level) {
+        bool fits = true;
+        for (const Segment& g : segments)
+            fits =
+                fits && (g.mark == nullptr || fontMetrics().horizontalAdvance(NameAt(g, level)) <= TextRect(g).width());
+        if (fits)
+            return level;
+    }
+    return 2;
+}
+
+QString DemoTimeline::LabelFor(const Segment& segment, int level) const
+{
+    if (segment.mark == nullptr)
+        return {};
+    // Which cover step or column a segment is matters more than its words.
+    const int room = TextRect(segment).width();
+    for (int l = level; l < 3; ++l)
+        if (fontMetrics().horizontalAdvance(NameAt(segment, l)) <= room)
+            return NameAt(segment, l);
+    return fontMetrics().elidedText(NameAt(segment, 2), Qt::ElideRight, room);
+}
+
+QStringList DemoTimeline::LabelsShown() const
+{
+    const std::vector<Segment> segments = Segments();
+    const int level = LabelLevel(segments);
+    QStringList labels;
+    for (const Segment& g : segments)
+        labels << LabelFor(g, level);
+    return labels;
+}
+
+bool DemoTimeline::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // The whole name of the phase under the mouse, however narrow its segment.
+        auto* help = static_cast<QHelpEvent*>(event);
+        for (const Segment& g : Segments())
+            if (g.mark != nullptr && help->pos().x() >= g.x && help->pos().x() < g.x + g.width) {
+                QToolTip::showText(help->globalPos(), g.mark->label + QStringLiteral("\n") + toolTip(), this);
+                return true;
+            }
+    }
+    return QWidget::event(event);
+}
+
 void DemoTimeline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int h = height();
     p.fillRect(rect(), Qt::white);
     const std::vector<Segment> segments = Segments();
+    const int level = LabelLevel(segments);
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const Segment& g = segments[k];
         const QRect segment(int(g.x), 0, std::max(int(g.width), 1), h - 1);
@@ -120,9 +212,7 @@ void DemoTimeline::paintEvent(QPaintEvent*)
         if (g.mark == nullptr)
             continue;
         p.setPen(Qt::black);
-        const QRect text = segment.adjusted(4, 2, -2, -h / 2);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(g.mark->label, Qt::ElideRight, text.width()));
+        p.drawText(TextRect(g), Qt::AlignLeft | Qt::AlignVCenter, LabelFor(g, level));
     }
     p.setPen(QColor(110, 110, 110));
     for (const StepMark& m : m_marks)

@@ -67,7 +67,7 @@ public:
     MarkedDemo() : CountingDemo(20) {}
     std::vector<ludra::StepMark> Marks() const override
     {
-        return {{0, "Начало", 0}, {5, "Середина", 0}, {8, "проход 2", 1}, {12, "Конец", 0}};
+        return {{0, "Начало", 0, {}}, {5, "Середина", 0, {}}, {8, "проход 2", 1, {}}, {12, "Конец", 0, {}}};
     }
     std::vector<int> Events() const override { return {3, 7, 15}; }
 };

@@ -67,13 +67,16 @@ public:
         switch (step.kind) {
         case CSearchStep::kPhaseStart:
             if (step.phase == CSearchStep::kCompare) {
-                m_trace.Begin("Сравнение с α");
+                m_trace.Begin("Сравнение с α", 0, "Сравнение");
                 for (int r = 0; r < rows; ++r) {
                     s.phi1Start[r] = static_cast<std::int8_t>(medium.m_nPhi1[r]);
                     s.phi2Start[r] = static_cast<std::int8_t>(medium.m_nPhi2[r]);
                 }
             } else {
-                m_trace.Begin(step.phase == CSearchStep::kMinimum ? "Поиск минимума" : "Перестройка среды");
+                if (step.phase == CSearchStep::kMinimum)
+                    m_trace.Begin("Поиск минимума", 0, "Минимум");
+                else
+                    m_trace.Begin("Перестройка среды", 0, "Перестройка");
                 ClearSearch(s);
                 for (int r = 0; r < rows; ++r)
                     s.phi3Start[r] = static_cast<std::int8_t>(medium.m_nPhi3[r]);
@@ -88,7 +91,7 @@ public:
         case CSearchStep::kColumnSignal:
             if (i == 0) {
                 if (step.phase == CSearchStep::kNearestGreater && j == 0)
-                    m_trace.Begin("Поиск ближайшего большего α");
+                    m_trace.Begin("Поиск ближайшего большего α", 0, "Ближайшее большее");
                 m_trace.Begin(ColumnLabel(j), 1);
             }
             s.xi[i][j] = static_cast<std::int8_t>(step.xiOut);

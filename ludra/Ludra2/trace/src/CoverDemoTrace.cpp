@@ -27,14 +27,20 @@ std::string StepLabel(const CoverTraceStep& s, bool columnPhase)
     return "шаг покрытия " + std::to_string(s.step) + (columnPhase ? ": выбор столбца" : ": выбор строки");
 }
 
+// The timeline's name for a phase too narrow for StepLabel: the cover step's number first.
+std::string ShortStepLabel(const CoverTraceStep& s, bool columnPhase)
+{
+    return std::to_string(s.step) + (columnPhase ? ": столбец" : ": строка");
+}
+
 // Where the parts of the algorithm begin, and which actions are worth a jump.
 void MarkAction(CoverDemoTrace& trace, const CoverTraceStep& s)
 {
     const CoverEvent& e = s.event;
     switch (e.kind) {
-    case CoverEventKind::RunStart: trace.Begin("начало работы"); break;
-    case CoverEventKind::ColumnPhaseStart: trace.Begin(StepLabel(s, true)); break;
-    case CoverEventKind::RowPhaseStart: trace.Begin(StepLabel(s, false)); break;
+    case CoverEventKind::RunStart: trace.Begin("начало работы", 0, "начало"); break;
+    case CoverEventKind::ColumnPhaseStart: trace.Begin(StepLabel(s, true), 0, ShortStepLabel(s, true)); break;
+    case CoverEventKind::RowPhaseStart: trace.Begin(StepLabel(s, false), 0, ShortStepLabel(s, false)); break;
     case CoverEventKind::ColumnElement:
         if (e.row == 1 && e.col == 1)
             trace.Begin("проход " + std::to_string(s.pass), 1);
@@ -44,9 +50,9 @@ void MarkAction(CoverDemoTrace& trace, const CoverTraceStep& s)
             trace.Begin("проход " + std::to_string(s.pass), 1);
         break;
     case CoverEventKind::Covered:
-        trace.Begin(trace.Settings().Correct() ? "итог: покрытие" : "итог: неверный результат");
+        trace.Begin(trace.Settings().Correct() ? "итог: покрытие" : "итог: неверный результат", 0, "итог");
         break;
-    case CoverEventKind::Looped: trace.Begin("итог: зацикливание"); break;
+    case CoverEventKind::Looped: trace.Begin("итог: зацикливание", 0, "итог"); break;
     default: break;
     }
 }

@@ -17,14 +17,16 @@ namespace {
 void MarkAction(RecognitionDemoTrace& trace, const RecognitionEvent& e)
 {
     switch (e.kind) {
-    case RecognitionEventKind::SearchStart: trace.Begin("начало поиска"); break;
-    case RecognitionEventKind::ColumnStart: trace.Begin("столбец кадра " + std::to_string(e.col)); break;
+    case RecognitionEventKind::SearchStart: trace.Begin("начало поиска", 0, "начало"); break;
+    case RecognitionEventKind::ColumnStart:
+        trace.Begin("столбец кадра " + std::to_string(e.col), 0, "столбец " + std::to_string(e.col));
+        break;
     case RecognitionEventKind::Element:
         if (e.etalonRow == 1)
             trace.Begin("строка кадра " + std::to_string(e.row), 1);
         break;
     case RecognitionEventKind::Listed:
-    case RecognitionEventKind::NotFound: trace.Begin("итог поиска"); break;
+    case RecognitionEventKind::NotFound: trace.Begin("итог поиска", 0, "итог"); break;
     }
 }
 

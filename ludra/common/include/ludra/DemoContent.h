@@ -24,6 +24,7 @@ struct StepMark {
     int firstStep = 0;
     QString label;
     int level = 0;
+    QString shortLabel;  // where the label does not fit; empty: none
 };
 
 // What a concrete demonstration gives the shared window: its steps, how to paint

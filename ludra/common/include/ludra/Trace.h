@@ -23,6 +23,7 @@ public:
         int firstStep;
         std::string label;
         int level;
+        std::string shortLabel;  // for a narrow timeline segment; empty: none
     };
 
     void Clear()
@@ -35,8 +36,12 @@ public:
     {
         m_steps.push_back(Step{std::move(state), std::move(explanation)});
     }
-    // The next step added starts this phase or pass.
-    void Begin(std::string label, int level = 0) { m_marks.push_back(Mark{Count(), std::move(label), level}); }
+    // The next step added starts this phase or pass; `shortLabel` names it where the
+    // label does not fit, keeping its number.
+    void Begin(std::string label, int level = 0, std::string shortLabel = {})
+    {
+        m_marks.push_back(Mark{Count(), std::move(label), level, std::move(shortLabel)});
+    }
     // The last step added is an event worth a jump (a row drops out, an occurrence).
     void MarkEvent()
     {

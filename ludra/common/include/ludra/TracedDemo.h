@@ -23,7 +23,7 @@ std::vector<StepMark> StepMarks(const ludra::Trace<State>& trace)
 {
     std::vector<StepMark> out;
     for (const auto& m : trace.Marks())
-        out.push_back({m.firstStep, QString::fromStdString(m.label), m.level});
+        out.push_back({m.firstStep, QString::fromStdString(m.label), m.level, QString::fromStdString(m.shortLabel)});
     return out;
 }
 
