@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,11 +45,20 @@ TEST_P(EveryDemo, StartingExampleReadsFromTheBackAtTheFit)
     EXPECT_LE(window.Canvas()->PictureRect().width(), area.width());
     EXPECT_LE(window.Canvas()->PictureRect().height(), area.height());
     for (int step = 0; step < drive.Count(); ++step) {
-        const ludratest::SmallestText smallest = ludratest::SmallestTextOf(window.Content(), step);
-        ASSERT_GE(smallest.pixels * scale, 16.0)
-            << "step " << step + 1 << ": \"" << smallest.text.toStdString() << "\" at " << smallest.pixels
-            << " units, scale " << scale;
+        const ludratest::DrawnTexts texts = ludratest::TextsOf(window.Content(), step);
+        ASSERT_GE(texts.smallestPixels * scale, 16.0) << "step " << step + 1 << ": \"" << texts.smallest.toStdString()
+                                                      << "\" at " << texts.smallestPixels << " units, scale " << scale;
     }
+}
+
+// The picture itself tells the room that its digits can be clicked.
+TEST_P(EveryDemo, PictureSaysItsDigitsCanBeClicked)
+{
+    ludra::DemoWindow window(GetParam().make());
+    const QStringList texts = ludratest::TextsOf(window.Content(), 0).all;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Щелчок по "));
+    })) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 // However narrow its segment, at 100 % and at 200 % (the same window in half the

@@ -46,6 +46,8 @@ platform::DialogTemplate BoundaryTemplate()
 BoundaryDialog::BoundaryDialog(const Boundary& boundary, QWidget* parent)
     : platform::Dialog(BoundaryTemplate(), parent), m_boundary(boundary)
 {
+    // A caption with its close box only, as the demonstrations' other dialogs.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     OnClicked(kCorrectId, [this] {
         m_boundary = Boundary{};
         UpdateData(false);

@@ -20,6 +20,12 @@ public:
     std::vector<ludra::SizeParam> SizeParams() const override;
     void SetSize(const std::vector<int>& values) override;
     bool HasSettings() const override { return true; }
+    QString SettingsTip() const override
+    {
+        return QStringLiteral(
+            "Задать граничные сигналы φ(1), φ(2), φ(3) и ξ, как в тесте лабораторной работы, и "
+            "показать, что делает среда при неверных");
+    }
     bool EditSettings() override;
 
     void SetData(const SearchData& data);

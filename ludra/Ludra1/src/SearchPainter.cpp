@@ -235,7 +235,9 @@ void PaintElements(QPainter& p, const SearchData& d, const SearchDemoState& s, c
 }
 
 // The frame of a search's result around a row: solid where the medium marked it,
-// dashed where the correct settings would have, and a cross on a wrong mark.
+// dashed where the correct settings would have, and a cross before a wrong mark, in
+// the free corner between the row's entering signal and its first digit (the right
+// end holds the row's last φ3 and the digits above their ξ).
 void PaintResultFrames(QPainter& p, const SearchResult& r, int row, const SearchLayout& g, const QColor& colour,
                        int inset)
 {
@@ -250,9 +252,9 @@ void PaintResultFrames(QPainter& p, const SearchResult& r, int row, const Search
     p.drawRect(frame);
     if (r.marked[row] && !r.correct[row]) {
         p.setPen(QPen(kWrong, 4));
-        const QPoint c(frame.right() - 4, frame.top() + 4);
-        p.drawLine(c + QPoint(-9, -9), c + QPoint(9, 9));
-        p.drawLine(c + QPoint(-9, 9), c + QPoint(9, -9));
+        const QPoint c(SearchLayout::kLeft - 9, g.Cell(row, 0).top() + 14);
+        p.drawLine(c + QPoint(-7, -7), c + QPoint(7, 7));
+        p.drawLine(c + QPoint(-7, 7), c + QPoint(7, -7));
     }
 }
 

@@ -227,11 +227,12 @@ TEST(SearchDemoTrace, WrongSettingsShowWhatTheyBreak)
         Boundary boundary;
         std::set<int> minimum, nearest;  // what the medium marks on the worked example
         const char* named;
+        const char* minimumEnd;  // what the right minimum's last step says of the setting; null: wrong there
     } cases[] = {
-        {{0, 0, 0, 1}, {}, {0}, "φ(3) = 0"},
-        {{0, 0, 1, 0}, {}, {}, "ξ = 0"},
-        {{1, 0, 1, 1}, {1}, {1}, "φ(1) = 1"},
-        {{0, 1, 1, 1}, {1}, {}, "φ(2) = 1"},
+        {{0, 0, 0, 1}, {}, {0}, "φ(3) = 0", nullptr},
+        {{0, 0, 1, 0}, {}, {}, "ξ = 0", nullptr},
+        {{1, 0, 1, 1}, {1}, {1}, "φ(1) = 1", "Неверное φ(1) = 1 поиск минимума не затрагивает"},
+        {{0, 1, 1, 1}, {1}, {}, "φ(2) = 1", "Неверное φ(2) = 1 поиск минимума не затрагивает"},
     };
     for (const auto& c : cases) {
         SearchData d = WorkedExample();
@@ -250,6 +251,16 @@ TEST(SearchDemoTrace, WrongSettingsShowWhatTheyBreak)
         EXPECT_NE(all.find(c.named), std::string::npos);
         EXPECT_NE(all.find("Неверная настройка"), std::string::npos);
         EXPECT_NE(all.find("НЕВЕРНЫЙ"), std::string::npos);
+        const std::string minimumEnd = trace.ExplanationAt((1 + 9 + 1) + (1 + 18 + 1) - 1);
+        if (c.minimumEnd != nullptr) {
+            EXPECT_NE(minimumEnd.find(c.minimumEnd), std::string::npos) << minimumEnd;
+        }
+        // A right nearest greater under a wrong φ(3) says why φ(3) did not matter.
+        if (!last.nearest.Wrong(3)) {
+            EXPECT_NE(trace.Last().explanation.find("Неверное φ(3) = 0 поиск ближайшего большего не затрагивает"),
+                      std::string::npos)
+                << trace.Last().explanation;
+        }
     }
 }
 

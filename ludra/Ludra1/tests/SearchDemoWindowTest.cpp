@@ -178,6 +178,7 @@ TEST(Ludra1Window, WrongSettingsAreShownAndExplained)
     modal.AnswerDialog([&](QDialog& d) {
         auto& dialog = static_cast<ludra1::BoundaryDialog&>(d);
         opened = dialog.Value();
+        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
         // φ(1) = 1: every row enters "greater than α".
         dialog.Item<QAbstractButton>(ludra1::BoundaryDialog::kFirstButtonId + 1)->click();
         dialog.PressButton(platform::IDOK);
@@ -193,12 +194,17 @@ TEST(Ludra1Window, WrongSettingsAreShownAndExplained)
     EXPECT_EQ(f.drive.Step(), 0);
     EXPECT_TRUE(f.drive.Explanation().contains(QStringLiteral("Неверная настройка. φ(1) = 1")));
 
-    // The nearest greater becomes the minimum: rows 2 and 4 crossed, row 3 dashed.
+    // The nearest greater becomes the minimum: rows 2 and 4 crossed, row 3 dashed. The
+    // cross stands before the row, clear of its digits and signals, which run from the
+    // first box to the last φ3 at the right end (its note after them may say "✗").
     f.drive.Press(Qt::Key_End);
     const QImage last = f.drive.Render(kSteps - 1);
     for (int i = 0; i < 4; ++i) {
-        const QRect row = g.Cell(i, 0).united(g.Cell(i, 7).adjusted(0, 0, 30, 0));
-        EXPECT_EQ(CountColour(last, row, cross) > 20, i == 1 || i == 3) << "row " << i;
+        const QRect before(0, g.Cell(i, 0).top(), g.Box(i, 0).left(), g.Cell(i, 0).height());
+        const QRect row(QPoint(g.Box(i, 0).left() - 8, g.Cell(i, 0).top() - 10),
+                        QPoint(g.GridRight() + 24, g.Cell(i, 0).bottom() + 10));
+        EXPECT_EQ(CountColour(last, before, cross) > 20, i == 1 || i == 3) << "row " << i;
+        EXPECT_EQ(CountColour(last, row, cross), 0) << "row " << i;
     }
     EXPECT_TRUE(f.drive.Explanation().contains(QStringLiteral("НЕВЕРНЫЙ"))) << f.drive.Explanation().toStdString();
     EXPECT_TRUE(f.drive.Explanation().contains(QStringLiteral("среда отметила бы: строка 3")));

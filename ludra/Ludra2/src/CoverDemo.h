@@ -25,6 +25,12 @@ public:
     void SetSettings(const CoverSettings& settings);
     // The settings dialog; true when the settings changed and the trace was rebuilt.
     bool HasSettings() const override { return true; }
+    QString SettingsTip() const override
+    {
+        return QStringLiteral(
+            "Задать начальные состояния ||MX|| и y и граничные сигналы ||φ₀|| и ||ξ₀||, как в "
+            "тесте лабораторной работы, и показать, что делает среда при неверных");
+    }
     bool EditSettings() override;
 
 private:

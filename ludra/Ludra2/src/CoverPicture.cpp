@@ -29,7 +29,7 @@ constexpr int kBoxY = 11;
 constexpr int kBoxW = 58;
 constexpr int kBoxH = 40;
 constexpr int kRightPane = 210;
-constexpr int kBottomPane = 130;
+constexpr int kBottomPane = 158;
 
 const QColor kChosen(210, 228, 255);
 const QColor kCover(0, 165, 0);
@@ -284,9 +284,9 @@ void PaintElements(QPainter& p, const Scene& sc)
             const int t = s.ColTrig(i, j);
             const int u = s.RowTrig(i, j);
             DemoText(p, QRect(box.left() + 30, box.top() + 3, 26, 18), QStringLiteral("T%1").arg(t),
-                     t == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, t == 1));
+                     t == 1 ? QColor(170, 0, 0) : kDim, DemoFont(14, t == 1));
             DemoText(p, QRect(box.left() + 30, box.bottom() - 20, 26, 18), QStringLiteral("U%1").arg(u),
-                     u == 1 ? QColor(170, 0, 0) : kDim, DemoFont(13, u == 1));
+                     u == 1 ? QColor(170, 0, 0) : kDim, DemoFont(14, u == 1));
         }
 }
 
@@ -369,6 +369,9 @@ void PaintLegend(QPainter& p, const Scene& sc)
     p.drawRect(QRect(16, ly + 60, 30, 20));
     DemoText(p, QRect(56, ly + 58, 420, 24), QStringLiteral("строка в покрытии;  T, U — триггеры фаз столбца и строки"),
              kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(16, ly + 88, 700, 24),
+             QStringLiteral("Щелчок по цифре элемента меняет её на противоположную (если в столбце остаётся 1)."), kDim,
+             DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace

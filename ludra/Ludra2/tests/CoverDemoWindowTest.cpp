@@ -2,6 +2,7 @@
 #include "CoverPicture.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QTextBrowser>
 #include <QUrl>
@@ -293,6 +294,14 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
     modal.AnswerDialog([&shown](QDialog& d) {
         auto& dialog = static_cast<CoverSettingsDialog&>(d);
         shown = dialog.Settings();
+        // Readable on a projector, yet whole on a 1920 x 1080 screen at 200 %; a close box only.
+        EXPECT_GE(QFontInfo(d.font()).pixelSize(), 16);
+        EXPECT_LE(d.height(), 1080 / 2 - 40);
+        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
+        // "Верные" puts a wrong choice right again before the test's own choice.
+        dialog.Item<QRadioButton>(CoverSettingsDialog::kPhi0One)->setChecked(true);
+        dialog.PressButton(CoverSettingsDialog::kCorrectId);
+        EXPECT_TRUE(dialog.Item<QRadioButton>(CoverSettingsDialog::kPhi0One + 1)->isChecked());
         // ||MX|| = 0 and y = 1: "1" of the mask's pair and "0" of y's are unchecked.
         dialog.Item<QRadioButton>(CoverSettingsDialog::kMaskOne + 1)->setChecked(true);
         dialog.Item<QRadioButton>(CoverSettingsDialog::kTrigOne)->setChecked(true);
@@ -315,7 +324,9 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
     }
     ASSERT_NE(settings, nullptr);
     EXPECT_LT(settingsAt, exitAt);
-    EXPECT_FALSE(settings->statusTip().isEmpty());
+    // Its prompt names every setting the dialog sets.
+    for (const char* name : {"||MX||", " y ", "||φ₀||", "||ξ₀||", "граничные", "начальные"})
+        EXPECT_TRUE(settings->statusTip().contains(QString::fromUtf8(name))) << name;
     window.GoToStep(30);
     settings->trigger();
     EXPECT_EQ(shown, CoverSettings{});

@@ -32,7 +32,7 @@ constexpr int kElemH = 38;
 constexpr int kElemPitchX = 106;
 constexpr int kElemPitchY = 58;
 constexpr int kMediumTop = kTop + 44;
-constexpr int kLegend = 122;
+constexpr int kLegend = 148;
 
 const QColor kWindow(255, 246, 200);
 const QColor kMark(0, 165, 0);
@@ -345,6 +345,9 @@ void PaintRecognitionStep(QPainter& p, const RecognitionDemoData& data, const Re
     DemoText(p, QRect(16, ly + 86, 700, 24),
              QStringLiteral("«--» — любое значение;  = / ≠ — строка окна совпала / не совпала со строкой эталона"),
              kText, DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    DemoText(p, QRect(16, ly + 112, 700, 24),
+             QStringLiteral("Щелчок по ячейке кадра меняет бит, по ячейке эталона: 0 → 1 → «--» → 0."), kDim,
+             DemoFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace ludra3

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -109,6 +110,7 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoContent> content, QWidget* parent)
 
     BuildKeys();
     BuildMenus();
+    menuBar()->installEventFilter(this);
     SetZoom(1.0);
     // As large as wanted, as far as the screen's work area allows.
     QSize size(1200, 800);
@@ -131,6 +133,23 @@ QAction* DemoWindow::Key(const QString& text, const QString& tip, const QKeySequ
     addAction(a);
     m_keys.push_back(a);
     return a;
+}
+
+bool DemoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // With the menu bar in keyboard mode (after Alt or F10) the arrows, Space and Enter
+    // walk and open its menus, as in every program; the step and speed keys wait.
+    if (watched == menuBar() && event->type() == QEvent::ShortcutOverride && menuBar()->hasFocus()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const Qt::Key kMenuKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Space,
+                                            Qt::Key_Home, Qt::Key_End,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+        if (key->modifiers() == Qt::NoModifier &&
+            std::find(std::begin(kMenuKeys), std::end(kMenuKeys), key->key()) != std::end(kMenuKeys)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DemoWindow::BuildKeys()
@@ -229,10 +248,8 @@ void DemoWindow::BuildMenus()
     connect(Command(demo, QStringLiteral("Размер..."), QStringLiteral("Задать размер среды")), &QAction::triggered,
             this, &DemoWindow::OnSizeCommand);
     if (m_content->HasSettings())
-        connect(Command(demo, QStringLiteral("Настройки..."),
-                        QStringLiteral("Задать граничные сигналы, как в тесте лабораторной работы, и показать, что "
-                                       "делает среда при неверных")),
-                &QAction::triggered, this, &DemoWindow::OnSettingsCommand);
+        connect(Command(demo, QStringLiteral("Настройки..."), m_content->SettingsTip()), &QAction::triggered, this,
+                &DemoWindow::OnSettingsCommand);
     demo->addSeparator();
     connect(Command(demo, QStringLiteral("Сохранить изображение..."),
                     QStringLiteral("Сохранить рисунок этого шага в файл PNG, как он виден сейчас"),

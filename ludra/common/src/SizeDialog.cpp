@@ -32,6 +32,8 @@ platform::DialogTemplate SizeTemplate(const std::vector<SizeParam>& params)
 SizeDialog::SizeDialog(const std::vector<SizeParam>& params, QWidget* parent)
     : platform::Dialog(SizeTemplate(params), parent), m_params(params)
 {
+    // A caption with its close box only: a dialog has nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (const SizeParam& p : m_params)
         m_values.push_back(p.value);
 }

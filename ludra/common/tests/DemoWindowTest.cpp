@@ -6,6 +6,7 @@
 #include "ludra/SizeDialog.h"
 #include "platform/ScriptedModal.h"
 #include "platform/HelpWindow.h"
+#include "support/DemoChecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +96,25 @@ TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
         EXPECT_EQ(drive.Explanation(), QStringLiteral("шаг %1").arg(p.step));
         EXPECT_EQ(window.StatusShown(), QStringLiteral("Шаг %1 из 10").arg(p.step + 1));
     }
+}
+
+// In the menu bar's keyboard mode the arrows walk the menus: a key the window took
+// as a step or a speed change would leave a student stuck in the menu bar.
+TEST(DemoWindow, MenuBarInKeyboardModeKeepsItsArrows)
+{
+    ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
+    ludra::DemoTestDriver drive(window);
+    window.SetSpeed(5);
+    window.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_TRUE(window.menuBar()->hasFocus());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Up})
+        drive.Press(key, window.menuBar());
+    EXPECT_EQ(drive.Step(), 0);
+    EXPECT_EQ(window.Speed(), 5);
+    // Once the focus has left the menu bar they step again.
+    window.Canvas()->setFocus();
+    drive.Press(Qt::Key_Right, window.Canvas());
+    EXPECT_EQ(drive.Step(), 1);
 }
 
 TEST(DemoWindow, SpacePlaysToTheEndAndStops)
@@ -211,6 +231,7 @@ TEST(DemoWindow, SizeDialogRefusesAValueOutOfRange)
     platform::ScriptedModal modal;
     QString shown;
     modal.AnswerDialog([&](QDialog& d) {
+        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
         for (QLabel* label : d.findChildren<QLabel*>())
             shown += label->text() + QLatin1Char('|');
         platform::ScriptedModal::FillAndOk({{ludra::SizeDialog::kFirstFieldId, QStringLiteral("999")}})(d);

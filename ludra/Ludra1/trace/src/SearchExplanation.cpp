@@ -228,6 +228,20 @@ std::string RowUpdate(const SearchData& d, const CSearchStep& s)
 }
 
 // What the wrong signals break in this search: the minimum search does not use φ(1), φ(2).
+// Why wrong settings that this search does not use leave its result right: the minimum
+// search reads neither φ(1) nor φ(2), the nearest-greater search takes φ3 from φ1.
+std::string Untouched(const Boundary& b, bool minimum)
+{
+    if (!minimum)
+        return "Неверное φ(3) = " + std::to_string(b.phi3) +
+               " поиск ближайшего большего не затрагивает: после перестройки φ3 входит в строку из её φ1, а не "
+               "из φ(3).";
+    if (b.phi1 != 0 && b.phi2 != 0)
+        return "Неверные φ(1) = 1 и φ(2) = 1 поиск минимума не затрагивают: они нужны только сравнению с α.";
+    return std::string("Неверное ") + (b.phi1 != 0 ? "φ(1)" : "φ(2)") +
+           " = 1 поиск минимума не затрагивает: оно нужно только сравнению с α.";
+}
+
 std::string BrokenIn(const Boundary& b, bool minimum)
 {
     if (minimum)
@@ -266,7 +280,7 @@ std::string Result(const SearchData& d, const CSearchStep& s, const SearchResult
         t += "\n\nНесколько строк хранят одно и то же число — среда отмечает их все.";
     const std::string broken = BrokenIn(d.boundary, minimum);
     if (!d.boundary.IsCorrect() && broken.empty())
-        t += "\n\nНеверные φ(1) и φ(2) поиск минимума не затрагивают: они нужны только сравнению с α.";
+        t += "\n\n" + Untouched(d.boundary, minimum);
     else if (!d.boundary.IsCorrect())
         t += "\n\nЭтот результат верен, хотя настройки неверны: на этих данных ошибка не сказалась." + Warning(broken);
     else

@@ -67,6 +67,8 @@ public:
     // EditSettings opens the demo's dialog and is true when they changed (the trace
     // was rebuilt).
     virtual bool HasSettings() const { return false; }
+    // The settings command's status tip: which settings the dialog sets.
+    virtual QString SettingsTip() const { return {}; }
     virtual bool EditSettings() { return false; }
 
     virtual void NewRandomData() = 0;

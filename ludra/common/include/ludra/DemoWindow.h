@@ -91,6 +91,9 @@ public:
     // The demonstration's own help, in the platform's help window.
     platform::HelpWindow* ShowHelp();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildKeys();
     void BuildMenus();

@@ -32,18 +32,23 @@ public:
         const QFont f = item.font();
         const double size = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96 / 72;
         const double pixels = size * std::hypot(t.m12(), t.m22());
-        if (!item.text().trimmed().isEmpty() && (found.text.isEmpty() || pixels < found.pixels))
-            found = {pixels, item.text()};
+        if (item.text().trimmed().isEmpty())
+            return;
+        found.all << item.text();
+        if (found.smallest.isEmpty() || pixels < found.smallestPixels) {
+            found.smallestPixels = pixels;
+            found.smallest = item.text();
+        }
     }
 
-    SmallestText found;
+    DrawnTexts found;
 };
 
 class TextSizeDevice : public QPaintDevice {
 public:
     explicit TextSizeDevice(QSize size) : m_size(size) {}
     QPaintEngine* paintEngine() const override { return &m_engine; }
-    SmallestText Found() const { return m_engine.found; }
+    DrawnTexts Found() const { return m_engine.found; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -70,7 +75,7 @@ private:
 
 }  // namespace
 
-SmallestText SmallestTextOf(const ludra::DemoContent& demo, int step)
+DrawnTexts TextsOf(const ludra::DemoContent& demo, int step)
 {
     TextSizeDevice device(demo.CanvasSize());
     {

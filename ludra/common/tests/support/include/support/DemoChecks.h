@@ -37,4 +37,13 @@ inline std::string HelpProblems(ludra::DemoWindow& window, const QStringList& se
     return problems;
 }
 
+// A dialog asks the window manager for its caption with a close box only: the
+// customised flags without minimise and maximise (else a manager adds them).
+inline bool CloseBoxOnly(const QWidget& dialog)
+{
+    const Qt::WindowFlags f = dialog.windowFlags();
+    return f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowCloseButtonHint) &&
+           !f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 }  // namespace ludratest

@@ -1,6 +1,7 @@
 #pragma once
 // How large a demonstration's texts are drawn, read from the drawing calls themselves.
 #include <QString>
+#include <QStringList>
 
 namespace ludra {
 class DemoContent;
@@ -8,12 +9,13 @@ class DemoContent;
 
 namespace ludratest {
 
-// The smallest text of step `step` as the demo paints it, in picture units (pixel
-// size times the painter's own scale), and that text; 0 and empty when it draws none.
-struct SmallestText {
-    double pixels = 0;
-    QString text;
+// The texts of step `step` as the demo paints them, and the smallest of them in picture
+// units (pixel size times the painter's own scale); 0 and empty when it draws none.
+struct DrawnTexts {
+    double smallestPixels = 0;
+    QString smallest;
+    QStringList all;
 };
-SmallestText SmallestTextOf(const ludra::DemoContent& demo, int step);
+DrawnTexts TextsOf(const ludra::DemoContent& demo, int step);
 
 }  // namespace ludratest
