@@ -137,9 +137,12 @@ QAction* DemoWindow::Key(const QString& text, const QString& tip, const QKeySequ
 
 bool DemoWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // With the menu bar in keyboard mode (after Alt or F10) the arrows, Space and Enter
-    // walk and open its menus, as in every program; the step and speed keys wait.
-    if (watched == menuBar() && event->type() == QEvent::ShortcutOverride && menuBar()->hasFocus()) {
+    // With the menu bar in keyboard mode (after Alt: a title highlighted) the arrows,
+    // Space and Enter walk and open its menus, as in every program; the step and speed
+    // keys wait. The bar may keep the focus after a command (no widget here takes it),
+    // so the focus alone does not hold the keys back.
+    if (watched == menuBar() && event->type() == QEvent::ShortcutOverride && menuBar()->hasFocus() &&
+        menuBar()->activeAction() != nullptr) {
         const auto* key = static_cast<QKeyEvent*>(event);
         static const Qt::Key kMenuKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Space,
                                             Qt::Key_Home, Qt::Key_End,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};

@@ -105,15 +105,17 @@ TEST(DemoWindow, MenuBarInKeyboardModeKeepsItsArrows)
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
     ludra::DemoTestDriver drive(window);
     window.SetSpeed(5);
-    window.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    drive.Press(Qt::Key_Alt);
     ASSERT_TRUE(window.menuBar()->hasFocus());
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Up})
+    ASSERT_NE(window.menuBar()->activeAction(), nullptr);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Left})
         drive.Press(key, window.menuBar());
     EXPECT_EQ(drive.Step(), 0);
     EXPECT_EQ(window.Speed(), 5);
-    // Once the focus has left the menu bar they step again.
-    window.Canvas()->setFocus();
-    drive.Press(Qt::Key_Right, window.Canvas());
+    // Out of keyboard mode they step again, though the bar may still hold the focus.
+    drive.Press(Qt::Key_Escape, window.menuBar());
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    drive.Press(Qt::Key_Right, window.menuBar());
     EXPECT_EQ(drive.Step(), 1);
 }
 
