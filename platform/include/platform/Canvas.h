@@ -1,4 +1,32 @@
 #pragma once
+// Drawing in logical pixels at the screen's scale (the map, ARCHITECTURE.md, points here).
+//
+// `platform::Canvas` is the surface every lab view and morvek2 draw on; a repaint only copies it. All its coordinates
+// are logical pixels with the classic semantics (the tests check them at scale 1). A canvas is made at an integer scale
+// s: its `QImage` is s times as wide and tall, with `setDevicePixelRatio(s)`. Lines, fills, rectangles and pens are the
+// scale-1 pixels enlarged exactly (a pen of width w is s x w device pixels); text is drawn glyph by glyph from the face
+// at s times its pixel size, hinted as at scale 1, at the places scale 1 gives it, in the scale-1 cell, its ink kept
+// inside the box the scale-1 glyph inks (so the two spaces that blank a grid digit blank it at every scale). `GetPixel`
+// answers for the top-left device pixel of a logical one; `Copy` and `StretchCopy` work in logical pixels (a plain copy
+// between canvases of one scale keeps every device pixel; decoded bitmaps are 1x data and are enlarged without
+// smoothing); `PaintTo` takes logical rectangles and on a device of the canvas's scale copies 1:1; `Image()` and
+// `Picture(rect)` give the device pixels, which is what "Сохранить изображение..." saves.
+//
+// The scale comes from one place: `Canvas::DefaultScale()`, 1 until a program's start-up
+// (`labshell::PrepareApplication`, `PrepareMorvekApplication`) calls `UsePrimaryScreenScale()`, which takes the primary
+// screen's device pixel ratio rounded up (at most 4). A canvas keeps the scale it was made at; a canvas that would pass
+// 64 M device pixels is made at a lower scale (morvek2's large frame views). Moving a window to a screen of another
+// ratio keeps the canvases as they are and Qt scales them. Tests set the scale with `platform::test::ScopedCanvasScale`
+// (`platform_test_support`) and compare a scale-2 picture with the scale-1 one enlarged (`EnlargementFaults`), text
+// areas apart, and glyphs with the face at double size (`FaceGlyph`). The Ludra demonstrations paint with `QPainter`
+// straight onto their widget and are sharp at any scale without a canvas.
+//
+// The lab grids' bold digits (Liberation Sans Bold at 12 pixels, the 13-pixel cell) are the one exception to "the face
+// draws the text": the face's own hints give "0" one-pixel sides beside a two-pixel "1", so at scale 1 text made only
+// of "0" and "1" in that font comes from two bitmaps of ours (`platform/src/GridDigits.cpp`: the face's "1", a "0" with
+// two-pixel sides, inside the box two spaces blank). At scales 2 and 3 the face draws them, autohinted by a fontconfig
+// rule that the platform loads at start-up for just those sizes (`GridDigitHinting.cpp`); at 4 the face's hints are
+// even. `Fonts.BoldGridZeroHasTheStemWidthOfTheOne` measures both at every scale.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
