@@ -39,8 +39,7 @@ void ViewCanvases::Create(ConstProcessorControls st)
     const int w = std::max(st.m_nFrameCols, 1);
     const int h = std::max(st.m_nFrameRows, 1);
     m_canvas.Create(w, h, bk);
-    // Drawn on only when a frame is generated.
-    m_genCanvas.CreateDeferred(w, h, bk);
+    m_genCanvas.Create(w, h, bk);
     m_swatch.Create(20, 20, bk);
     Fill(m_canvas, bk, 2, w, h, bk);
     Fill(m_genCanvas, bk, 2, w, h, bk);

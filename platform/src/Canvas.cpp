@@ -198,59 +198,16 @@ void Canvas::SetDefaultScale(int scale) { g_defaultScale = std::clamp(scale, 1, 
 
 Canvas::Canvas(int width, int height, Color fill) { Create(width, height, fill); }
 
-void Canvas::CreateDeferred(int width, int height, Color fill)
-{
-    Create(0, 0, fill);
-    m_width = std::max(0, width);
-    m_height = std::max(0, height);
-    m_scale = g_defaultScale;
-    const std::int64_t area = std::int64_t{m_width} * m_height;
-    while (m_scale > 1 && area * m_scale * m_scale > kMaxScaledPixels)
-        --m_scale;
-    m_deferred = m_width > 0 && m_height > 0;
-    m_uniform = fill & 0xFFFFFFu;
-    if (!m_deferred)
-        m_width = m_height = 0;
-}
-
-void Canvas::Materialize() const
-{
-    if (!m_deferred)
-        return;
-    m_deferred = false;
-    // Made as Create makes them, a lower scale or none when memory is short.
-    Canvas made;
-    const int saved = g_defaultScale;
-    g_defaultScale = m_scale;
-    made.Create(m_width, m_height, m_uniform);
-    g_defaultScale = saved;
-    auto* self = const_cast<Canvas*>(this);
-    self->m_image = made.m_image;
-    self->m_scale = made.m_scale;
-    self->m_width = made.m_width;
-    self->m_height = made.m_height;
-}
-
 void Canvas::Create(int width, int height, Color fill)
 {
-    m_deferred = false;
     m_width = std::max(0, width);
     m_height = std::max(0, height);
     m_scale = g_defaultScale;
     const std::int64_t area = std::int64_t{m_width} * m_height;
     while (m_scale > 1 && area * m_scale * m_scale > kMaxScaledPixels)
         --m_scale;
-    m_image = QImage(m_width * m_scale, m_height * m_scale, QImage::Format_RGB32);
-    if (m_image.isNull() && m_scale > 1) {
-        m_scale = 1;
-        m_image = QImage(m_width, m_height, QImage::Format_RGB32);
-    }
-    if (m_image.isNull()) {
-        m_width = m_height = 0;
-    } else {
-        m_image.setDevicePixelRatio(m_scale);
-        m_image.fill(kOpaque | fill);
-    }
+    m_image = QImage();
+    m_uniform = fill & 0xFFFFFFu;
     m_pen = Pen{};
     m_brush = Brush{};
     m_font = Font{};
@@ -259,13 +216,44 @@ void Canvas::Create(int width, int height, Color fill)
     m_position = QPoint(0, 0);
 }
 
+bool Canvas::Hold() const
+{
+    if (!m_image.isNull())
+        return true;
+    if (m_width == 0 || m_height == 0)
+        return false;
+    m_image = QImage(m_width * m_scale, m_height * m_scale, QImage::Format_RGB32);
+    if (m_image.isNull() && m_scale > 1) {
+        m_scale = 1;
+        m_image = QImage(m_width, m_height, QImage::Format_RGB32);
+    }
+    if (m_image.isNull()) {
+        m_width = m_height = 0;
+        return false;
+    }
+    m_image.setDevicePixelRatio(m_scale);
+    m_image.fill(kOpaque | m_uniform);
+    return true;
+}
+
+const QImage& Canvas::Image() const
+{
+    Hold();
+    return m_image;
+}
+
 QImage Canvas::Picture(const QRect& area) const
 {
-    Materialize();
     const QRect inside = area.intersected(QRect(0, 0, m_width, m_height));
     if (inside.isEmpty())
         return {};
     const int s = m_scale;
+    if (m_image.isNull()) {
+        QImage picture(inside.width() * s, inside.height() * s, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(s);
+        picture.fill(kOpaque | m_uniform);
+        return picture;
+    }
     return m_image.copy(QRect(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
 }
 
@@ -296,7 +284,10 @@ void Canvas::Plot(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    Materialize();
+    if (m_image.isNull() && (color & 0xFFFFFFu) == m_uniform)
+        return;
+    if (!Hold())
+        return;
     if (m_scale == 1) {
         reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | color;
         return;
@@ -317,18 +308,18 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
     const int bottom = std::min(y2, m_height);
     if (left >= right || top >= bottom)
         return;
-    if (m_deferred) {
-        // Still one colour: a fill over all of it or in that colour keeps it so.
-        if ((color & 0xFFFFFFu) == m_uniform)
-            return;
-        if (left == 0 && top == 0 && right == m_width && bottom == m_height) {
-            m_uniform = color & 0xFFFFFFu;
-            return;
-        }
-        Materialize();
+    const Color c = color & 0xFFFFFFu;
+    if (m_image.isNull() && c == m_uniform)
+        return;
+    if (left == 0 && top == 0 && right == m_width && bottom == m_height) {
+        m_image = QImage();  // one colour all over again: no pixels held
+        m_uniform = c;
+        return;
     }
+    if (!Hold())
+        return;
     const int s = m_scale;
-    FillDevice(left * s, top * s, right * s, bottom * s, color);
+    FillDevice(left * s, top * s, right * s, bottom * s, c);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -412,18 +403,20 @@ int Canvas::TextWidth(const QString& text) const
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
-    Materialize();
-    if (m_image.isNull() || text.isEmpty())
+    if (text.isEmpty() || IsNull())
         return;
     const QString shown = m_font.Displayed(text);
     // Qt's own opaque mode boxes text with its own line height; the cell here
     // is the one the font was asked for.
     if (const TextStamp* stamp = StampOf(m_font, m_scale, shown)) {
         FillRect(x, y, x + stamp->advance, y + m_font.CellHeight(), m_bkColor);
-        StampInk(*stamp, x, y);
+        if (!stamp->runs.empty() && Hold())  // the cell may have filled the whole surface
+            StampInk(*stamp, x, y);
         return;
     }
     FillRect(x, y, x + QFontMetrics(m_font.QtFont()).horizontalAdvance(shown), y + m_font.CellHeight(), m_bkColor);
+    if (!Hold())
+        return;
     if (m_scale == 1) {
         InkText(m_image, 1, QPoint(x, y), shown, m_font, kOpaque | m_textColor);
         return;
@@ -457,7 +450,7 @@ Color Canvas::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return kInvalidColor;
-    if (m_deferred)
+    if (m_image.isNull())
         return m_uniform;
     // The top-left device pixel of the logical one.
     return reinterpret_cast<const QRgb*>(m_image.constScanLine(y * m_scale))[x * m_scale] & 0xFFFFFFu;
@@ -476,6 +469,8 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
     const int top = std::max(dy, 0);
     const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(dx) + dw, Width());
     const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(dy) + dh, Height());
+    if (left >= right || top >= bottom || !Hold())
+        return;
     const int s = m_scale;
     const int ss = sourceScale;
     for (std::int64_t y = top; y < bottom; ++y) {
@@ -497,8 +492,6 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw, int sh)
 {
-    Materialize();
-    source.Materialize();
     if (&source == this) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): source is *this, which the copy overwrites
         const Canvas snapshot = source;
@@ -513,6 +506,8 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, i
                 [&source](std::int64_t x, std::int64_t y, std::int64_t deviceX, std::int64_t deviceY) {
                     if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height())
                         return kInvalidColor;
+                    if (source.m_image.isNull())
+                        return source.m_uniform;
                     const auto* row = reinterpret_cast<const QRgb*>(source.m_image.constScanLine(int(deviceY)));
                     return row[deviceX] & 0xFFFFFFu;
                 });
@@ -529,6 +524,12 @@ void Canvas::CopySameScale(int dx, int dy, int w, int h, const Canvas& source, i
         std::min<std::int64_t>({std::int64_t{dy} + h, Height(), std::int64_t{dy} - sy + source.Height()});
     if (x0 >= x1 || y0 >= y1)
         return;
+    if (source.m_image.isNull()) {
+        FillRect(int(x0), int(y0), int(x1), int(y1), source.m_uniform);
+        return;
+    }
+    if (!Hold())
+        return;
     const int s = m_scale;
     const std::int64_t shiftX = (std::int64_t{sx} - dx) * s;
     const std::int64_t shiftY = (std::int64_t{sy} - dy) * s;
@@ -541,7 +542,6 @@ void Canvas::CopySameScale(int dx, int dy, int w, int h, const Canvas& source, i
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source, int sx, int sy, int sw, int sh)
 {
-    Materialize();
     if (source.IsEmpty())
         return;
     StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, 1,
@@ -578,9 +578,25 @@ void DrawUnsmoothed(QPainter& painter, const QRect& target, const QImage& image,
 
 void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source) const
 {
-    Materialize();
-    if (m_image.isNull())
+    if (IsNull())
         return;
+    if (m_image.isNull()) {
+        // One colour: the part of the source on the surface, filled in place.
+        const QRect shown = source.intersected(QRect(0, 0, m_width, m_height));
+        if (shown.isEmpty())
+            return;
+        if (target.size() == source.size()) {
+            painter.fillRect(QRect(target.topLeft() + (shown.topLeft() - source.topLeft()), shown.size()),
+                             QColor::fromRgb(kOpaque | m_uniform));
+            return;
+        }
+        if (shown == source) {
+            painter.fillRect(target, QColor::fromRgb(kOpaque | m_uniform));
+            return;
+        }
+        if (!Hold())
+            return;
+    }
     const int s = m_scale;
     DrawUnsmoothed(painter, target, m_image,
                    QRect(source.x() * s, source.y() * s, source.width() * s, source.height() * s));

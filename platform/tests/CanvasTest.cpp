@@ -674,10 +674,10 @@ TEST(CanvasText, TextCutByAnEdgeIsThePartOfTheWholeText)
     }
 }
 
-// A deferred surface stays without pixels through fills over all of it and
-// fills in its own colour, and is then, and after anything else, the surface
-// Create makes, pixel for pixel, at scale 1 and 2.
-TEST(CanvasDeferred, PixelsOnlyWhenDrawnAndThenAsAnyOther)
+// A surface stays without pixels through fills over all of it and fills in
+// its own colour, and is then, and after anything else, the surface whose
+// pixels were there from the start, pixel for pixel, at scale 1 and 2.
+TEST(CanvasMemory, PixelsOnlyWhenDrawnAndThenAsAnyOther)
 {
     struct Step {
         const char* name;
@@ -714,13 +714,13 @@ TEST(CanvasDeferred, PixelsOnlyWhenDrawnAndThenAsAnyOther)
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(step.name) + " at scale " + std::to_string(scale));
             Canvas eager(40, 30, kWhite);
-            Canvas deferred;
-            deferred.CreateDeferred(40, 30, kWhite);
-            EXPECT_FALSE(deferred.HoldsPixels());
+            eager.Image();  // asks for the pixels: they are held from here on
+            Canvas deferred(40, 30, kWhite);
+            EXPECT_EQ(deferred.HeldBytes(), 0);
             EXPECT_FALSE(deferred.IsNull());
             for (Canvas* c : {&eager, &deferred})
                 step.draw(*c);
-            EXPECT_EQ(deferred.HoldsPixels(), step.makesPixels);
+            EXPECT_EQ(deferred.HeldBytes() > 0, step.makesPixels);
             EXPECT_EQ(deferred.GetPixel(39, 29), eager.GetPixel(39, 29));
             // What is copied out of it, and its whole picture.
             Canvas fromEager(40, 30, kBlack);
@@ -731,5 +731,75 @@ TEST(CanvasDeferred, PixelsOnlyWhenDrawnAndThenAsAnyOther)
             EXPECT_EQ(deferred.Picture(QRect(0, 0, 40, 30)), eager.Picture(QRect(0, 0, 40, 30)));
             EXPECT_EQ(deferred.Scale(), eager.Scale());
         }
+    }
+}
+
+namespace {
+
+// The device pixels a canvas paints onto a device of its scale: the part
+// given, one region 1:1 and one stretched.
+QImage Painted(const Canvas& c)
+{
+    const int s = c.Scale();
+    QImage device(30 * s, 20 * s, QImage::Format_RGB32);
+    device.setDevicePixelRatio(s);
+    device.fill(Qt::white);
+    QPainter p(&device);
+    c.PaintTo(p, QPoint(2, 3), QRect(-4, -2, 12, 9));  // partly off the surface
+    c.PaintTo(p, QRect(16, 1, 12, 16), QRect(0, 0, 3, 4));
+    return device;
+}
+
+}  // namespace
+
+TEST(CanvasMemory, OneColourHoldsNoPixelsAndLooksTheSame)
+{
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const ScopedCanvasScale at(scale);
+        Canvas idle(10, 8, kGrey);
+        Canvas held(10, 8, kGrey);
+        held.Image();  // asks for the pixels: now they are held
+        EXPECT_EQ(idle.HeldBytes(), 0);
+        EXPECT_EQ(held.HeldBytes(), 10 * 8 * 4 * scale * scale);
+        EXPECT_EQ(idle.GetPixel(9, 7), kGrey);
+        EXPECT_EQ(Painted(idle), Painted(held));
+        EXPECT_EQ(idle.Picture(QRect(1, 1, 4, 4)), held.Picture(QRect(1, 1, 4, 4)));
+
+        // Copies from it are its colour; drawing its own colour changes nothing.
+        Canvas target(10, 8, kRed);
+        target.SetPixel(0, 0, kBlue);
+        target.Copy(2, 2, 5, 5, idle, 0, 0);
+        EXPECT_EQ(target.GetPixel(4, 4), kGrey);
+        EXPECT_EQ(target.GetPixel(0, 0), kBlue);
+        idle.SetPixel(3, 3, kGrey);
+        idle.FillRect(1, 1, 5, 5, kGrey);
+        EXPECT_EQ(idle.HeldBytes(), 0);
+
+        // The first other pixel holds them; a fill of the whole lets them go.
+        idle.SetPixel(3, 3, kRed);
+        EXPECT_GT(idle.HeldBytes(), 0);
+        EXPECT_EQ(idle.GetPixel(3, 3), kRed);
+        EXPECT_EQ(idle.GetPixel(4, 3), kGrey);
+        idle.SelectPen(Pen{kBlue, 2});
+        idle.SelectBrush(Brush::Solid(kBlue));
+        idle.Rectangle(-1, 0, 12, 8);
+        EXPECT_EQ(idle.HeldBytes(), 0);
+        EXPECT_EQ(PixelsNot(idle, kBlue), Points{});
+    }
+}
+
+TEST(CanvasMemory, TextWhoseCellCoversTheSurfaceKeepsItsInk)
+{
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const ScopedCanvasScale at(scale);
+        Canvas small(4, 6, kGrey);
+        small.SelectFont(platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 12, platform::kWeightBold}));
+        small.SetTextColor(kRed);
+        small.SetBkColor(kWhite);
+        small.TextOut(-1, -2, QStringLiteral("1"));
+        EXPECT_FALSE(PixelsNot(small, kWhite).empty());
+        EXPECT_TRUE(PixelsNot(small, kRed).size() < 24u);
     }
 }

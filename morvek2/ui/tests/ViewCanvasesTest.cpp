@@ -25,6 +25,27 @@ TEST(ViewCanvasesTest, CreatedFrameSizedInTheBackground)
     }
 }
 
+// An idle view, and one a run or the reset has cleared, shows one colour: its
+// surfaces hold no pixels for it, whatever the screen's scale.
+TEST(ViewCanvasesTest, IdleAndClearedSurfacesHoldNoPixels)
+{
+    auto st = ProcessorState::Create();
+    ViewCanvases c(QSize(1280, 1024));
+    c.Create(*st);
+    for (const platform::Canvas* canvas : {&c.m_canvas, &c.m_genCanvas, &c.m_swatch})
+        EXPECT_EQ(canvas->HeldBytes(), 0);
+    c.m_canvas.SetPixel(5, 5, platform::Rgb(255, 0, 0));
+    c.m_genCanvas.SetPixel(5, 5, platform::Rgb(0, 0, 0));
+    EXPECT_EQ(c.m_canvas.HeldBytes(), 1000 * 1000 * 4);
+    st->m_nFrameRows = st->m_nFrameCols = 100;
+    st->m_nCellWidth = st->m_nCellHeight = 16;
+    c.Clear(*st);  // 1600 x 1600 over the 1000 x 1000 surfaces
+    EXPECT_EQ(c.m_canvas.HeldBytes(), 0);
+    EXPECT_EQ(c.m_genCanvas.HeldBytes(), 0);
+    EXPECT_EQ(c.m_canvas.GetPixel(5, 5), kWhite);
+    EXPECT_EQ(c.m_genCanvas.GetPixel(5, 5), kWhite);
+}
+
 TEST(ViewCanvasesTest, ClearCoversTheScreenAndSetsTextBackgrounds)
 {
     auto st = ProcessorState::Create();

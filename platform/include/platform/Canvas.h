@@ -84,6 +84,11 @@ struct Brush {
 // times the size, so a dense screen gets sharp glyphs. Surfaces take the
 // default scale when they are made; it is 1 until the program sets it.
 //
+// Memory: a surface holds no pixels while it is one colour (made, or filled
+// all over, and not drawn on since); the first drawing that changes a pixel,
+// or a request for its pixels, allocates them. An idle or cleared view costs
+// nothing, and its picture is the same.
+//
 // Short texts (the grids' digits, row labels) are drawn by the face once per
 // font and scale and stamped from then on: the glyphs are unsmoothed, so
 // their ink is one set of pixels in any colour at any place.
@@ -97,11 +102,6 @@ public:
     // state goes back to that of a fresh surface (black 1-pixel pen, white
     // brush, default font, black text on white, position (0, 0)).
     void Create(int width, int height, Color fill = Rgb(255, 255, 255));
-    // The same surface whose pixels are made only when something is drawn on
-    // it that is not one colour over the whole surface: a surface that may
-    // never be drawn on costs no memory until then. Not for a surface another
-    // thread paints from while this one draws.
-    void CreateDeferred(int width, int height, Color fill = Rgb(255, 255, 255));
 
     // The scale surfaces are made at from now on, 1 to kMaxScale.
     static constexpr int kMaxScale = 4;
@@ -111,16 +111,12 @@ public:
     int Width() const { return m_width; }  // logical pixels
     int Height() const { return m_height; }
     int Scale() const { return m_scale; }
-    bool IsNull() const { return m_image.isNull() && !m_deferred; }
-    // Whether the device pixels exist yet (a deferred surface's may not).
-    bool HoldsPixels() const { return !m_image.isNull(); }
+    bool IsNull() const { return m_width == 0 || m_height == 0; }
     // The device pixels (Width() x Scale() by Height() x Scale()), with the
     // scale as their device pixel ratio.
-    const QImage& Image() const
-    {
-        Materialize();
-        return m_image;
-    }
+    const QImage& Image() const;
+    // The bytes of pixels the surface holds now: 0 while it is one colour.
+    qsizetype HeldBytes() const { return m_image.sizeInBytes(); }
     // The device pixels of a logical rectangle (clipped to the surface).
     QImage Picture(const QRect& area) const;
 
@@ -172,8 +168,9 @@ public:
     void PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const;
 
 private:
-    // A deferred surface gets its pixels, all of its one colour.
-    void Materialize() const;
+    // The pixels allocated in the one colour the surface has; false when
+    // they cannot be (the surface is then 0 x 0).
+    bool Hold() const;
     void Plot(int x, int y, Color color);
     // Fills device pixels [left, right) x [top, bottom), already clipped.
     void FillDevice(int left, int top, int right, int bottom, Color color);
@@ -184,13 +181,11 @@ private:
     static const TextStamp* StampOf(const Font& font, int scale, const QString& shown);
     void StampInk(const TextStamp& stamp, int x, int y);
 
-    // Made on first need for a deferred surface (a const read may make them).
-    mutable QImage m_image;
-    mutable bool m_deferred = false;
-    Color m_uniform = 0;  // the deferred surface's one colour
-    int m_width = 0;
-    int m_height = 0;
-    int m_scale = 1;
+    mutable QImage m_image;  // null while the surface is all m_uniform
+    Color m_uniform = Rgb(255, 255, 255);
+    mutable int m_width = 0;
+    mutable int m_height = 0;
+    mutable int m_scale = 1;
     Pen m_pen;
     Brush m_brush;
     Font m_font;
