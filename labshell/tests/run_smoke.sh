@@ -6,7 +6,15 @@ set -uo pipefail
 emulator=()
 if [ "$1" = --emulator ]; then emulator=("$2"); shift 2; fi
 program=$1; shift
-output=$(timeout 30 "${emulator[@]}" "$program" 2>&1)
+if [ ${#emulator[@]} -gt 0 ]; then
+  # Wine hands the program no QT_ variable of ours: without QT_QPA_PLATFORM it would start
+  # on the windows platform, which has no display here and makes no real window, so the
+  # exit command closes nothing. A Windows shell sets it for the program.
+  output=$(timeout 30 "${emulator[@]}" cmd /c \
+    "set QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}&& $("${emulator[@]}" winepath -w "$program")" 2>&1)
+else
+  output=$(timeout 30 "$program" 2>&1)
+fi
 rc=$?
 output=${output//$'\r'/}
 printf '%s\n' "$output"
