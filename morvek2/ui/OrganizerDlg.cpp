@@ -12,9 +12,11 @@
 
 #include "FileFolders.h"
 #include "OrganizerTemplate.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
 #include "morvek2/io/MatrixText.h"
+#include "platform/FileNames.h"
 #include "platform/CrtRand.h"
 #include "platform/Modal.h"
 #include "platform/UpDown.h"
@@ -429,7 +431,7 @@ void COrganizerDlg::OnRemoveKnown()
 
 void COrganizerDlg::OnRememberList()
 {
-    const std::string name = ListFileName(m_nFileType);
+    const std::filesystem::path name = ListFileName(m_nFileType);
     if (!WriteListFile(name, m_known)) {
         // A folder the student may not write (the installed examples): the list can
         // still be kept elsewhere; a cancelled dialog keeps nothing and says nothing.
@@ -437,9 +439,9 @@ void COrganizerDlg::OnRememberList()
         request.caption = QStringLiteral("Сохранить как");
         request.filter = QStringLiteral("Списки объектов (*.lst);;Все файлы (*)");
         request.folder = StartFolder(m_nFileType == kTextObjects ? FileKind::TextObjects : FileKind::BitmapObjects);
-        request.initialName = QString::fromStdString(name);
+        request.initialName = QString::fromStdString(Utf8FromPath(name));
         const std::optional<QString> chosen = platform::Modal::SaveFile(request);
-        if (chosen && !WriteListFile(chosen->toStdString(), m_known))
+        if (chosen && !WriteListFile(platform::SystemPath(*chosen), m_known))
             m_host.ShowMessage(kCannotCreateListMessage);
     }
     Refresh();

@@ -12,6 +12,7 @@
 #include "ContextFixture.h"
 #include "OrganizerFiles.h"
 #include "OrganizerTemplate.h"
+#include "morvek2/engine/Utf8Path.h"
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/ListFiles.h"
 #include "morvek2/io/MatrixFiles.h"
@@ -160,14 +161,15 @@ TEST(OrganizerDlgTest, ListFilesThatCannotBeOpenedOrCreatedGiveTheirMessages)
         // The save dialog offered instead: cancelled, a place it cannot write either, one it can.
         o.modal.AnswerSaveFile(std::nullopt);
         d.PressButton(IDC_REMEMBER_LIST);
-        o.modal.AnswerSaveFile(QString::fromStdString(ListFileName(kBitmapObjects)));
+        o.modal.AnswerSaveFile(QString::fromStdString(Utf8FromPath(ListFileName(kBitmapObjects))));
         d.PressButton(IDC_REMEMBER_LIST);
         o.modal.AnswerSaveFile(QStringLiteral("elsewhere.lst"));
         d.PressButton(IDC_REMEMBER_LIST);
     });
     EXPECT_EQ(o.host.messages, (std::vector<std::string>{kCannotOpenListMessage, kCannotCreateListMessage}));
     ASSERT_EQ(o.modal.FileRequests().size(), 3u);
-    EXPECT_EQ(o.modal.FileRequests()[0].initialName, QString::fromStdString(ListFileName(kBitmapObjects)));
+    EXPECT_EQ(o.modal.FileRequests()[0].initialName,
+              QString::fromStdString(Utf8FromPath(ListFileName(kBitmapObjects))));
     EXPECT_TRUE(std::filesystem::is_regular_file("elsewhere.lst"));
     EXPECT_TRUE(o.modal.AllAnswersUsed());
 }
