@@ -1,5 +1,7 @@
 // Where the open dialogs of morvek2 and of the organizer start, and what they remember.
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -44,8 +46,20 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
     QSettings().clear();
     // The build folder's examples are the source tree's, found as the installed ones are.
     ASSERT_FALSE(ExamplesFolder().isEmpty());
+#ifdef Q_OS_WIN
+    // Beside the program; wine shows the build's link to the sources as a plain
+    // folder, so the two are compared by what they hold.
+    const auto bytes = [](const QString& folder) {
+        QFile file(folder + QStringLiteral("/frame-40x60.bit"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(QFileInfo(ExamplesFolder()).dir(), QDir(QCoreApplication::applicationDirPath()));
+    EXPECT_FALSE(bytes(ExamplesFolder()).isEmpty());
+    EXPECT_EQ(bytes(ExamplesFolder()), bytes(QStringLiteral(LABS_SOURCE_DIR "/examples")));
+#else
     EXPECT_EQ(QFileInfo(ExamplesFolder()).canonicalFilePath(),
               QFileInfo(QStringLiteral(LABS_SOURCE_DIR "/examples")).canonicalFilePath());
+#endif
     const QString kExamples = FirstFolder();
     QTemporaryDir frames, masks;
     {
