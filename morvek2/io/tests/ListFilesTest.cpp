@@ -57,6 +57,37 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+#ifndef _WIN32
+    // A list long enough that a write stopped by a small size limit is cut half way.
+    static std::vector<KnownObject> ManyEntries()
+    {
+        std::vector<KnownObject> entries;
+        for (int i = 0; i < 220; ++i)
+            entries.push_back({"object" + std::to_string(i) + ".obj", "/srv/a/long/folder/of/objects"});
+        return entries;
+    }
+    // Saves under a file size limit of `limit` bytes, as a full disk stops a write;
+    // the limit and the signal are restored before it returns.
+    static bool WriteUnderSizeLimit(const fs::path& list, const std::vector<KnownObject>& entries, size_t limit)
+    {
+        struct rlimit old {};
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0) {
+            ADD_FAILURE() << "getrlimit";
+            return true;
+        }
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(limit);
+        bool written = true;
+        if (setrlimit(RLIMIT_FSIZE, &small) == 0)
+            written = WriteListFile(list, entries);
+        else
+            ADD_FAILURE() << "setrlimit";
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        return written;
+    }
+#endif
     std::string Here(const std::string& below = {}) const
     {
         return below.empty() ? (dir / "work").string() : (dir / "work" / below).string();
@@ -231,25 +262,13 @@ TEST_F(ListFilesTest, OddLinesReadBackAsTheSameEntriesAfterASave)
 // the old list must survive byte for byte and no stray file stay behind.
 TEST_F(ListFilesTest, AFailedSaveLeavesTheOldListAsItWas)
 {
-    std::vector<KnownObject> entries;
-    for (int i = 0; i < 220; ++i)
-        entries.push_back({"object" + std::to_string(i) + ".obj", "/srv/a/long/folder/of/objects"});
+    const std::vector<KnownObject> entries = ManyEntries();
     const fs::path list = dir / "work" / ListFileName(0);
     ASSERT_TRUE(WriteListFile(list, std::vector<KnownObject>(entries.begin(), entries.begin() + 20)));
     fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const std::string before = ReadBytes(list);
 
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = static_cast<rlim_t>(before.size() + 100);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteListFile(list, entries);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(WriteUnderSizeLimit(list, entries, before.size() + 100));
     EXPECT_EQ(ReadBytes(list), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 1);
 
@@ -352,25 +371,13 @@ TEST_F(ListFilesTest, ASaveWritesThroughLinksAndKeepsThem)
 // link to what is no regular file is refused, and nothing is put in its place.
 TEST_F(ListFilesTest, AFailedWriteInPlaceAndALinkToNoFileLeaveEverythingAsItWas)
 {
-    std::vector<KnownObject> entries;
-    for (int i = 0; i < 220; ++i)
-        entries.push_back({"object" + std::to_string(i) + ".obj", "/srv/a/long/folder/of/objects"});
+    const std::vector<KnownObject> entries = ManyEntries();
     const fs::path list = dir / "work" / "list.lst";
     ASSERT_TRUE(WriteListFile(list, std::vector<KnownObject>(entries.begin(), entries.begin() + 20)));
     fs::create_hard_link(list, dir / "second.lst");
     const std::string before = ReadBytes(list);
 
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = static_cast<rlim_t>(before.size() + 100);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteListFile(list, entries);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(WriteUnderSizeLimit(list, entries, before.size() + 100));
     EXPECT_EQ(ReadBytes(list), before);
     EXPECT_EQ(ReadBytes(dir / "second.lst"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 1);
