@@ -2,7 +2,7 @@
 #include "RecognitionDemo.h"
 #include "SearchDemo.h"
 #include "ludra/DemoCanvas.h"
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include "ludra/DemoTimeline.h"
 #include "ludra/DemoWindow.h"
 #include "support/TextSizes.h"
@@ -37,7 +37,7 @@ class EveryDemo : public ::testing::TestWithParam<Demo> {};
 TEST_P(EveryDemo, StartingExampleReadsFromTheBackAtTheFit)
 {
     ludra::DemoWindow window(GetParam().make());
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     window.resize(1920, 1040);
     QTest::qWait(20);
     const double scale = window.Canvas()->Scale();
@@ -45,7 +45,7 @@ TEST_P(EveryDemo, StartingExampleReadsFromTheBackAtTheFit)
     EXPECT_LE(window.Canvas()->PictureRect().width(), area.width());
     EXPECT_LE(window.Canvas()->PictureRect().height(), area.height());
     for (int step = 0; step < drive.Count(); ++step) {
-        const ludratest::DrawnTexts texts = ludratest::TextsOf(window.Content(), step);
+        const ludra::test::DrawnTexts texts = ludra::test::TextsOf(window.Content(), step);
         ASSERT_GE(texts.smallestPixels * scale, 16.0) << "step " << step + 1 << ": \"" << texts.smallest.toStdString()
                                                       << "\" at " << texts.smallestPixels << " units, scale " << scale;
     }
@@ -55,7 +55,7 @@ TEST_P(EveryDemo, StartingExampleReadsFromTheBackAtTheFit)
 TEST_P(EveryDemo, PictureSaysItsDigitsCanBeClicked)
 {
     ludra::DemoWindow window(GetParam().make());
-    const QStringList texts = ludratest::TextsOf(window.Content(), 0).all;
+    const QStringList texts = ludra::test::TextsOf(window.Content(), 0).all;
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral("Щелчок по "));
     })) << texts.join(QLatin1Char('|')).toStdString();
@@ -67,7 +67,7 @@ TEST_P(EveryDemo, PictureSaysItsDigitsCanBeClicked)
 TEST_P(EveryDemo, TimelineKeepsThePhasesNumbers)
 {
     ludra::DemoWindow window(GetParam().make());
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     std::vector<ludra::StepMark> phases;
     for (const ludra::StepMark& m : window.Content().Marks())
         if (m.level == 0)

@@ -4,7 +4,7 @@
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoDrawing.h"
 #include "ludra/DemoTimeline.h"
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
@@ -38,7 +38,7 @@ struct Fixture {
     QImage Shown() { return window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     ludra::DemoWindow window;
-    ludra::DemoTestDriver drive;
+    ludra::test::DemoTestDriver drive;
 };
 
 int CountColour(const QImage& image, QRect area, QRgb colour)
@@ -178,7 +178,7 @@ TEST(Ludra1Window, WrongSettingsAreShownAndExplained)
     modal.AnswerDialog([&](QDialog& d) {
         auto& dialog = static_cast<ludra1::BoundaryDialog&>(d);
         opened = dialog.Value();
-        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
+        EXPECT_TRUE(ludra::test::CloseBoxOnly(d));
         // φ(1) = 1: every row enters "greater than α".
         dialog.Item<QAbstractButton>(ludra1::BoundaryDialog::kFirstButtonId + 1)->click();
         dialog.PressButton(platform::IDOK);
@@ -274,7 +274,7 @@ TEST(Ludra1Window, KeepsTheFiringElementInViewWhenZoomed)
         f.drive.GoTo(step);
         const CSearchStep& e = f.Demo().Trace().StateAt(step).step;
         const QRect box = f.window.Canvas()->ToWidget(g.Box(e.row, e.col));
-        EXPECT_TRUE(ludratest::VisibleArea(*scroll).contains(box))
+        EXPECT_TRUE(ludra::test::VisibleArea(*scroll).contains(box))
             << "step " << step << " element " << e.row << "," << e.col;
     }
     f.drive.Press(Qt::Key_0, Qt::ControlModifier);
@@ -284,8 +284,8 @@ TEST(Ludra1Window, KeepsTheFiringElementInViewWhenZoomed)
 TEST(Ludra1Window, HelpOpensWithItsSections)
 {
     Fixture f;
-    EXPECT_EQ(ludratest::HelpProblems(f.window, {"Среда", "Правила элемента", "Этапы", "Настройки", "Что на рисунке",
-                                                 "Управление", "Контрольные вопросы"}),
+    EXPECT_EQ(ludra::test::HelpProblems(f.window, {"Среда", "Правила элемента", "Этапы", "Настройки", "Что на рисунке",
+                                                   "Управление", "Контрольные вопросы"}),
               "");
 }
 

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "ludra/DemoCanvas.h"
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
 #include "ludra/Plural.h"
 #include "platform/Ids.h"
@@ -71,7 +71,7 @@ TEST_P(Ludra2RandomData, EndShowsTheModelsCover)
     ASSERT_TRUE(plain.Run());
     const std::vector<int> cover = CoverOf(plain);
 
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     drive.Press(Qt::Key_End);
     ASSERT_EQ(drive.Step(), drive.Count() - 1);
     const CoverState& last = demo.Trace().Last().state.state;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Ludra2RandomData,
 TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
 {
     ludra::DemoWindow window(MakeDemo());
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     const int count = drive.Count();
     ASSERT_GT(count, 100);
     // Walk forward recording, then walk back from the end and compare each step.
@@ -138,7 +138,7 @@ TEST(Ludra2, WrongSettingsStepBackAndForwardTheSame)
         window.NewRandomData();
         demo.SetSettings(set);
         window.Refresh();
-        ludra::DemoTestDriver drive(window);
+        ludra::test::DemoTestDriver drive(window);
         std::vector<QImage> pictures;
         std::vector<QString> texts;
         for (int k = 0; k < drive.Count(); ++k) {
@@ -277,7 +277,7 @@ TEST(Ludra2, KeepsTheFiringElementInView)
     for (int step : chosen) {
         window.GoToStep(step);
         const CoverEvent& e = trace.StateAt(step).event;
-        const QRect visible = ludratest::VisibleArea(*scroll);
+        const QRect visible = ludra::test::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(window.Canvas()->ToWidget(layout.Box(e.row, e.col)))) << "step " << step;
     }
 }
@@ -297,7 +297,7 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
         // Readable on a projector, yet whole on a 1920 x 1080 screen at 200 %; a close box only.
         EXPECT_GE(QFontInfo(d.font()).pixelSize(), 16);
         EXPECT_LE(d.height(), 1080 / 2 - 40);
-        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
+        EXPECT_TRUE(ludra::test::CloseBoxOnly(d));
         // "Верные" puts a wrong choice right again before the test's own choice.
         dialog.Item<QRadioButton>(CoverSettingsDialog::kPhi0One)->setChecked(true);
         dialog.PressButton(CoverSettingsDialog::kCorrectId);
@@ -332,7 +332,7 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
     EXPECT_EQ(shown, CoverSettings{});
     EXPECT_EQ(demo.Settings(), (CoverSettings{0, 0, 0, 1}));
     EXPECT_EQ(window.Step(), 0);
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     drive.Press(Qt::Key_End);
     ASSERT_TRUE(demo.Trace().Failed());
     const QImage end = drive.Render(drive.Step());
@@ -349,8 +349,8 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
 TEST(Ludra2, HelpOpensWithItsSections)
 {
     ludra::DemoWindow window(MakeDemo());
-    EXPECT_EQ(ludratest::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                               "Вопросы для проверки"}),
+    EXPECT_EQ(ludra::test::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                                 "Вопросы для проверки"}),
               "");
 }
 

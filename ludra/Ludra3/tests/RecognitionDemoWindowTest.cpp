@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ludra/DemoCanvas.h"
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
@@ -61,7 +61,7 @@ TEST_P(Ludra3RandomData, EndShowsTheModelsOccurrences)
     ASSERT_GT(plain->FindOccurrences(), 0);
     const Places expected = Found(*plain);
 
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     drive.Press(Qt::Key_End);
     ASSERT_EQ(drive.Step(), drive.Count() - 1);
     Places shown;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Ludra3RandomData,
 TEST(Ludra3, StepsBackAndForwardGiveTheSameStates)
 {
     ludra::DemoWindow window(MakeDemo());
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     const int count = drive.Count();
     ASSERT_EQ(count, 2 + 8 * (1 + 6 * 3));
     std::vector<QImage> pictures;
@@ -218,7 +218,7 @@ TEST(Ludra3, KeepsTheFiringElementInView)
         window.GoToStep(step);
         const RecognitionEvent& e = demo.Trace().StateAt(step).event;
         ASSERT_EQ(e.kind, RecognitionEventKind::Element) << "step " << step;
-        const QRect visible = ludratest::VisibleArea(*scroll);
+        const QRect visible = ludra::test::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(window.Canvas()->ToWidget(layout.Element(e.row, e.etalonRow)))) << "step " << step;
     }
 }
@@ -226,8 +226,8 @@ TEST(Ludra3, KeepsTheFiringElementInView)
 TEST(Ludra3, HelpOpensWithItsSections)
 {
     ludra::DemoWindow window(MakeDemo());
-    EXPECT_EQ(ludratest::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                               "Вопросы для проверки"}),
+    EXPECT_EQ(ludra::test::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
+                                                 "Вопросы для проверки"}),
               "");
 }
 

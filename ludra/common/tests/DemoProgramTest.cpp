@@ -6,7 +6,7 @@ namespace {
 
 TEST(LUDRA_DEMO_SUITE, AnswersHelpAndVersionWithoutADisplay)
 {
-    ludratest::ExpectAnswersWithoutDisplay(QStringLiteral(LUDRA_DEMO_PATH), QStringLiteral(LUDRA_DEMO_NAME));
+    ludra::test::ExpectAnswersWithoutDisplay(QStringLiteral(LUDRA_DEMO_PATH), QStringLiteral(LUDRA_DEMO_NAME));
 }
 
 TEST(LUDRA_DEMO_SUITE, EndsCleanlyOnTerminate)
@@ -14,7 +14,7 @@ TEST(LUDRA_DEMO_SUITE, EndsCleanlyOnTerminate)
 #ifdef _WIN32
     GTEST_SKIP() << "the laboratory program ends it with SIGTERM only where signals exist";
 #else
-    ludratest::ExpectEndsCleanlyOnTerminate(QStringLiteral(LUDRA_DEMO_PATH));
+    ludra::test::ExpectEndsCleanlyOnTerminate(QStringLiteral(LUDRA_DEMO_PATH));
 #endif
 }
 

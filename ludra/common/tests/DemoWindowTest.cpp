@@ -1,6 +1,6 @@
 #include "ludra/DemoCanvas.h"
 #include "ludra/DemoContent.h"
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include "ludra/DemoTimeline.h"
 #include "ludra/DemoWindow.h"
 #include "ludra/SizeDialog.h"
@@ -76,7 +76,7 @@ public:
 TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     window.show();
     auto* pane = window.findChild<QTextBrowser*>();
     ASSERT_NE(pane, nullptr);
@@ -103,7 +103,7 @@ TEST(DemoWindow, StepKeysWorkWhateverWidgetHasTheFocus)
 TEST(DemoWindow, MenuBarInKeyboardModeKeepsItsArrows)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     window.SetSpeed(5);
     drive.Press(Qt::Key_Alt);
     ASSERT_TRUE(window.menuBar()->hasFocus());
@@ -122,7 +122,7 @@ TEST(DemoWindow, MenuBarInKeyboardModeKeepsItsArrows)
 TEST(DemoWindow, SpacePlaysToTheEndAndStops)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(4));
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     window.SetSpeed(ludra::DemoWindow::kMaxSpeed);
     drive.Press(Qt::Key_Space);
     EXPECT_TRUE(window.Playing());
@@ -191,7 +191,7 @@ TEST(DemoWindow, EditAndDataCommandsTakeUpTheNewTrace)
 TEST(DemoWindow, RendersAnyStepWithoutMovingThere)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(10));
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     const QImage image = drive.Render(6);
     EXPECT_EQ(image.size(), QSize(50, 30));
     EXPECT_EQ(image.pixel(10, 10), qRgb(6, 6, 6));
@@ -233,7 +233,7 @@ TEST(DemoWindow, SizeDialogRefusesAValueOutOfRange)
     platform::ScriptedModal modal;
     QString shown;
     modal.AnswerDialog([&](QDialog& d) {
-        EXPECT_TRUE(ludratest::CloseBoxOnly(d));
+        EXPECT_TRUE(ludra::test::CloseBoxOnly(d));
         for (QLabel* label : d.findChildren<QLabel*>())
             shown += label->text() + QLatin1Char('|');
         platform::ScriptedModal::FillAndOk({{ludra::SizeDialog::kFirstFieldId, QStringLiteral("999")}})(d);
@@ -254,7 +254,7 @@ TEST(DemoWindow, SizeDialogRefusesAValueOutOfRange)
 TEST(DemoWindow, JumpsFollowTheMarksAndEvents)
 {
     ludra::DemoWindow window(std::make_unique<MarkedDemo>());
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     EXPECT_EQ(window.StatusShown(), QStringLiteral("Шаг 1 из 20 · Начало"));
     const struct {
         Qt::Key key;
@@ -299,7 +299,7 @@ TEST(DemoWindow, JumpsFollowTheMarksAndEvents)
 TEST(DemoWindow, FitsZoomsAndExportsThePicture)
 {
     ludra::DemoWindow window(std::make_unique<CountingDemo>(60));  // a 100 x 30 picture
-    ludra::DemoTestDriver drive(window);
+    ludra::test::DemoTestDriver drive(window);
     window.resize(1000, 700);
     QTest::qWait(20);
     const QSize area = window.CanvasScroll()->viewport()->size();

@@ -1,7 +1,7 @@
-#include "ludra/DemoTestDriver.h"
+#include "support/DemoTestDriver.h"
 #include <QTest>
 
-namespace ludra {
+namespace ludra::test {
 
 DemoTestDriver::DemoTestDriver(DemoWindow& window) : m_window(window)
 {
@@ -16,4 +16,4 @@ void DemoTestDriver::Press(Qt::Key key, QWidget* target, Qt::KeyboardModifiers m
     QTest::keyClick(target != nullptr ? target : &m_window, key, modifiers);
 }
 
-}  // namespace ludra
+}  // namespace ludra::test

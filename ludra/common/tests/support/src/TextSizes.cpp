@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace ludratest {
+namespace ludra::test {
 
 namespace {
 
@@ -85,4 +85,4 @@ DrawnTexts TextsOf(const ludra::DemoContent& demo, int step)
     return device.Found();
 }
 
-}  // namespace ludratest
+}  // namespace ludra::test

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <string>
 
-namespace ludratest {
+namespace ludra::test {
 
 // The part of the canvas the scroll area shows, in canvas pixels.
 inline QRect VisibleArea(const QScrollArea& scroll)
@@ -46,4 +46,4 @@ inline bool CloseBoxOnly(const QWidget& dialog)
            !f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint);
 }
 
-}  // namespace ludratest
+}  // namespace ludra::test

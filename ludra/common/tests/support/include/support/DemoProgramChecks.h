@@ -13,7 +13,7 @@
 #include <csignal>
 #include <string>
 
-namespace ludratest {
+namespace ludra::test {
 
 // Whether the process has its own SIGTERM handler in place (Linux: SigCgt).
 inline bool CatchesTerm(qint64 pid)
@@ -86,4 +86,4 @@ inline void ExpectAnswersWithoutDisplay(const QString& program, const QString& n
     }
 }
 
-}  // namespace ludratest
+}  // namespace ludra::test

@@ -7,7 +7,7 @@ namespace ludra {
 class DemoContent;
 }
 
-namespace ludratest {
+namespace ludra::test {
 
 // The texts of step `step` as the demo paints them, and the smallest of them in picture
 // units (pixel size times the painter's own scale); 0 and empty when it draws none.
@@ -18,4 +18,4 @@ struct DrawnTexts {
 };
 DrawnTexts TextsOf(const ludra::DemoContent& demo, int step);
 
-}  // namespace ludratest
+}  // namespace ludra::test

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ludra {
+namespace ludra::test {
 
 // Drives a demonstration window in a test, offscreen: keys as a student presses them
 // on whatever widget has the focus (through the window's shortcuts, as a real key
@@ -29,4 +29,4 @@ private:
     DemoWindow& m_window;
 };
 
-}  // namespace ludra
+}  // namespace ludra::test
