@@ -5,11 +5,15 @@
 #include "support/DemoTestDriver.h"
 #include "ludra/DemoTimeline.h"
 #include "ludra/DemoWindow.h"
+#include "support/DemoChecks.h"
 #include "support/TextSizes.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,12 +24,27 @@ namespace {
 struct Demo {
     const char* name;
     std::function<std::unique_ptr<ludra::DemoContent>()> make;
+    QStringList helpSections;
+    const char* labGuide;       // the laboratory's page, carried beside the demonstration's
+    const char* labGuideTitle;  // what that page shows first
 };
 
 const Demo kDemos[] = {
-    {"Ludra1", [] { return std::make_unique<ludra1::SearchDemo>(); }},
-    {"Ludra2", [] { return std::make_unique<ludra2::CoverDemo>([] { return 1u; }); }},
-    {"Ludra3", [] { return std::make_unique<ludra3::RecognitionDemo>([] { return 1u; }); }},
+    {"Ludra1",
+     [] { return std::make_unique<ludra1::SearchDemo>(); },
+     {"Среда", "Правила элемента", "Этапы", "Настройки", "Что на рисунке", "Управление", "Контрольные вопросы"},
+     "tovel.html",
+     "Лабораторная работа №1"},
+    {"Ludra2",
+     [] { return std::make_unique<ludra2::CoverDemo>([] { return 1u; }); },
+     {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"},
+     "tovel2.html",
+     "Лабораторная работа №2. Задача минимального покрытия"},
+    {"Ludra3",
+     [] { return std::make_unique<ludra3::RecognitionDemo>([] { return 1u; }); },
+     {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление", "Вопросы для проверки"},
+     "tovel3.html",
+     "Лабораторная работа №3. Структуры распознавания"},
 };
 
 void PrintTo(const Demo& demo, std::ostream* os) { *os << demo.name; }
@@ -89,6 +108,27 @@ TEST_P(EveryDemo, TimelineKeepsThePhasesNumbers)
             }
         }
     }
+}
+
+TEST_P(EveryDemo, HelpOpensWithItsSections)
+{
+    ludra::DemoWindow window(GetParam().make());
+    EXPECT_EQ(ludra::test::HelpProblems(window, GetParam().helpSections), "");
+}
+
+// The demonstration's guide links back to the laboratory's, which the program carries beside it.
+TEST_P(EveryDemo, GuideLinksToTheLaboratorysGuide)
+{
+    const Demo& demo = GetParam();
+    const QString name = QString::fromLatin1(demo.name).toLower();
+    const QString labGuide = QString::fromLatin1(demo.labGuide);
+    QFile page(QStringLiteral(":/%1/help/%1.html").arg(name));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("href=\"%1\"").arg(labGuide)));
+    QTextBrowser browser;
+    browser.setSource(QUrl(QStringLiteral("qrc:/%1/help/%1.html").arg(name)));
+    browser.setSource(browser.source().resolved(QUrl(labGuide)));
+    EXPECT_TRUE(browser.toPlainText().contains(QString::fromUtf8(demo.labGuideTitle)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, EveryDemo, ::testing::ValuesIn(kDemos),

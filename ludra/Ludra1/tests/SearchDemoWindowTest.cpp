@@ -11,9 +11,6 @@
 #include "support/DemoChecks.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
@@ -279,26 +276,6 @@ TEST(Ludra1Window, KeepsTheFiringElementInViewWhenZoomed)
     }
     f.drive.Press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(f.window.Zoom(), 1.0);
-}
-
-TEST(Ludra1Window, HelpOpensWithItsSections)
-{
-    Fixture f;
-    EXPECT_EQ(ludra::test::HelpProblems(f.window, {"Среда", "Правила элемента", "Этапы", "Настройки", "Что на рисунке",
-                                                   "Управление", "Контрольные вопросы"}),
-              "");
-}
-
-// The demonstration's guide links back to the laboratory's, which the program carries beside it.
-TEST(Ludra1Window, GuideLinksToTheLaboratorysGuide)
-{
-    QFile page(QStringLiteral(":/ludra1/help/ludra1.html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("href=\"tovel.html\"")));
-    QTextBrowser browser;
-    browser.setSource(QUrl(QStringLiteral("qrc:/ludra1/help/ludra1.html")));
-    browser.setSource(browser.source().resolved(QUrl(QStringLiteral("tovel.html"))));
-    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Лабораторная работа №1")));
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "CoverDemo.h"
 #include "CoverPicture.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -344,26 +341,6 @@ TEST(Ludra2, SettingsDialogRunsTheMediumWithAWrongSetting)
     modal.AnswerDialog(platform::ScriptedModal::PressCancel());
     EXPECT_FALSE(demo.EditSettings());
     EXPECT_EQ(demo.Settings(), (CoverSettings{0, 0, 0, 1}));
-}
-
-TEST(Ludra2, HelpOpensWithItsSections)
-{
-    ludra::DemoWindow window(MakeDemo());
-    EXPECT_EQ(ludra::test::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                                 "Вопросы для проверки"}),
-              "");
-}
-
-// The demonstration's guide links back to the laboratory's, which the program carries beside it.
-TEST(Ludra2, GuideLinksToTheLaboratorysGuide)
-{
-    QFile page(QStringLiteral(":/ludra2/help/ludra2.html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("href=\"tovel2.html\"")));
-    QTextBrowser browser;
-    browser.setSource(QUrl(QStringLiteral("qrc:/ludra2/help/ludra2.html")));
-    browser.setSource(browser.source().resolved(QUrl(QStringLiteral("tovel2.html"))));
-    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Лабораторная работа №2. Задача минимального покрытия")));
 }
 
 }  // namespace

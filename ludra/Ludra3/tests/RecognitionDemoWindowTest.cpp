@@ -1,10 +1,7 @@
 #include "RecognitionDemo.h"
 #include "RecognitionPicture.h"
 
-#include <QFile>
 #include <QImage>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -221,26 +218,6 @@ TEST(Ludra3, KeepsTheFiringElementInView)
         const QRect visible = ludra::test::VisibleArea(*scroll);
         EXPECT_TRUE(visible.contains(window.Canvas()->ToWidget(layout.Element(e.row, e.etalonRow)))) << "step " << step;
     }
-}
-
-TEST(Ludra3, HelpOpensWithItsSections)
-{
-    ludra::DemoWindow window(MakeDemo());
-    EXPECT_EQ(ludra::test::HelpProblems(window, {"Среда и задача", "Правила элемента", "Что на рисунке", "Управление",
-                                                 "Вопросы для проверки"}),
-              "");
-}
-
-// The demonstration's guide links back to the laboratory's, which the program carries beside it.
-TEST(Ludra3, GuideLinksToTheLaboratorysGuide)
-{
-    QFile page(QStringLiteral(":/ludra3/help/ludra3.html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("href=\"tovel3.html\"")));
-    QTextBrowser browser;
-    browser.setSource(QUrl(QStringLiteral("qrc:/ludra3/help/ludra3.html")));
-    browser.setSource(browser.source().resolved(QUrl(QStringLiteral("tovel3.html"))));
-    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Лабораторная работа №3. Структуры распознавания")));
 }
 
 }  // namespace
