@@ -6,7 +6,6 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/SavedPicture.h"
 #include "support/StartedLab.h"
 
 #include <QScrollArea>
@@ -54,15 +53,37 @@ INSTANTIATE_TEST_SUITE_P(
             "7. Контрольные вопросы",
         },
         {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-        "Справка. Лабораторная работа №1: перестраиваемая среда поиска"}),
+        "Справка. Лабораторная работа №1: перестраиваемая среда поиска",
+        "tovel::CTovelView",
+        [](StartedLab& lab) {
+            tovel::test::RunTest(lab.modal, *qobject_cast<CTovelView*>(lab.app.View()), 4, 6, false, std::nullopt,
+                                 tovel::test::kCorrect);
+        },
+        QSize(410, 238),
+        {
+            {"Лабораторная работа №1", {159, 7, 89, 9}},
+            {"\"Перестраиваемая среда поиска\"", {144, 18, 120, 9}},
+            {"2.Тестирование\nТестирование заданной матрицы ( n x m ) элементов ТОВЕЛ на правильность решения.\nОт "
+             "студента "
+             "требуется правильно задать настройки  и ответить на контрольные вопросы преподавателя.",
+             {213, 80, 190, 49}},
+            {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (4х 8) элементов.",
+             {7, 132, 396, 15}},
+            {"СОВЕТ ! !\tНе стоит смеяться над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в "
+             "файле "
+             "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
+             {7, 185, 296, 28}},
+        },
+        QSize(333, 143),
+        {QStringLiteral("tovel Версия 1.0"),
+         QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")}}),
     [](const auto&) { return std::string("tovel"); });
 
-TEST(TovelShell, ItsViewInAFixedPlacement)
+TEST(TovelShell, RestoredToAFixedPlacement)
 {
     labshell::test::StartedLab lab(TovelProgram());
     ASSERT_TRUE(lab.started);
     labshell::CMainFrame& frame = lab.Frame();
-    EXPECT_NE(qobject_cast<CTovelView*>(lab.app.View()), nullptr);
     // 800 x 700 at (0, 0), no maximise box, yet shown maximised.
     EXPECT_TRUE(frame.isMaximized());
     frame.showNormal();
@@ -123,51 +144,12 @@ TEST(TovelShell, DemonstrationRefusedWhileRunningAndEndedWithTheProgram)
     EXPECT_EQ(standIn.Pids().size(), 1u);
 }
 
-TEST(TovelShell, IntroductionAndAboutBoxes)
+// The about box names the supervisor, whatever the line says after the colon.
+TEST(TovelShell, AboutBoxNamesTheSupervisor)
 {
-    labshell::CIntroDialog intro(tovel::IntroTemplate());
-    EXPECT_EQ(intro.size(), Du(intro, {0, 0, 410, 238}).size());
-    const struct {
-        const char* text;
-        QRect du;
-    } texts[] = {
-        {"Лабораторная работа №1", {159, 7, 89, 9}},
-        {"\"Перестраиваемая среда поиска\"", {144, 18, 120, 9}},
-        {"2.Тестирование\nТестирование заданной матрицы ( n x m ) элементов ТОВЕЛ на правильность решения.\nОт "
-         "студента "
-         "требуется правильно задать настройки  и ответить на контрольные вопросы преподавателя.",
-         {213, 80, 190, 49}},
-        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (4х 8) элементов.",
-         {7, 132, 396, 15}},
-        {"СОВЕТ ! !\tНе стоит смеяться над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в файле "
-         "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
-         {7, 185, 296, 28}},
-    };
-    for (const auto& t : texts) {
-        QLabel* l = LabelWithText(intro, QString::fromUtf8(t.text));
-        ASSERT_NE(l, nullptr) << t.text;
-        EXPECT_EQ(l->geometry(), Du(intro, t.du)) << t.text;
-    }
-
     labshell::CAboutBox about(tovel::AboutTemplate());
-    EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 143}).size());
-    EXPECT_NE(LabelWithText(about, QStringLiteral("tovel Версия 1.0")), nullptr);
-    EXPECT_NE(LabelWithText(
-                  about, QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")),
-              nullptr);
     bool supervisor = false;
     for (QLabel* l : about.findChildren<QLabel*>())
         supervisor = supervisor || l->text().startsWith(QStringLiteral("Руководитель:"));
     EXPECT_TRUE(supervisor);
-}
-
-TEST(TovelShell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(TovelProgram()); }
-
-TEST(TovelShell, SavePictureWritesTheViewsScreenAsPng)
-{
-    labshell::test::StartedLab lab(TovelProgram());
-    ASSERT_TRUE(lab.started);
-    tovel::test::RunTest(lab.modal, *qobject_cast<CTovelView*>(lab.app.View()), 4, 6, false, std::nullopt,
-                         tovel::test::kCorrect);
-    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

@@ -6,7 +6,6 @@
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/SavedPicture.h"
 #include "support/StartedLab.h"
 #include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
@@ -49,16 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
             "7. Контрольные вопросы",
         },
         {QKeySequence(Qt::Key_F1)},
-        "Справка. Лабораторная работа №2: задача минимального покрытия"}),
+        "Справка. Лабораторная работа №2: задача минимального покрытия",
+        "tovel2::CTovel2View",
+        [](StartedLab& lab) {
+            tovel2::test::RunTest(lab.modal, *qobject_cast<CTovel2View*>(lab.app.View()), 4, 6, false,
+                                  tovel2::test::kCorrect);
+        },
+        QSize(410, 234),
+        {
+            {"Лабораторная работа №2", {159, 7, 89, 9}},
+            {"\"Задача минимального покрытия\"", {144, 18, 120, 9}},
+            {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (7 х 5) элементов.",
+             {7, 132, 396, 11}},
+            {"ВНИМАНИЕ !!!\nХотя в программе и имеется небольшая справка по теме работы,\nСОВЕТУЕМ РАЗБИРАТЬСЯ ПО "
+             "МЕТОДИЧКЕ",
+             {7, 148, 396, 28}},
+        },
+        QSize(333, 126),
+        {QStringLiteral("Лабораторная работа №2\nПоиск минимального покрытия")}}),
     [](const auto&) { return std::string("tovel2"); });
-
-TEST(Tovel2Shell, HelpCommandGoesPastTheModalDoor)
-{
-    labshell::test::StartedLab lab(Tovel2Program());
-    ASSERT_TRUE(lab.started);
-    EXPECT_TRUE(lab.Frame().Commands().Execute(ID_HELP));
-    EXPECT_TRUE(lab.modal.Log().isEmpty());
-}
 
 TEST(Tovel2Shell, DemonstrationIsIgnoredDuringKeyboardEntry)
 {
@@ -75,45 +83,18 @@ TEST(Tovel2Shell, DemonstrationIsIgnoredDuringKeyboardEntry)
     EXPECT_TRUE(standIn.WaitForStarts(1));
 }
 
+// Its introduction's OK sits higher than the others', and no advice line; its about box
+// centres the work's name.
 TEST(Tovel2Shell, IntroductionAndAboutBoxes)
 {
     labshell::CIntroDialog intro(tovel2::IntroTemplate());
-    EXPECT_EQ(intro.size(), Du(intro, {0, 0, 410, 234}).size());
     EXPECT_EQ(intro.Item(IDOK)->geometry(), Du(intro, {160, 204, 89, 12}));
-    const struct {
-        const char* text;
-        QRect du;
-    } texts[] = {
-        {"Лабораторная работа №2", {159, 7, 89, 9}},
-        {"\"Задача минимального покрытия\"", {144, 18, 120, 9}},
-        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (7 х 5) элементов.",
-         {7, 132, 396, 11}},
-        {"ВНИМАНИЕ !!!\nХотя в программе и имеется небольшая справка по теме работы,\nСОВЕТУЕМ РАЗБИРАТЬСЯ ПО "
-         "МЕТОДИЧКЕ",
-         {7, 148, 396, 28}},
-    };
-    for (const auto& t : texts) {
-        QLabel* l = LabelWithText(intro, QString::fromUtf8(t.text));
-        ASSERT_NE(l, nullptr) << t.text;
-        EXPECT_EQ(l->geometry(), Du(intro, t.du)) << t.text;
-    }
     for (QLabel* l : intro.findChildren<QLabel*>())
         EXPECT_FALSE(l->text().startsWith(QStringLiteral("СОВЕТ")));
 
     labshell::CAboutBox about(tovel2::AboutTemplate());
-    EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 126}).size());
     QLabel* work = LabelWithText(about, QStringLiteral("Лабораторная работа №2\nПоиск минимального покрытия"));
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(work->geometry(), Du(about, {180, 34, 146, 22}));
     EXPECT_TRUE(work->alignment() & Qt::AlignHCenter);
-}
-
-TEST(Tovel2Shell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(Tovel2Program()); }
-
-TEST(Tovel2Shell, SavePictureWritesTheViewsScreenAsPng)
-{
-    labshell::test::StartedLab lab(Tovel2Program());
-    ASSERT_TRUE(lab.started);
-    tovel2::test::RunTest(lab.modal, *qobject_cast<CTovel2View*>(lab.app.View()), 4, 6, false, tovel2::test::kCorrect);
-    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }

@@ -1,11 +1,9 @@
 #include "Tovel3App.h"
 #include "Tovel3Resources.h"
-#include "Tovel3View.h"
 #include "labshell/Dialogs.h"
 #include "labshell/LabApp.h"
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
-#include "support/SavedPicture.h"
 #include "support/StartedLab.h"
 #include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
@@ -53,43 +51,40 @@ INSTANTIATE_TEST_SUITE_P(Tovel3, LabShell,
                                  "7. Контрольные вопросы",
                              },
                              {QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-                             "Справка. Лабораторная работа №3: структуры распознавания"}),
+                             "Справка. Лабораторная работа №3: структуры распознавания",
+                             "tovel3::CTovel3View",
+                             {},
+                             QSize(410, 238),
+                             {
+                                 {"Лабораторная работа №3", {159, 7, 89, 9}},
+                                 {"\"Структуры распознавания\"", {144, 18, 120, 9}},
+                                 {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (3 х 3) "
+                                  "элемента.",
+                                  {7, 132, 396, 15}},
+                                 {"СОВЕТ ! !\tНе стоит смеятся над найденными ошибками и глюками программы.\n\t\tЛучше "
+                                  "сообщите о них в файле c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
+                                  {7, 185, 296, 28}},
+                             },
+                             QSize(333, 143),
+                             {QStringLiteral("tovel3 Версия 1.0"),
+                              QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания"),
+                              QStringLiteral("Разработчики: команда проекта")}}),
                          [](const auto&) { return std::string("tovel3"); });
 
-TEST(Tovel3Shell, ItsViewStringsAndHelpCommand)
+TEST(Tovel3Shell, ItsStrings)
 {
     labshell::test::StartedLab lab(Tovel3Program());
     ASSERT_TRUE(lab.started);
-    EXPECT_NE(qobject_cast<CTovel3View*>(lab.app.View()), nullptr);
     EXPECT_EQ(lab.Frame().Strings().Get(tovel3::IDS_ETALON_SIZE), QStringLiteral("\nРазмер эталона"));
-    EXPECT_TRUE(lab.Frame().Commands().Execute(ID_HELP_FINDER));
-    EXPECT_TRUE(lab.modal.Log().isEmpty());
 }
 
+// Its introduction's caption and OK, the test's line with a Latin "x", and the about box's OK.
 TEST(Tovel3Shell, IntroductionAndAboutBoxes)
 {
     labshell::CIntroDialog intro(tovel3::IntroTemplate());
     EXPECT_EQ(intro.windowTitle(), QStringLiteral("Параллельные системы"));
-    EXPECT_EQ(intro.size(), Du(intro, {0, 0, 410, 238}).size());
     ASSERT_NE(intro.Item<QPushButton>(IDOK), nullptr);
     EXPECT_EQ(intro.Item(IDOK)->geometry(), Du(intro, {160, 219, 89, 12}));
-    const struct {
-        const char* text;
-        QRect du;
-    } texts[] = {
-        {"Лабораторная работа №3", {159, 7, 89, 9}},
-        {"\"Структуры распознавания\"", {144, 18, 120, 9}},
-        {"Рекомендуется начать работу с просмотра демонстрационной модели матрицы (3 х 3) элемента.",
-         {7, 132, 396, 15}},
-        {"СОВЕТ ! !\tНе стоит смеятся над найденными ошибками и глюками программы.\n\t\tЛучше сообщите о них в файле "
-         "c:\\tovel_err.txt.\n\t\tТам же можете писать благодарности.",
-         {7, 185, 296, 28}},
-    };
-    for (const auto& t : texts) {
-        QLabel* l = LabelWithText(intro, QString::fromUtf8(t.text));
-        ASSERT_NE(l, nullptr) << t.text;
-        EXPECT_EQ(l->geometry(), Du(intro, t.du)) << t.text;
-    }
     // "х" of "(3 х 3)" is Cyrillic, "x" of "(m x n)" Latin.
     EXPECT_NE(
         LabelWithText(intro, QStringLiteral("2.Тестирование\nТестирование заданной матрицы (m x n) элементов ТОВЕЛ на "
@@ -98,18 +93,5 @@ TEST(Tovel3Shell, IntroductionAndAboutBoxes)
         nullptr);
 
     labshell::CAboutBox about(tovel3::AboutTemplate());
-    EXPECT_EQ(about.size(), Du(about, {0, 0, 333, 143}).size());
     EXPECT_EQ(about.Item(IDOK)->geometry(), Du(about, {276, 7, 50, 14}));
-    EXPECT_NE(LabelWithText(about, QStringLiteral("tovel3 Версия 1.0")), nullptr);
-    EXPECT_NE(LabelWithText(about, QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания")), nullptr);
-    EXPECT_NE(LabelWithText(about, QStringLiteral("Разработчики: команда проекта")), nullptr);
-}
-
-TEST(Tovel3Shell, MenuBarFromTheKeyboard) { labshell::test::ExpectToolbarToggledFromTheKeyboard(Tovel3Program()); }
-
-TEST(Tovel3Shell, SavePictureWritesTheViewsScreenAsPng)
-{
-    labshell::test::StartedLab lab(Tovel3Program());
-    ASSERT_TRUE(lab.started);
-    ExpectSavedPictureIsTheScreen(lab.app, lab.modal, QSize(1024, 768));
 }
