@@ -5,6 +5,19 @@
 
 namespace platform {
 
+QString ReadableFileName(const QString& name)
+{
+    QString out = name;
+    for (qsizetype at = 0; at < out.size(); ++at) {
+        const QChar unit = out[at];
+        if (unit.isHighSurrogate() && at + 1 < out.size() && out[at + 1].isLowSurrogate())
+            ++at;
+        else if (unit.isSurrogate())
+            out[at] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
 #ifdef _WIN32
 
 QString FileNameFromSystem(const QByteArray& name) { return QFile::decodeName(name); }

@@ -1,9 +1,10 @@
 #include "platform/Modal.h"
 #include "platform/CloseRequests.h"
 #include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "platform/FolderListing.h"
 #include "platform/Ids.h"
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -65,18 +66,13 @@ void KeepCaptionVisible(QMessageBox& box)
                   grid->columnCount());
 }
 
-// Runs a one-file dialog with the offered name selected; the chosen path, or
-// nothing when the user cancels or chooses no name.
-std::optional<QString> ChosenFile(QFileDialog& dialog, const QString& initialName)
+// Runs the programs' own file dialog; the paths chosen, or nothing when cancelled.
+QStringList ChosenPaths(FileDialogMode mode, const FileDialogRequest& request)
 {
-    if (!initialName.isEmpty())
-        dialog.selectFile(initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    FileDialog dialog(mode, request, ModalParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.ChosenPaths();
 }
 
 }  // namespace
@@ -180,34 +176,30 @@ int QtModalDriver::MessageBox(const MessageBoxRequest& request)
 
 std::optional<QString> QtModalDriver::OpenFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return ChosenFile(dialog, request.initialName);
+    const QStringList paths = ChosenPaths(FileDialogMode::OpenOne, request);
+    if (paths.isEmpty() || paths.front().isEmpty())
+        return std::nullopt;
+    return paths.front();
 }
 
 std::optional<OpenFilesAnswer> QtModalDriver::OpenFiles(const FileDialogRequest& request)
 {
-    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (!request.initialName.isEmpty())
-        dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList paths = ChosenPaths(FileDialogMode::OpenSeveral, request);
+    if (paths.isEmpty())
         return std::nullopt;
-    const QStringList paths = dialog.selectedFiles();
     // The dialog picks files of one folder.
-    OpenFilesAnswer answer{QFileInfo(paths.front()).absolutePath(), {}};
+    OpenFilesAnswer answer{ParentFolder(paths.front()), {}};
     for (const QString& p : paths)
-        answer.files << QFileInfo(p).fileName();
+        answer.files << LastName(p);
     return answer;
 }
 
 std::optional<QString> QtModalDriver::SaveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(ModalParent(), request.caption, request.folder, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QFileInfo(request.initialName).suffix());
-    return ChosenFile(dialog, request.initialName);
+    const QStringList paths = ChosenPaths(FileDialogMode::Save, request);
+    if (paths.isEmpty() || paths.front().isEmpty())
+        return std::nullopt;
+    return paths.front();
 }
 
 int QtModalDriver::RunDialog(QDialog& dialog) { return ResultOf(dialog.exec()); }

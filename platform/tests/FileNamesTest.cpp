@@ -48,3 +48,26 @@ TEST(FileNames, NamesThatAreNoUtf8KeepTheirBytes)
     EXPECT_EQ(SystemFileName(arguments[1]), QByteArray(second));
 }
 #endif
+
+// What a person reads: every character that is one stays, every half of a pair alone
+// (a byte kept, or a stray one) becomes one visible mark.
+TEST(FileNames, ReadableNamesMarkEachUnreadableUnit)
+{
+    const QString mark(QChar::ReplacementCharacter);
+    const struct {
+        const char* what;
+        QString name;
+        QString shown;
+    } cases[] = {
+        {"ASCII", QStringLiteral("frame.bit"), QStringLiteral("frame.bit")},
+        {"Cyrillic", QStringLiteral("кадр.bit"), QStringLiteral("кадр.bit")},
+        {"a pair", QString::fromUtf8("\xF0\x9F\x98\x80.bit"), QString::fromUtf8("\xF0\x9F\x98\x80.bit")},
+        {"two kept bytes", QString(QChar(0xDCEA)) + QChar(0xDCE0) + QStringLiteral(".bit"), mark + mark + ".bit"},
+        {"a lone high half at the end", QStringLiteral("a") + QChar(0xD83D), QStringLiteral("a") + mark},
+        {"a lone low half first", QString(QChar(0xDE00)) + QStringLiteral("b"), mark + QStringLiteral("b")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReadableFileName(c.name), c.shown);
+    }
+}

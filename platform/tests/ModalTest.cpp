@@ -1,11 +1,11 @@
 #include "platform/Dialog.h"
+#include "platform/FileDialog.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 #include "platform/ScriptedModal.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -37,10 +37,8 @@ void WhenModal(std::function<void(QWidget*)> answer)
     timer->start();
 }
 
-// Types names into the dialog's file name field, as a user does. selectFile() does not
-// when the field has the focus, and whether a new dialog has it yet when the hook runs
-// is a race: lost, accept() found nothing chosen and the dialog stayed open for good.
-void TypeFileName(QFileDialog& dialog, const QString& names)
+// Types names into the dialog's file name field, as a user does.
+void TypeFileName(FileDialog& dialog, const QString& names)
 {
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
@@ -112,7 +110,7 @@ TEST(Modal, RealOpenFileDialogGivesThePickedFileOrNothing)
     QString caption;
     QString name;
     WhenModal([&](QWidget* w) {
-        auto* fd = qobject_cast<QFileDialog*>(w);
+        auto* fd = qobject_cast<FileDialog*>(w);
         ASSERT_NE(fd, nullptr);
         caption = fd->windowTitle();
         if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -136,9 +134,9 @@ TEST(Modal, RealSaveDialogProposesTheNameAndGivesThePathOrNothing)
     bool saving = false;
     QString name;
     WhenModal([&](QWidget* w) {
-        auto* fd = qobject_cast<QFileDialog*>(w);
+        auto* fd = qobject_cast<FileDialog*>(w);
         ASSERT_NE(fd, nullptr);
-        saving = fd->acceptMode() == QFileDialog::AcceptSave;
+        saving = fd->Mode() == FileDialogMode::Save;
         if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name = edit->text();
         static_cast<QDialog*>(fd)->accept();
@@ -161,9 +159,9 @@ TEST(Modal, RealOpenFilesDialogGivesTheFolderAndThePickedNamesOrNothing)
     const FileDialogRequest request{QStringLiteral("Объекты"), QStringLiteral("Объекты (*.obj)"), dir.path(), {}};
     bool multiple = false;
     WhenModal([&](QWidget* w) {
-        auto* fd = qobject_cast<QFileDialog*>(w);
+        auto* fd = qobject_cast<FileDialog*>(w);
         ASSERT_NE(fd, nullptr);
-        multiple = fd->fileMode() == QFileDialog::ExistingFiles;
+        multiple = fd->Mode() == FileDialogMode::OpenSeveral;
         TypeFileName(*fd, QStringLiteral("\"ring.obj\" \"cross.obj\""));
         static_cast<QDialog*>(fd)->accept();
     });

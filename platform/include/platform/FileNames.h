@@ -17,6 +17,10 @@ QByteArray SystemFileName(const QString& name);
 // The path the system opens for a name that came from FileNameFromSystem, a dialog
 // or the user.
 std::filesystem::path SystemPath(const QString& name);
+// The name as a person reads it: every byte kept as a lone surrogate (and any other
+// half of a pair alone, as Windows names may hold) shows as U+FFFD, the mark fonts
+// draw for what cannot be read. For showing only: it no longer names the file.
+QString ReadableFileName(const QString& name);
 // argv as the system passed it, after the application object took Qt's options.
 QStringList SystemArguments(int argc, char** argv);
 
