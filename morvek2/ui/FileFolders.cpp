@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/FileNames.h"
+#include "platform/FolderListing.h"
+
 namespace morvek2 {
 
 namespace {
@@ -87,9 +90,11 @@ QString CopyExamples(const QString& shipped, const QString& documents)
 
 QString StartFolder(FileKind kind)
 {
-    QString remembered = QSettings().value(Key(kind)).toString();
+    const QVariant value = QSettings().value(Key(kind));
+    QString remembered =
+        value.typeId() == QMetaType::QByteArray ? platform::FileNameFromSystem(value.toByteArray()) : value.toString();
     // A folder removed since is no place to start.
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+    if (platform::PathIsFolder(remembered))
         return remembered;
     return FirstFolder();
 }
@@ -98,7 +103,15 @@ void RememberFolder(FileKind kind, const QString& folder)
 {
     if (folder.isEmpty())
         return;
-    QSettings().setValue(Key(kind), QDir(folder).absolutePath());
+    const QString absolute = QDir(folder).absolutePath();
+#ifndef Q_OS_WIN
+    // The settings file is UTF-8 text: a name that is not keeps its bytes as bytes.
+    if (platform::ReadableFileName(absolute) != absolute) {
+        QSettings().setValue(Key(kind), platform::SystemFileName(absolute));
+        return;
+    }
+#endif
+    QSettings().setValue(Key(kind), absolute);
 }
 
 }  // namespace morvek2

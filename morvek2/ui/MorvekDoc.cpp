@@ -9,6 +9,7 @@
 #include "MorvekView.h"
 #include "morvek2/io/MatrixFiles.h"
 #include "platform/FileNames.h"
+#include "platform/FolderListing.h"
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
@@ -58,7 +59,8 @@ void CMorvekDoc::Load(Kind kind)
 
 void CMorvekDoc::LoadChosen(Kind kind, const QString& path)
 {
-    const QString title = QFileInfo(path).fileName();
+    // The panes and messages show the name readably; the path keeps its bytes.
+    const QString title = platform::ReadableFileName(platform::LastName(path));
 
     m_view.RequestRepaint();
     bool loaded = false;

@@ -364,8 +364,9 @@ TEST(MainFrame, AFileNamedInBytesThatAreNoUtf8Opens)
     EXPECT_TRUE(f.modal.MessageTexts().isEmpty());
     EXPECT_EQ(f.St().m_nFrameCols, 3);
     f.Idle();
-    EXPECT_TRUE(f.Frame().PaneText(ID_PANE_FRAME).endsWith(QStringLiteral(".BIT (2X3)")))
-        << f.Frame().PaneText(ID_PANE_FRAME).toStdString();
+    // Each byte that is no UTF-8 shows as a mark, not as the "?" of a lost name.
+    EXPECT_EQ(f.Frame().PaneText(ID_PANE_FRAME),
+              QString(QChar::ReplacementCharacter).repeated(4) + QStringLiteral(".BIT (2X3)"));
     std::filesystem::remove_all(dir);
 }
 #endif
