@@ -1,15 +1,37 @@
 #include "platform/PictureExport.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "platform/FileNames.h"
 #include "platform/Modal.h"
 
+#include <fstream>
+
 namespace platform {
+
+namespace {
+
+// Written through the name's bytes: Qt's own file names would turn a name that is not
+// UTF-8 (one the dialog lists) into another.
+bool WritePng(const QImage& picture, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    std::ofstream out(SystemPath(path), std::ios::binary | std::ios::trunc);
+    out.write(png.constData(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace
 
 bool SavePicture(const QImage& picture, const QString& defaultName)
 {
@@ -23,8 +45,9 @@ bool SavePicture(const QImage& picture, const QString& defaultName)
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
-    if (picture.isNull() || !picture.save(path, "PNG")) {
-        Modal::MessageBox(QStringLiteral("Не удается сохранить файл %1.").arg(path), {}, MsgIcon::Exclamation);
+    if (picture.isNull() || !WritePng(picture, path)) {
+        Modal::MessageBox(QStringLiteral("Не удается сохранить файл %1.").arg(ReadableFileName(path)), {},
+                          MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -7,8 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
+#include "platform/FileNames.h"
 #include "platform/PictureExport.h"
 #include "platform/ScriptedModal.h"
 
@@ -62,6 +66,28 @@ TEST(PictureExport, SavesThePictureAsPngOrSaysWhyNot)
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture) << c.name;
     }
 }
+
+#ifndef _WIN32
+// A name that is not UTF-8, as the save dialog lists and gives it, is the file written.
+TEST(PictureExport, SavesUnderANameThatIsNoUtf8)
+{
+    const QTemporaryDir dir;
+    const QByteArray bytes = SystemFileName(dir.path()) + "/\xea\xe0\xe4\xf0.png";
+    const struct Removed {
+        std::string path;
+        ~Removed() { std::remove(path.c_str()); }
+    } removed{bytes.toStdString()};
+    ScriptedModal modal;
+    modal.AnswerSaveFile(FileNameFromSystem(bytes));
+    EXPECT_TRUE(SavePicture(Sample(), QStringLiteral("tovel.png")));
+    EXPECT_TRUE(modal.MessageTexts().isEmpty());
+    std::ifstream in(bytes.toStdString(), std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QImage back = QImage::fromData(QByteArray(png.data(), static_cast<qsizetype>(png.size())), "PNG");
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), Sample());
+}
+#endif
 
 TEST(PictureExport, CtrlCAndTheContextCommandCopyTheTableCellByCell)
 {
