@@ -13,6 +13,7 @@
 
 #include "ludra/DemoCanvas.h"
 #include "support/DemoTestDriver.h"
+#include "support/StepWalk.h"
 #include "ludra/DemoWindow.h"
 #include "ludra/Plural.h"
 #include "platform/Ids.h"
@@ -101,26 +102,8 @@ TEST(Ludra2, StepsBackAndForwardGiveTheSameStates)
     ludra::test::DemoTestDriver drive(window);
     const int count = drive.Count();
     ASSERT_GT(count, 100);
-    // Walk forward recording, then walk back from the end and compare each step.
     std::vector<QImage> pictures;
-    std::vector<QString> texts;
-    for (int k = 0; k < count; ++k) {
-        ASSERT_EQ(drive.Step(), k);
-        pictures.push_back(window.Picture());
-        texts.push_back(drive.Explanation());
-        drive.Press(Qt::Key_Right);
-    }
-    EXPECT_EQ(drive.Step(), count - 1);
-    for (int k = count - 1; k >= 0; --k) {
-        ASSERT_EQ(drive.Step(), k);
-        ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
-        if (k % 17 == 0 || k == count - 1) {
-            ASSERT_EQ(window.Picture().convertToFormat(QImage::Format_RGB32),
-                      pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
-                << "step " << k;
-        }
-        drive.Press(Qt::Key_Left);
-    }
+    ASSERT_NO_FATAL_FAILURE(ludra::test::WalkForwardAndBack(window, drive, 17, pictures));
     // Neighbouring steps differ on screen: each step shows a change.
     for (int k = 1; k < count; k += 29)
         EXPECT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
@@ -137,18 +120,7 @@ TEST(Ludra2, WrongSettingsStepBackAndForwardTheSame)
         window.Refresh();
         ludra::test::DemoTestDriver drive(window);
         std::vector<QImage> pictures;
-        std::vector<QString> texts;
-        for (int k = 0; k < drive.Count(); ++k) {
-            pictures.push_back(window.Picture());
-            texts.push_back(drive.Explanation());
-            drive.Press(Qt::Key_Right);
-        }
-        for (int k = drive.Count() - 1; k >= 0; --k) {
-            ASSERT_EQ(drive.Step(), k);
-            ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
-            ASSERT_EQ(window.Picture(), pictures[static_cast<std::size_t>(k)]) << "step " << k;
-            drive.Press(Qt::Key_Left);
-        }
+        ASSERT_NO_FATAL_FAILURE(ludra::test::WalkForwardAndBack(window, drive, 1, pictures));
     }
 }
 

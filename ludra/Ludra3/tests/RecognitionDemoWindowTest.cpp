@@ -8,6 +8,7 @@
 
 #include "ludra/DemoCanvas.h"
 #include "support/DemoTestDriver.h"
+#include "support/StepWalk.h"
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
 
@@ -91,24 +92,10 @@ TEST(Ludra3, StepsBackAndForwardGiveTheSameStates)
     const int count = drive.Count();
     ASSERT_EQ(count, 2 + 8 * (1 + 6 * 3));
     std::vector<QImage> pictures;
-    std::vector<QString> texts;
-    for (int k = 0; k < count; ++k) {
-        ASSERT_EQ(drive.Step(), k);
-        pictures.push_back(window.Picture());
-        texts.push_back(drive.Explanation());
-        drive.Press(Qt::Key_Right);
-    }
-    for (int k = count - 1; k >= 0; --k) {
-        ASSERT_EQ(drive.Step(), k);
-        ASSERT_EQ(drive.Explanation(), texts[static_cast<std::size_t>(k)]) << "step " << k;
-        ASSERT_EQ(window.Picture().convertToFormat(QImage::Format_RGB32),
-                  pictures[static_cast<std::size_t>(k)].convertToFormat(QImage::Format_RGB32))
-            << "step " << k;
-        if (k > 0) {
-            ASSERT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
-        }
-        drive.Press(Qt::Key_Left);
-    }
+    ASSERT_NO_FATAL_FAILURE(ludra::test::WalkForwardAndBack(window, drive, 1, pictures));
+    // Neighbouring steps differ on screen: each step shows a change.
+    for (int k = 1; k < count; ++k)
+        ASSERT_NE(pictures[static_cast<std::size_t>(k)], pictures[static_cast<std::size_t>(k - 1)]) << "step " << k;
 }
 
 TEST(Ludra3, EveryStepIsExplainedWithItsElementAndChain)
