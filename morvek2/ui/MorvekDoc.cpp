@@ -104,8 +104,9 @@ bool CMorvekDoc::OnOpenDocument(const QString& path)
     // it would wait for ever on a FIFO. What it names is the frame reader's to judge.
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(platform::SystemPath(path), error))) {
-        platform::Modal::MessageBox(QStringLiteral("Не удается открыть документ %1.").arg(path), {},
-                                    platform::MsgIcon::Exclamation);
+        platform::Modal::MessageBox(
+            QStringLiteral("Не удается открыть документ %1.").arg(platform::ReadableFileName(path)), {},
+            platform::MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -358,6 +358,15 @@ TEST(MainFrame, AFileNamedInBytesThatAreNoUtf8Opens)
         EXPECT_EQ(app.View()->Processor().Controls().m_nFrameRows, 2);
         EXPECT_EQ(app.View()->Processor().Controls().m_nFrameCols, 3);
     }
+    {
+        // One that is not there is named readably in the message.
+        ScriptedModal modal;
+        CMorvekApp app;
+        ASSERT_TRUE(app.InitInstance({FileNameFromSystem("\xEA\xE0\xE4.bit")}));
+        EXPECT_EQ(modal.MessageTexts(),
+                  QStringList{QStringLiteral("Не удается открыть документ %1.")
+                                  .arg(QString(QChar::ReplacementCharacter).repeated(3) + QStringLiteral(".bit"))});
+    }
     MorvekAppFixture f;
     f.modal.AnswerOpenFile(name);
     ASSERT_TRUE(f.Exec(ID_FILE_OPEN));
