@@ -6,14 +6,12 @@
 #include "ludra/DemoTimeline.h"
 #include "ludra/DemoWindow.h"
 #include "support/DemoChecks.h"
+#include "support/HelpCheck.h"
 #include "support/TextSizes.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
-#include <QTextBrowser>
-#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,14 +119,10 @@ TEST_P(EveryDemo, GuideLinksToTheLaboratorysGuide)
 {
     const Demo& demo = GetParam();
     const QString name = QString::fromLatin1(demo.name).toLower();
-    const QString labGuide = QString::fromLatin1(demo.labGuide);
-    QFile page(QStringLiteral(":/%1/help/%1.html").arg(name));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("href=\"%1\"").arg(labGuide)));
-    QTextBrowser browser;
-    browser.setSource(QUrl(QStringLiteral("qrc:/%1/help/%1.html").arg(name)));
-    browser.setSource(browser.source().resolved(QUrl(labGuide)));
-    EXPECT_TRUE(browser.toPlainText().contains(QString::fromUtf8(demo.labGuideTitle)));
+    EXPECT_EQ(
+        platform::test::GuideLinkProblems(QStringLiteral(":/%1/help/%1.html").arg(name),
+                                          QString::fromLatin1(demo.labGuide), QString::fromUtf8(demo.labGuideTitle)),
+        "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, EveryDemo, ::testing::ValuesIn(kDemos),

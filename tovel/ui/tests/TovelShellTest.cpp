@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         },
         QSize(333, 143),
         {QStringLiteral("tovel Версия 1.0"),
-         QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")}}),
+         QStringLiteral("Лабораторная работа №1\n1)  Поиск минимума\n2)  Поиск ближайшего большего")},
+        "ludra1.html",
+        "Демонстрация к лабораторной работе №1"}),
     [](const auto&) { return std::string("tovel"); });
 
 TEST(TovelShell, RestoredToAFixedPlacement)

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
              {7, 148, 396, 28}},
         },
         QSize(333, 126),
-        {QStringLiteral("Лабораторная работа №2\nПоиск минимального покрытия")}}),
+        {QStringLiteral("Лабораторная работа №2\nПоиск минимального покрытия")},
+        "ludra2.html",
+        "Демонстрация: задача минимального покрытия"}),
     [](const auto&) { return std::string("tovel2"); });
 
 TEST(Tovel2Shell, DemonstrationIsIgnoredDuringKeyboardEntry)

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Tovel3, LabShell,
                              QSize(333, 143),
                              {QStringLiteral("tovel3 Версия 1.0"),
                               QStringLiteral("Лабораторная работа №3\nСтруктуры распознавания"),
-                              QStringLiteral("Разработчики: команда проекта")}}),
+                              QStringLiteral("Разработчики: команда проекта")},
+                             "ludra3.html",
+                             "Демонстрация: структуры распознавания"}),
                          [](const auto&) { return std::string("tovel3"); });
 
 TEST(Tovel3Shell, ItsStrings)

@@ -7,6 +7,7 @@
 #include "labshell/LabProgram.h"
 #include "platform/Modal.h"
 #include "platform/ScriptedModal.h"
+#include "support/HelpCheck.h"
 #include "support/LabHelp.h"
 #include "support/SavedPicture.h"
 #include "support/ShellOutline.h"
@@ -55,6 +56,8 @@ struct LabShellCase {
     std::vector<PlacedText> introTexts;
     QSize aboutSize;  // the about box (resource 100), in dialog units
     QStringList aboutTexts;
+    const char* demoGuide;       // the demonstration's guide, carried beside the program's
+    const char* demoGuideTitle;  // what that page shows
 };
 
 inline void PrintTo(const LabShellCase& c, std::ostream* os) { *os << c.name; }
@@ -93,6 +96,15 @@ TEST_P(LabShell, ReferenceAndItsKeysOpenTheGuide)
 {
     const LabShellCase& c = GetParam();
     EXPECT_EQ(LabHelpProblems(c.program(), c.helpKeys, c.helpHeadings, QString::fromUtf8(c.helpTitle)), "");
+}
+
+// The program's guide links to the demonstration's, which the program carries beside it.
+TEST_P(LabShell, GuideLinksToTheDemonstrationsGuide)
+{
+    const LabShellCase& c = GetParam();
+    EXPECT_EQ(platform::test::GuideLinkProblems(c.program().helpPage, QString::fromUtf8(c.demoGuide),
+                                                QString::fromUtf8(c.demoGuideTitle)),
+              "");
 }
 
 // F1's command opens the guide itself: no message goes through the modal door.

@@ -17,6 +17,24 @@
 
 namespace platform::test {
 
+// Whether the guide `page` (":/...") links to `href`, and the page beside it in the
+// resources that the link opens shows `title`: the problems, one a line; empty when so.
+inline std::string GuideLinkProblems(const QString& page, const QString& href, const QString& title)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return "no page " + page.toStdString() + "\n";
+    std::string problems;
+    if (!QString::fromUtf8(file.readAll()).contains(QStringLiteral("href=\"%1\"").arg(href)))
+        problems += "no link to " + href.toStdString() + "\n";
+    QTextBrowser browser;
+    browser.setSource(QUrl(QStringLiteral("qrc") + page));
+    browser.setSource(browser.source().resolved(QUrl(href)));
+    if (!browser.toPlainText().contains(title))
+        problems += href.toStdString() + " does not show " + title.toStdString() + "\n";
+    return problems;
+}
+
 // The texts of the document's headings (h1 to h6), in order.
 inline QStringList Headings(const QTextDocument& doc)
 {
