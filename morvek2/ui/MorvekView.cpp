@@ -86,7 +86,7 @@ QString CMorvekView::StepStatus() const
 
 bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& title)
 {
-    if (!reader(m_processor.Change(), *this, NativePath(path), title.toStdString()))
+    if (!reader(m_processor, *this, NativePath(path), title.toStdString()))
         return false;
     UpdateScrollRange();
     return true;
@@ -94,15 +94,30 @@ bool CMorvekView::Read(MatrixReader reader, const QString& path, const QString& 
 
 bool CMorvekView::LoadFrame(const QString& path, const QString& title)
 {
-    if (!Read(&LoadFrameFile, path, title))
+    auto frame = [](FrameTarget& p, EngineHost& host, const std::filesystem::path& file, std::string_view name) {
+        return LoadFrameFile(p, host, file, name);
+    };
+    if (!Read(frame, path, title))
         return false;
     m_canvases.ReCreate(m_processor.Controls());
     return true;
 }
 
-bool CMorvekView::LoadObject(const QString& path, const QString& title) { return Read(&LoadObjectFile, path, title); }
+bool CMorvekView::LoadObject(const QString& path, const QString& title)
+{
+    auto object = [](FrameTarget& p, EngineHost& host, const std::filesystem::path& file, std::string_view name) {
+        return LoadObjectFile(p.Controls(), host, file, name);
+    };
+    return Read(object, path, title);
+}
 
-bool CMorvekView::LoadMask(const QString& path, const QString& title) { return Read(&LoadMaskFile, path, title); }
+bool CMorvekView::LoadMask(const QString& path, const QString& title)
+{
+    auto mask = [](FrameTarget& p, EngineHost& host, const std::filesystem::path& file, std::string_view name) {
+        return LoadMaskFile(p.Controls(), host, file, name);
+    };
+    return Read(mask, path, title);
+}
 
 void CMorvekView::OnParallel()
 {

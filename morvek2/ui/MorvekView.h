@@ -67,9 +67,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    using MatrixReader = bool (*)(morvek2::ProcessorState&, morvek2::EngineHost&, const std::filesystem::path&,
+    using MatrixReader = bool (*)(morvek2::FrameTarget&, morvek2::EngineHost&, const std::filesystem::path&,
                                   std::string_view);
-    // A reader on the whole state, then the scroll range for the new sizes.
+    // A reader on the processor, then the scroll range for the new sizes.
     bool Read(MatrixReader reader, const QString& path, const QString& title);
     void RegisterCommands();
     void Enabled(int id, const morvek2::Byte& flag);

@@ -103,8 +103,7 @@ void FrameFromSurface(MorvekContext& ctx)
 
 void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result)
 {
-    // The frame size changes.
-    ProcessorState& st = ctx.processor.Change();
+    ProcessorControls st = ctx.processor.Controls();
     ObjectCatalogue& cat = ctx.catalogue;
     const int count = std::min(static_cast<int>(result.used.size()), kMaxObjects);
     for (int i = 0; i < count; ++i) {
@@ -130,8 +129,7 @@ void ApplyOrganizerResult(MorvekContext& ctx, const OrganizerResult& result)
     st.m_bEnableMultiRun = 1;
     st.m_bEnableGenerate = 1;
 
-    st.m_nFrameCols = st.m_nGenWidth;
-    st.m_nFrameRows = st.m_nGenHeight;
+    ctx.processor.SetFrameSize(st.m_nGenHeight, st.m_nGenWidth);
 
     // Said once, while the student can still place the objects otherwise.
     if (const std::string warning = ObjectPitfallsWarning(cat); !warning.empty())

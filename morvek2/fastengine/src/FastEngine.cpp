@@ -61,13 +61,15 @@ void FastEngine::Impl::Follow(const ProcessorState& state)
 
 void FastEngine::Impl::StopTracking()
 {
+    // The literal operations work on the arrays: nothing may be owed there.
+    PayAllOwed();
     tracking = false;
     fresh = false;
     // The literal operations take over the arrays.
     bufferWrittenValid = false;
 }
 
-void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame)
+void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame, bool blank)
 {
     WaitCursor wait(host);
     const int newRows = st.m_nFrameRows;
@@ -81,7 +83,7 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame)
         keepFrame && withFrame && tracking && framePacked && sizesOk && newRows == rows && newCols == cols;
     if (kept) {
         bitPlane = field[kBit];
-    } else if (sizesOk && withFrame) {
+    } else if (sizesOk && withFrame && !blank) {
         bitPlane = Acquire();
         fast::Plane& b = P(bitPlane);
         for (int i = 0; i < newRows; ++i) {
@@ -142,6 +144,18 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame)
             fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
     tracking = true;
     fresh = true;
+    if (blank) {
+        // Zero planes stand for zero arrays, and a zero frame packs to the
+        // zero plane; only the trigger states (1) are not what the arrays hold.
+        for (int f = 0; f < kFieldCount; ++f)
+            synced[f] = gen[field[f]];
+        latchedSynced = 0;
+        for (int m = 0; m < 2; ++m) {
+            owedRows[m] = rows;
+            owedCols[m] = cols;
+            std::fill(owedFrom[m], owedFrom[m] + rows, 0);
+        }
+    }
 }
 
 FastEngine::FastEngine(ProcessorState& st) : m_impl(std::make_unique<Impl>(st)) {}
@@ -173,6 +187,17 @@ void FastEngine::MakeObservable(ProcessorState& st)
 
 void FastEngine::ClearMedia(EngineHost& host) { m_impl->Prepare(host, false); }
 
+void FastEngine::InitMediaOnBlankState(EngineHost& host)
+{
+    Impl& m = *m_impl;
+    // Only the first thing an engine does; otherwise the arrays are not blank.
+    if (m.tracking) {
+        InitMedia(host);
+        return;
+    }
+    m.Prepare(host, m.st.m_bFrameLoaded != 0, false, true);
+}
+
 void FastEngine::WriteBack() { WriteBack(StateArrays::All); }
 
 void FastEngine::ArraysChangedElsewhere()
@@ -183,8 +208,14 @@ void FastEngine::ArraysChangedElsewhere()
 
 void FastEngine::WriteBack(StateArrays which)
 {
-    if (m_impl->tracking)
-        m_impl->WriteBackArrays(which);
+    Impl& m = *m_impl;
+    if (!m.tracking)
+        return;
+    m.WriteBackArrays(which);
+    if (Contains(which, StateArrays::MediumB))
+        m.PayOwedTriggers(0);
+    if (Contains(which, StateArrays::MediumC))
+        m.PayOwedTriggers(1);
 }
 
 void FastEngine::RunParallel(EngineHost& host)

@@ -46,6 +46,7 @@ struct LinkMediumFields {
     LinkElement (*link)[kFrameStore];
     TriggerElement (*trig)[kFrameStore];
     FieldId holds, value, q1, q2, chainIn, result, chainOut;
+    int medium;  // 0 for B, 1 for C
 };
 
 struct FastEngine::Impl {
@@ -80,8 +81,9 @@ struct FastEngine::Impl {
     bool SizesStillValid() const;
     void Follow(const ProcessorState& state);
     // keepFrame: the frame has not changed since the last Prepare packed it,
-    // so its plane stays when the engine still holds it.
-    void Prepare(EngineHost& host, bool withFrame, bool keepFrame = false);
+    // so its plane stays when the engine still holds it. blank: the state is
+    // as ProcessorState::CreateWithoutMedia made it, every array zero.
+    void Prepare(EngineHost& host, bool withFrame, bool keepFrame = false, bool blank = false);
     void StopTracking();
     // Write-back, per array and its margins; each writes only what changed
     // since that array was last written.
@@ -93,6 +95,9 @@ struct FastEngine::Impl {
     void WriteBuffer();
     void WriteBackArrays(StateArrays which);
     void WriteBackAll();
+    // The trigger states of medium B (0) or C (1) still owed, written.
+    void PayOwedTriggers(int medium);
+    void PayAllOwed();
     bool Stale(std::initializer_list<FieldId> fields) const;
     void MarkSynced(std::initializer_list<FieldId> fields);
     void ClearBufferPlanes();
@@ -122,6 +127,14 @@ struct FastEngine::Impl {
     // Invalid once other code may have changed the array, or the frame size changed.
     std::unique_ptr<fast::Plane> bufferWritten;
     bool bufferWrittenValid = false;
+
+    // The trigger states (1, empty) that an InitMedia over blank arrays left
+    // unwritten, per medium B and C: row i < owedRows owes columns
+    // owedFrom[medium][i] .. owedCols - 1, where nothing has written since.
+    // Paid before anything else may look at or change the whole arrays.
+    int owedRows[2] = {};
+    int owedCols[2] = {};
+    int owedFrom[2][kFrameStore] = {};
 
     bool tracking = false;
     bool fresh = false;        // nothing has happened since InitMedia

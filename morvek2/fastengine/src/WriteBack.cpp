@@ -266,10 +266,14 @@ void FastEngine::Impl::WriteMediumA()
 
 void FastEngine::Impl::WriteLinkMedium(const LinkMediumFields& m)
 {
-    if (Stale({m.holds, m.value, m.q1, m.q2}))
+    if (Stale({m.holds, m.value, m.q1, m.q2})) {
         for (int i = 0; i < rows; ++i)
             WriteQuadRow(reinterpret_cast<Byte*>(m.trig[i]), cols, true, F(m.holds).row[i], F(m.value).row[i],
                          F(m.q1).row[i], F(m.q2).row[i]);
+        int* from = owedFrom[m.medium];
+        for (int i = 0; i < std::min(rows, owedRows[m.medium]); ++i)
+            from[i] = std::max(from[i], cols);
+    }
     if (Stale({m.chainIn, m.result, m.chainOut}))
         for (int i = 0; i < rows; ++i)
             WriteQuadRow(reinterpret_cast<Byte*>(m.link[i]), cols, false, F(m.chainIn).row[i], nullptr,
@@ -307,14 +311,30 @@ void FastEngine::Impl::WriteBackArrays(StateArrays which)
         WriteMediumA();
     if (Contains(which, StateArrays::MediumB))
         WriteLinkMedium(
-            {st.m_linkB, st.m_trigB, kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB, kChainOutB});
+            {st.m_linkB, st.m_trigB, kTrigHoldsB, kTrigValueB, kQ1B, kQ2B, kChainInB, kLinkResultB, kChainOutB, 0});
     if (Contains(which, StateArrays::MediumC))
         WriteLinkMedium(
-            {st.m_linkC, st.m_trigC, kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kLinkResultC, kChainOutC});
+            {st.m_linkC, st.m_trigC, kTrigHoldsC, kTrigValueC, kQ1C, kQ2C, kChainInC, kLinkResultC, kChainOutC, 1});
     if (Contains(which, StateArrays::Buffer))
         WriteBuffer();
 }
 
 void FastEngine::Impl::WriteBackAll() { WriteBackArrays(StateArrays::All); }
+
+void FastEngine::Impl::PayOwedTriggers(int medium)
+{
+    TriggerElement(*trig)[kFrameStore] = medium == 0 ? st.m_trigB : st.m_trigC;
+    for (int i = 0; i < owedRows[medium]; ++i)
+        for (int j = owedFrom[medium][i]; j < owedCols[medium]; ++j)
+            trig[i][j] = TriggerElement{0, 1, 0, 0};
+    owedRows[medium] = 0;
+    owedCols[medium] = 0;
+}
+
+void FastEngine::Impl::PayAllOwed()
+{
+    PayOwedTriggers(0);
+    PayOwedTriggers(1);
+}
 
 }  // namespace morvek2

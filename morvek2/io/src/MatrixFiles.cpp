@@ -49,7 +49,9 @@ void StoreSmall(Byte (&target)[kObjectStore][kObjectStore], const MatrixText& te
             target[r][c] = text.cells[r][c];
 }
 
-bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
+// frame: where a frame goes (only for Kind::Frame).
+bool Load(Kind kind, ProcessorControls st, FrameTarget* frame, EngineHost& host, const std::filesystem::path& path,
+          std::string_view title)
 {
     WaitCursor wait(host);
     MatrixText text;
@@ -78,8 +80,7 @@ bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem
         for (int r = 0; r < text.rows; ++r)
             for (int c = 0; c < text.cols; ++c)
                 st.m_frame[r][c] = text.cells[r][c];
-        st.m_nFrameRows = text.rows;
-        st.m_nFrameCols = text.cols;
+        frame->SetFrameSize(text.rows, text.cols);
         st.m_bFrameLoaded = 1;
         othersLoaded = st.m_bObjectLoaded && st.m_bMaskLoaded;
         break;
@@ -107,7 +108,7 @@ bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem
     if (kind == Kind::Frame) {
         g_strFrameStatus = status;
         st.m_nDisplayMode = 0;
-        InitMedia(st, host);
+        frame->InitMedia(host);
         st.m_nBkRed = st.m_nBkGreen = st.m_nBkBlue = 192;
     } else if (kind == Kind::Object) {
         g_strObjectStatus = status;
@@ -119,19 +120,25 @@ bool Load(Kind kind, ProcessorState& st, EngineHost& host, const std::filesystem
 
 }  // namespace
 
+bool LoadFrameFile(FrameTarget& target, EngineHost& host, const std::filesystem::path& path, std::string_view title)
+{
+    return Load(Kind::Frame, target.Controls(), &target, host, path, title);
+}
+
 bool LoadFrameFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
 {
-    return Load(Kind::Frame, st, host, path, title);
+    StateFrameTarget target(st);
+    return LoadFrameFile(target, host, path, title);
 }
 
-bool LoadObjectFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
+bool LoadObjectFile(ProcessorControls st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
 {
-    return Load(Kind::Object, st, host, path, title);
+    return Load(Kind::Object, st, nullptr, host, path, title);
 }
 
-bool LoadMaskFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
+bool LoadMaskFile(ProcessorControls st, EngineHost& host, const std::filesystem::path& path, std::string_view title)
 {
-    return Load(Kind::Mask, st, host, path, title);
+    return Load(Kind::Mask, st, nullptr, host, path, title);
 }
 
 bool LoadCatalogueObject(ProcessorControls st, EngineHost& host, const std::filesystem::path& directory,

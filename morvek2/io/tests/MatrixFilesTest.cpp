@@ -165,8 +165,14 @@ TEST_F(MatrixFilesTest, AFileThatCannotBeReadShowsItsMessageAndChangesNothing)
         const char* message;
     } readers[] = {
         {LoadFrameFile, "Файл матрицы ||A|| не найдет"},
-        {LoadObjectFile, "Файл матрицы ||X|| не найдет"},
-        {LoadMaskFile, "Файл маски ||X|| не найдет"},
+        {[](ProcessorState& s, EngineHost& h, const fs::path& p, std::string_view t) {
+             return LoadObjectFile(s, h, p, t);
+         },
+         "Файл матрицы ||X|| не найдет"},
+        {[](ProcessorState& s, EngineHost& h, const fs::path& p, std::string_view t) {
+             return LoadMaskFile(s, h, p, t);
+         },
+         "Файл маски ||X|| не найдет"},
     };
     for (const auto& reader : readers) {
         for (const fs::path& bad : {dir / "missing.bit", dir}) {

@@ -10,7 +10,7 @@ Processor::Processor(StepHost& host)
     // The engine stands in for the start-up InitMedia: the arrays get its
     // result when someone first reads them, and untouched they cost nothing.
     NullHost quiet;
-    m_engine.InitMedia(quiet);
+    m_engine.InitMediaOnBlankState(quiet);
 }
 
 Processor::~Processor() { m_stepRun.Stop(); }
@@ -31,6 +31,15 @@ ProcessorState& Processor::Change()
         m_engine.ArraysChangedElsewhere();
     }
     return *m_state;
+}
+
+void Processor::SetFrameSize(int rows, int cols)
+{
+    assert(!m_stepRun.HasWorker());
+    if (m_stepRun.HasWorker())
+        return;
+    m_state->m_nFrameRows = rows;
+    m_state->m_nFrameCols = cols;
 }
 
 void Processor::RecognizeCatalogue(EngineHost& host, int count, const CatalogueLoader& load)

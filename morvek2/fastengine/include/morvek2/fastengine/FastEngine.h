@@ -94,6 +94,11 @@ private:
     // it wrote last. An owner of a bare engine changes only the inputs.
     friend class Processor;
     void ArraysChangedElsewhere();
+    // The first InitMedia on a state as ProcessorState::CreateWithoutMedia
+    // makes it (every array zero, the frame too): nothing is written, and the
+    // trigger states it sets are written with medium B or C, or before any
+    // other code may change or read the whole arrays. Processor starts so.
+    void InitMediaOnBlankState(EngineHost& host);
 
     std::unique_ptr<Impl> m_impl;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "morvek2/engine/EngineHost.h"
+#include "morvek2/engine/FrameTarget.h"
 #include "morvek2/engine/ProcessorControls.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "morvek2/io/FileBytes.h"
@@ -17,10 +18,13 @@ namespace morvek2 {
 //
 // After a frame the view recomputes its scroll range and re-creates its canvas
 // in the background colour this sets; after an object or a mask it recomputes
-// the scroll range.
+// the scroll range. A frame changes the media (its size, InitMedia) through
+// its target; a bare state gets the literal InitMedia. An object or a mask
+// changes only what the controls hold.
+bool LoadFrameFile(FrameTarget& target, EngineHost& host, const std::filesystem::path& path, std::string_view title);
 bool LoadFrameFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title);
-bool LoadObjectFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title);
-bool LoadMaskFile(ProcessorState& st, EngineHost& host, const std::filesystem::path& path, std::string_view title);
+bool LoadObjectFile(ProcessorControls st, EngineHost& host, const std::filesystem::path& path, std::string_view title);
+bool LoadMaskFile(ProcessorControls st, EngineHost& host, const std::filesystem::path& path, std::string_view title);
 
 // A catalogue object's text file: the object gets the file's values and the
 // mask their complement, so only the object's ones are compared. Sets no flag,
