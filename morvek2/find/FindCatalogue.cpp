@@ -7,8 +7,6 @@
 #include "FindTool.h"
 #include "morvek2/engine/ObjectCatalogue.h"
 #include "morvek2/engine/Utf8Path.h"
-#include "morvek2/fastengine/FastEngine.h"
-#include "morvek2/fastengine/MultiObject.h"
 #include "morvek2/io/CatalogueEntry.h"
 #include "morvek2/io/ListFiles.h"
 
@@ -43,7 +41,7 @@ std::string DefaultName(const std::string& file) { return file.substr(0, file.si
 
 }  // namespace
 
-int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, FindHost& host, std::ostream& err,
+int FindCatalogue(Processor& processor, const CatalogueRequest& request, FindHost& host, std::ostream& err,
                   std::vector<ObjectFound>& found)
 {
     std::vector<KnownObject> known;
@@ -64,7 +62,7 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, FindHost&
     }
     const int count = request.objects > 0 ? request.objects : listed;
 
-    FastEngine engine(st);
+    ProcessorControls st = processor.Controls();
     st.m_nMultiVariant = request.sequential ? 1 : 0;
     ObjectCatalogue catalogue;
     catalogue.nFileType = FileType(request.list, known);
@@ -80,7 +78,7 @@ int FindCatalogue(ProcessorState& st, const CatalogueRequest& request, FindHost&
             for (Localization& p : slot)
                 p = {-1, -1};
         bool unreadable = false;
-        RecognizeCatalogue(engine, st, host, catalogue.nObjects, [&](int k) {
+        processor.RecognizeCatalogue(host, catalogue.nObjects, [&](int k) {
             host.About(Utf8FromPath(CataloguePath(catalogue.entries[k])));
             const bool ok = LoadCatalogueEntry(st, host, catalogue, k);
             unreadable = unreadable || !ok;

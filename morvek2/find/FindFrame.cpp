@@ -12,8 +12,9 @@
 
 namespace morvek2 {
 
-FrameRead ReadFindFrame(ProcessorState& st, const std::filesystem::path& path, std::ostream& err)
+FrameRead ReadFindFrame(FrameTarget& target, const std::filesystem::path& path, std::ostream& err)
 {
+    ProcessorControls st = target.Controls();
     std::vector<std::uint8_t> bytes;
     const FileStatus status = ReadRegularFile(path, kMaxMatrixFileBytes, bytes);
     if (status != FileStatus::Ok) {
@@ -30,8 +31,7 @@ FrameRead ReadFindFrame(ProcessorState& st, const std::filesystem::path& path, s
                         std::to_string(kMaxFrame));
         return FrameRead::TooBig;
     }
-    st.m_nFrameRows = size.rows;
-    st.m_nFrameCols = size.cols;
+    target.SetFrameSize(size.rows, size.cols);
     st.m_bFrameLoaded = 1;
     return FrameRead::Ok;
 }

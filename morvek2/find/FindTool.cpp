@@ -10,7 +10,7 @@
 #include "morvek2/engine/Media.h"
 #include "morvek2/engine/Recognition.h"
 #include "morvek2/engine/Utf8Path.h"
-#include "morvek2/fastengine/FastEngine.h"
+#include "morvek2/processor/Processor.h"
 #include "morvek2/io/Dib.h"
 #include "morvek2/io/MatrixFiles.h"
 
@@ -73,13 +73,14 @@ int PositiveNumber(const std::string& text)
 }
 
 // Every mark of the buffer, in row-major order.
-std::vector<Localization> EngineMarks(const FastEngine& engine, const ProcessorState& st)
+std::vector<Localization> EngineMarks(const Processor& processor)
 {
     std::vector<Localization> marks(4096);
-    int n = engine.CollectMarks(marks.data(), static_cast<int>(marks.size()));
+    int n = processor.CollectMarks(marks.data(), static_cast<int>(marks.size()));
     if (n == static_cast<int>(marks.size())) {
+        const ConstProcessorControls st = processor.Controls();
         marks.resize(static_cast<std::size_t>(st.m_nFrameRows) * static_cast<std::size_t>(st.m_nFrameCols));
-        n = engine.CollectMarks(marks.data(), static_cast<int>(marks.size()));
+        n = processor.CollectMarks(marks.data(), static_cast<int>(marks.size()));
     }
     marks.resize(static_cast<std::size_t>(n));
     return marks;
@@ -248,11 +249,12 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kFindRefused;
     }
 
-    // The engine stands in for the start-up InitMedia: nothing reads the
-    // arrays before its run, so the untouched ones cost no memory.
-    auto st = ProcessorState::CreateWithoutMedia();
+    // Nothing reads the arrays before the run and the marks are read from
+    // the engine, so the processor writes nothing back.
+    NullStepHost noStepping;
+    Processor processor(noStepping);
     FindHost host(err);
-    switch (ReadFindFrame(*st, PathFromUtf8(files[0]), err)) {
+    switch (ReadFindFrame(processor, PathFromUtf8(files[0]), err)) {
     case FrameRead::Ok: break;
     case FrameRead::NotReadable: return kFindUnreadable;
     case FrameRead::TooBig: return kFindRefused;
@@ -260,50 +262,51 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (o.catalogue) {
         std::vector<ObjectFound> found;
-        const int status = FindCatalogue(*st, {PathFromUtf8(o.list), count, o.sequential}, host, err, found);
+        const int status = FindCatalogue(processor, {PathFromUtf8(o.list), count, o.sequential}, host, err, found);
         if (status == kFindDone)
             PrintCatalogue(out, found, o.json);
         return status;
     }
 
+    ProcessorControls st = processor.Controls();
     host.About(files[1]);
-    if (!LoadObjectFile(*st, host, PathFromUtf8(files[1]), Title(files[1])))
+    if (!LoadObjectFile(st, host, PathFromUtf8(files[1]), Title(files[1])))
         return kFindUnreadable;
     if (files.size() == 3) {
         host.About(files[2]);
-        if (!LoadMaskFile(*st, host, PathFromUtf8(files[2]), Title(files[2])))
+        if (!LoadMaskFile(st, host, PathFromUtf8(files[2]), Title(files[2])))
             return kFindUnreadable;
         // A size refusal is about the object and its mask.
         host.About(files[1] + ", " + files[2]);
     } else {
-        for (auto& row : st->m_mask)
+        for (auto& row : st.m_mask)
             for (Byte& m : row)
                 m = 0;
-        st->m_nMaskRows = st->m_nObjRows;
-        st->m_nMaskCols = st->m_nObjCols;
+        st.m_nMaskRows = st.m_nObjRows;
+        st.m_nMaskCols = st.m_nObjCols;
     }
 
     std::vector<Localization> found;
     if (o.literal) {
-        InitMedia(*st, host);
-        if (CheckSizes(*st, host) != 0)
+        // The literal operations work on the arrays themselves.
+        ProcessorState& whole = processor.Change();
+        InitMedia(whole, host);
+        if (CheckSizes(whole, host) != 0)
             return kFindRefused;
         if (o.sequential)
-            RunSequential(*st, host);
+            RunSequential(whole, host);
         else
-            RunParallel(*st, host);
-        found = BufferMarks(*st);
+            RunParallel(whole, host);
+        found = BufferMarks(whole);
     } else {
-        FastEngine engine(*st);
-        engine.InitMedia(host);
-        if (CheckSizes(*st, host) != 0)
+        processor.InitMedia(host);
+        if (CheckSizes(st, host) != 0)
             return kFindRefused;
         if (o.sequential)
-            engine.RunSequential(host);
+            processor.RunSequential(host);
         else
-            engine.RunParallel(host);
-        // The marks come from the engine's buffer plane: nothing is written back.
-        found = EngineMarks(engine, *st);
+            processor.RunParallel(host);
+        found = EngineMarks(processor);
     }
     PrintOccurrences(out, found, o.json);
     return kFindDone;

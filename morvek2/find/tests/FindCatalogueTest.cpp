@@ -13,8 +13,7 @@
 #include "morvek2/engine/EngineHost.h"
 #include "morvek2/engine/ObjectCatalogue.h"
 #include "morvek2/engine/Utf8Path.h"
-#include "morvek2/fastengine/FastEngine.h"
-#include "morvek2/fastengine/MultiObject.h"
+#include "morvek2/processor/Processor.h"
 #include "morvek2/io/CatalogueEntry.h"
 #include "morvek2/io/ListFiles.h"
 
@@ -109,17 +108,18 @@ TEST(FindCatalogueTest, FindsEveryPlacementTheMultiObjectRunFinds)
         WriteMatrix(dir.path / "frame.bit", 1000, 1000, frame);
 
         // The program's chain on the same frame, in memory.
-        auto st = ProcessorState::CreateWithoutMedia();
-        st->m_nFrameRows = st->m_nFrameCols = 1000;
+        NullStepHost noStepping;
+        Processor processor(noStepping);
+        ProcessorControls st = processor.Controls();
+        processor.SetFrameSize(1000, 1000);
         for (int i = 0; i < 1000; ++i)
             for (int j = 0; j < 1000; ++j)
-                st->m_frame[i][j] = frame[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == '1' ? 1 : 0;
-        for (auto& slot : st->m_recognized)
+                st.m_frame[i][j] = frame[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == '1' ? 1 : 0;
+        for (auto& slot : st.m_recognized)
             for (Localization& p : slot)
                 p = {-1, -1};
-        FastEngine engine(*st);
-        RecognizeCatalogue(engine, *st, host, catalogue.nObjects,
-                           [&](int k) { return LoadCatalogueEntry(*st, host, catalogue, k); });
+        processor.RecognizeCatalogue(host, catalogue.nObjects,
+                                     [&](int k) { return LoadCatalogueEntry(st, host, catalogue, k); });
 
         for (const char* variant : {"", "--sequential"}) {
             SCOPED_TRACE(variant);
@@ -135,7 +135,7 @@ TEST(FindCatalogueTest, FindsEveryPlacementTheMultiObjectRunFinds)
                 ASSERT_TRUE(std::getline(lines, line));
                 const std::string& file = catalogue.entries[k].strFile;
                 chain = expected = file.substr(0, file.size() - 4);
-                for (const Localization& p : st->m_recognized[k])
+                for (const Localization& p : st.m_recognized[k])
                     if (p.x != -1)
                         AppendPlace(chain, p);
                 auto sorted = placed[static_cast<std::size_t>(k)];
