@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "FindCatalogue.h"
 #include "FindFrame.h"
@@ -251,10 +252,22 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     // Nothing reads the arrays before the run and the marks are read from
     // the engine, so the processor writes nothing back.
+    // The reference engine works on a bare state of its own: through the
+    // processor it would first be given the start-up triggers of all
+    // 1000 x 1000 positions, which no mark depends on.
     NullStepHost noStepping;
-    Processor processor(noStepping);
+    std::optional<Processor> processor;
+    std::unique_ptr<ProcessorState> bare;
+    std::optional<StateFrameTarget> bareTarget;
+    if (o.literal) {
+        bare = ProcessorState::CreateWithoutMedia();
+        bareTarget.emplace(*bare);
+    } else {
+        processor.emplace(noStepping);
+    }
+    FrameTarget& target = bareTarget ? static_cast<FrameTarget&>(*bareTarget) : *processor;
     FindHost host(err);
-    switch (ReadFindFrame(processor, PathFromUtf8(files[0]), err)) {
+    switch (ReadFindFrame(target, PathFromUtf8(files[0]), err)) {
     case FrameRead::Ok: break;
     case FrameRead::NotReadable: return kFindUnreadable;
     case FrameRead::TooBig: return kFindRefused;
@@ -262,13 +275,13 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     if (o.catalogue) {
         std::vector<ObjectFound> found;
-        const int status = FindCatalogue(processor, {PathFromUtf8(o.list), count, o.sequential}, host, err, found);
+        const int status = FindCatalogue(*processor, {PathFromUtf8(o.list), count, o.sequential}, host, err, found);
         if (status == kFindDone)
             PrintCatalogue(out, found, o.json);
         return status;
     }
 
-    ProcessorControls st = processor.Controls();
+    ProcessorControls st = target.Controls();
     host.About(files[1]);
     if (!LoadObjectFile(st, host, PathFromUtf8(files[1]), Title(files[1])))
         return kFindUnreadable;
@@ -287,26 +300,24 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     std::vector<Localization> found;
-    if (o.literal) {
-        // The literal operations work on the arrays themselves.
-        ProcessorState& whole = processor.Change();
-        InitMedia(whole, host);
-        if (CheckSizes(whole, host) != 0)
+    if (bare) {
+        InitMedia(*bare, host);
+        if (CheckSizes(*bare, host) != 0)
             return kFindRefused;
         if (o.sequential)
-            RunSequential(whole, host);
+            RunSequential(*bare, host);
         else
-            RunParallel(whole, host);
-        found = BufferMarks(whole);
+            RunParallel(*bare, host);
+        found = BufferMarks(*bare);
     } else {
-        processor.InitMedia(host);
+        processor->InitMedia(host);
         if (CheckSizes(st, host) != 0)
             return kFindRefused;
         if (o.sequential)
-            processor.RunSequential(host);
+            processor->RunSequential(host);
         else
-            processor.RunParallel(host);
-        found = EngineMarks(processor);
+            processor->RunParallel(host);
+        found = EngineMarks(*processor);
     }
     PrintOccurrences(out, found, o.json);
     return kFindDone;
