@@ -208,6 +208,10 @@ void Canvas::Create(int width, int height, Color fill)
         --m_scale;
     m_image = QImage();
     m_uniform = fill & 0xFFFFFFu;
+    m_held = QRect(0, 0, m_width, m_height);
+    m_records.clear();
+    m_replayable = true;
+    m_recording = 0;
     m_pen = Pen{};
     m_brush = Brush{};
     m_font = Font{};
@@ -220,15 +224,16 @@ bool Canvas::Hold() const
 {
     if (!m_image.isNull())
         return true;
-    if (m_width == 0 || m_height == 0)
+    if (m_held.isEmpty())
         return false;
-    m_image = QImage(m_width * m_scale, m_height * m_scale, QImage::Format_RGB32);
+    m_image = QImage(m_held.width() * m_scale, m_held.height() * m_scale, QImage::Format_RGB32);
     if (m_image.isNull() && m_scale > 1) {
         m_scale = 1;
-        m_image = QImage(m_width, m_height, QImage::Format_RGB32);
+        m_image = QImage(m_held.width(), m_held.height(), QImage::Format_RGB32);
     }
     if (m_image.isNull()) {
         m_width = m_height = 0;
+        m_held = QRect();
         return false;
     }
     m_image.setDevicePixelRatio(m_scale);
@@ -238,6 +243,10 @@ bool Canvas::Hold() const
 
 const QImage& Canvas::Image() const
 {
+    // The whole picture is held again (the same picture: only where its pixels are kept changes).
+    if (Windowed())
+        const_cast<Canvas*>(this)->HoldOnly(
+            QRect(0, 0, m_width, m_height));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     Hold();
     return m_image;
 }
@@ -247,6 +256,8 @@ QImage Canvas::Picture(const QRect& area) const
     const QRect inside = area.intersected(QRect(0, 0, m_width, m_height));
     if (inside.isEmpty())
         return {};
+    if (!m_held.contains(inside))
+        return Rendered(inside).Picture(inside);
     const int s = m_scale;
     if (m_image.isNull()) {
         QImage picture(inside.width() * s, inside.height() * s, QImage::Format_RGB32);
@@ -254,7 +265,90 @@ QImage Canvas::Picture(const QRect& area) const
         picture.fill(kOpaque | m_uniform);
         return picture;
     }
-    return m_image.copy(QRect(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
+    const QRect local = inside.translated(-m_held.topLeft());
+    return m_image.copy(QRect(local.x() * s, local.y() * s, local.width() * s, local.height() * s));
+}
+
+Canvas::DrawingState Canvas::State() const
+{
+    return DrawingState{m_pen, m_brush, m_font, m_textColor, m_bkColor, m_position};
+}
+
+void Canvas::Restore(const DrawingState& state)
+{
+    m_pen = state.pen;
+    m_brush = state.brush;
+    SelectFont(state.font);
+    m_textColor = state.textColor;
+    m_bkColor = state.bkColor;
+    m_position = state.position;
+}
+
+void Canvas::Record(std::function<void(Canvas&)> draw)
+{
+    if (!draw)
+        return;
+    const bool keep = m_replayable && m_recording == 0;
+    const DrawingState before = State();
+    ++m_recording;
+    draw(*this);
+    --m_recording;
+    if (keep)
+        m_records.push_back(Recorded{before, std::move(draw)});
+}
+
+void Canvas::Replay()
+{
+    const DrawingState now = State();
+    ++m_recording;
+    for (const Recorded& r : m_records) {
+        Restore(r.before);
+        r.draw(*this);
+    }
+    --m_recording;
+    Restore(now);
+}
+
+void Canvas::HoldOnly(const QRect& area)
+{
+    const QRect whole(0, 0, m_width, m_height);
+    const QRect held = m_replayable ? area.intersected(whole) : whole;
+    if (held.isEmpty() || held == m_held || m_recording > 0)
+        return;
+    const bool sameSize = held.size() == m_held.size();
+    m_held = held;
+    if (Blank())
+        return;
+    if (sameSize && !m_image.isNull())
+        m_image.fill(kOpaque | m_uniform);
+    else
+        m_image = QImage();
+    Replay();
+}
+
+Canvas Canvas::Rendered(const QRect& area) const
+{
+    Canvas part;
+    part.m_width = m_width;
+    part.m_height = m_height;
+    part.m_scale = m_scale;
+    part.m_uniform = m_uniform;
+    part.m_held = area.intersected(QRect(0, 0, m_width, m_height));
+    if (m_recording == 0)  // a recording that reads its own surface back would draw itself forever
+        part.m_records = m_records;
+    part.Restore(State());
+    part.Replay();
+    return part;
+}
+
+void Canvas::Direct()
+{
+    if (m_recording > 0)
+        return;
+    if (Windowed())
+        HoldOnly(QRect(0, 0, m_width, m_height));
+    m_records.clear();
+    m_replayable = false;
 }
 
 Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
@@ -282,7 +376,7 @@ void Canvas::FillDevice(int left, int top, int right, int bottom, Color color)
 
 void Canvas::Plot(int x, int y, Color color)
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if (x < 0 || y < 0 || x >= m_held.width() || y >= m_held.height())
         return;
     if (m_image.isNull() && (color & 0xFFFFFFu) == m_uniform)
         return;
@@ -302,20 +396,26 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    const int left = std::max(x1, 0);
-    const int top = std::max(y1, 0);
-    const int right = std::min(x2, m_width);
-    const int bottom = std::min(y2, m_height);
-    if (left >= right || top >= bottom)
-        return;
     const Color c = color & 0xFFFFFFu;
-    if (m_image.isNull() && c == m_uniform)
+    if (Blank() && c == m_uniform)
         return;
-    if (left == 0 && top == 0 && right == m_width && bottom == m_height) {
-        m_image = QImage();  // one colour all over again: no pixels held
+    if (x1 <= 0 && y1 <= 0 && x2 >= m_width && y2 >= m_height && m_width > 0 && m_height > 0 && m_recording == 0) {
+        m_image = QImage();  // one colour all over again: no pixels held, nothing recorded
         m_uniform = c;
+        m_records.clear();
+        m_replayable = true;
         return;
     }
+    Direct();
+    // Clipped to the held area, in its coordinates.
+    const int left = std::max(x1, m_held.left()) - m_held.x();
+    const int top = std::max(y1, m_held.top()) - m_held.y();
+    const int right = std::min(x2, m_held.x() + m_held.width()) - m_held.x();
+    const int bottom = std::min(y2, m_held.y() + m_held.height()) - m_held.y();
+    if (left >= right || top >= bottom)
+        return;
+    if (m_image.isNull() && c == m_uniform)
+        return;
     if (!Hold())
         return;
     const int s = m_scale;
@@ -348,16 +448,20 @@ void Canvas::Stamp(int x, int y)
         Plot(x, y, m_pen.color);
         return;
     }
-    const int x1 = x - (w - 1) / 2;
-    const int y1 = y - (w - 1) / 2;
+    const int x1 = x - (w - 1) / 2 + m_held.x();
+    const int y1 = y - (w - 1) / 2 + m_held.y();
     FillRect(x1, y1, x1 + w, y1 + w, m_pen.color);
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    const int x0 = m_position.x();
-    const int y0 = m_position.y();
+    Direct();
+    // Walked in the held area's coordinates.
+    const int x0 = m_position.x() - m_held.x();
+    const int y0 = m_position.y() - m_held.y();
     m_position = QPoint(x, y);
+    x -= m_held.x();
+    y -= m_held.y();
     const std::int64_t dx = static_cast<std::int64_t>(x) - x0;
     const std::int64_t dy = static_cast<std::int64_t>(y) - y0;
     const std::int64_t adx = std::llabs(dx);
@@ -369,12 +473,12 @@ void Canvas::LineTo(int x, int y)
         if (adx == 0)
             return;
         const int sx = dx > 0 ? 1 : -1;
-        const auto [first, last] = StepsWithin(x0, sx, adx, -margin, Width() + margin);
+        const auto [first, last] = StepsWithin(x0, sx, adx, -margin, m_held.width() + margin);
         for (std::int64_t k = first; k < last; ++k)
             Stamp(static_cast<int>(x0 + sx * k), static_cast<int>(y0 + RoundHalfDown(dy * k, adx)));
     } else {
         const int sy = dy > 0 ? 1 : -1;
-        const auto [first, last] = StepsWithin(y0, sy, ady, -margin, Height() + margin);
+        const auto [first, last] = StepsWithin(y0, sy, ady, -margin, m_held.height() + margin);
         for (std::int64_t k = first; k < last; ++k)
             Stamp(static_cast<int>(x0 + RoundHalfDown(dx * k, ady)), static_cast<int>(y0 + sy * k));
     }
@@ -406,23 +510,38 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (text.isEmpty() || IsNull())
         return;
     const QString shown = m_font.Displayed(text);
+    Direct();
+    // Ink stays near its cell: a text well outside the held area leaves no pixel on it.
+    const int h = m_font.CellHeight();
+    const auto away = [this, x, y, h](int advance) {
+        return x - h >= m_held.x() + m_held.width() || y - h >= m_held.y() + m_held.height() ||
+               x + advance + h <= m_held.x() || y + 2 * h <= m_held.y();
+    };
     // Qt's own opaque mode boxes text with its own line height; the cell here
     // is the one the font was asked for.
     if (const TextStamp* stamp = StampOf(m_font, m_scale, shown)) {
-        FillRect(x, y, x + stamp->advance, y + m_font.CellHeight(), m_bkColor);
-        if (!stamp->runs.empty() && Hold())  // the cell may have filled the whole surface
-            StampInk(*stamp, x, y);
+        if (away(stamp->advance))
+            return;
+        FillRect(x, y, x + stamp->advance, y + h, m_bkColor);
+        Direct();  // the cell may have filled the whole surface
+        if (!stamp->runs.empty() && Hold())
+            StampInk(*stamp, x - m_held.x(), y - m_held.y());
         return;
     }
-    FillRect(x, y, x + QFontMetrics(m_font.QtFont()).horizontalAdvance(shown), y + m_font.CellHeight(), m_bkColor);
+    const int advance = QFontMetrics(m_font.QtFont()).horizontalAdvance(shown);
+    if (away(advance))
+        return;
+    FillRect(x, y, x + advance, y + h, m_bkColor);
+    Direct();
     if (!Hold())
         return;
+    const QPoint cell(x - m_held.x(), y - m_held.y());
     if (m_scale == 1) {
-        InkText(m_image, 1, QPoint(x, y), shown, m_font, kOpaque | m_textColor);
+        InkText(m_image, 1, cell, shown, m_font, kOpaque | m_textColor);
         return;
     }
     QImage device(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format());
-    InkText(device, m_scale, QPoint(x, y), shown, m_font, kOpaque | m_textColor);
+    InkText(device, m_scale, cell, shown, m_font, kOpaque | m_textColor);
 }
 
 void Canvas::StampInk(const TextStamp& stamp, int x, int y)
@@ -444,15 +563,25 @@ void Canvas::StampInk(const TextStamp& stamp, int x, int y)
     }
 }
 
-void Canvas::SetPixel(int x, int y, Color color) { Plot(x, y, color & 0xFFFFFFu); }
+void Canvas::SetPixel(int x, int y, Color color)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || (Blank() && (color & 0xFFFFFFu) == m_uniform))
+        return;
+    Direct();
+    Plot(x - m_held.x(), y - m_held.y(), color & 0xFFFFFFu);
+}
 
 Color Canvas::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return kInvalidColor;
+    if (!m_held.contains(x, y))
+        return Rendered(QRect(x, y, 1, 1)).GetPixel(x, y);
     if (m_image.isNull())
         return m_uniform;
     // The top-left device pixel of the logical one.
+    x -= m_held.x();
+    y -= m_held.y();
     return reinterpret_cast<const QRgb*>(m_image.constScanLine(y * m_scale))[x * m_scale] & 0xFFFFFFu;
 }
 
@@ -467,8 +596,8 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
         return;
     const int left = std::max(dx, 0);
     const int top = std::max(dy, 0);
-    const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(dx) + dw, Width());
-    const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(dy) + dh, Height());
+    const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(dx) + dw, m_held.width());
+    const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(dy) + dh, m_held.height());
     if (left >= right || top >= bottom || !Hold())
         return;
     const int s = m_scale;
@@ -492,12 +621,20 @@ void Canvas::StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw,
 
 void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const Canvas& source, int sx, int sy, int sw, int sh)
 {
-    if (&source == this) {
+    if (&source == this && !Windowed()) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): source is *this, which the copy overwrites
         const Canvas snapshot = source;
         StretchCopy(dx, dy, dw, dh, snapshot, sx, sy, sw, sh);
         return;
     }
+    if (source.Windowed()) {
+        // A source holding part of itself gives the rest from its records.
+        StretchCopy(dx, dy, dw, dh, source.Rendered(QRect(0, 0, source.m_width, source.m_height)), sx, sy, sw, sh);
+        return;
+    }
+    Direct();
+    dx -= m_held.x();
+    dy -= m_held.y();
     if (source.m_scale == m_scale && dw == sw && dh == sh && dw > 0 && dh > 0) {
         CopySameScale(dx, dy, dw, dh, source, sx, sy);
         return;
@@ -519,13 +656,14 @@ void Canvas::CopySameScale(int dx, int dy, int w, int h, const Canvas& source, i
     const std::int64_t x0 = std::max<std::int64_t>({0, dx, std::int64_t{dx} - sx});
     const std::int64_t y0 = std::max<std::int64_t>({0, dy, std::int64_t{dy} - sy});
     const std::int64_t x1 =
-        std::min<std::int64_t>({std::int64_t{dx} + w, Width(), std::int64_t{dx} - sx + source.Width()});
+        std::min<std::int64_t>({std::int64_t{dx} + w, m_held.width(), std::int64_t{dx} - sx + source.Width()});
     const std::int64_t y1 =
-        std::min<std::int64_t>({std::int64_t{dy} + h, Height(), std::int64_t{dy} - sy + source.Height()});
+        std::min<std::int64_t>({std::int64_t{dy} + h, m_held.height(), std::int64_t{dy} - sy + source.Height()});
     if (x0 >= x1 || y0 >= y1)
         return;
     if (source.m_image.isNull()) {
-        FillRect(int(x0), int(y0), int(x1), int(y1), source.m_uniform);
+        FillRect(int(x0) + m_held.x(), int(y0) + m_held.y(), int(x1) + m_held.x(), int(y1) + m_held.y(),
+                 source.m_uniform);
         return;
     }
     if (!Hold())
@@ -544,6 +682,9 @@ void Canvas::StretchCopy(int dx, int dy, int dw, int dh, const PixelView& source
 {
     if (source.IsEmpty())
         return;
+    Direct();
+    dx -= m_held.x();
+    dy -= m_held.y();
     StretchFrom(dx, dy, dw, dh, sx, sy, sw, sh, 1,
                 [&source](std::int64_t x, std::int64_t y, std::int64_t, std::int64_t) {
                     if (x < 0 || y < 0 || x >= source.width || y >= source.height)
@@ -580,9 +721,13 @@ void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source
 {
     if (IsNull())
         return;
+    if (const QRect on = source.intersected(QRect(0, 0, m_width, m_height)); !m_held.contains(on) && !on.isEmpty()) {
+        Rendered(on).PaintTo(painter, target, source);
+        return;
+    }
     if (m_image.isNull()) {
         // One colour: the part of the source on the surface, filled in place.
-        const QRect shown = source.intersected(QRect(0, 0, m_width, m_height));
+        const QRect shown = source.intersected(m_held);
         if (shown.isEmpty())
             return;
         if (target.size() == source.size()) {
@@ -598,8 +743,9 @@ void Canvas::PaintTo(QPainter& painter, const QRect& target, const QRect& source
             return;
     }
     const int s = m_scale;
+    const QRect local = source.translated(-m_held.topLeft());
     DrawUnsmoothed(painter, target, m_image,
-                   QRect(source.x() * s, source.y() * s, source.width() * s, source.height() * s));
+                   QRect(local.x() * s, local.y() * s, local.width() * s, local.height() * s));
 }
 
 void PaintPixels(QPainter& painter, const QRect& target, const PixelView& pixels, const QRect& source)

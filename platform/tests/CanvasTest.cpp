@@ -803,3 +803,107 @@ TEST(CanvasMemory, TextWhoseCellCoversTheSurfaceKeepsItsInk)
         EXPECT_TRUE(PixelsNot(small, kRed).size() < 24u);
     }
 }
+
+namespace {
+
+// A picture with every kind of drawing (fills, outlines, wide and thin lines
+// reaching in from outside, stamped and face-drawn text, pixels, a copy) and
+// the drawing state it leaves behind.
+void Scene(Canvas& c)
+{
+    c.SelectBrush(Brush::Solid(kGreen));
+    c.SelectPen(Pen{kBlue, 3});
+    c.Rectangle(5, 4, 47, 33);
+    c.SelectPen(Pen{kRed, 1});
+    c.MoveTo(-20, 70);
+    c.LineTo(90, -5);
+    c.Polyline({{60, 10}, {75, 10}, {75, 50}, {60, 10}});
+    c.SelectFont(platform::Font(platform::FontRequest{QStringLiteral("Arial Cyr"), 12, platform::kWeightBold}));
+    c.SetTextColor(kRed);
+    c.SetBkColor(kGrey);
+    c.TextOut(30, 40, QStringLiteral("101"));
+    c.TextOut(-4, 50, QStringLiteral("Матрица элементов"));
+    c.SetPixel(79, 59, kBlack);
+    const Canvas patch(6, 5, kBlue);
+    c.Copy(70, 2, 6, 5, patch, 0, 0);
+    c.SelectPen(Pen{kGreen, 2});
+    c.MoveTo(12, 13);
+}
+
+}  // namespace
+
+TEST(CanvasRecording, AHeldPartIsThePictureAndTheRestIsDrawnAgain)
+{
+    const QRect whole(0, 0, 80, 60);
+    const QRect parts[] = {{0, 0, 80, 60}, {10, 8, 30, 20}, {60, 45, 40, 40}, {0, 0, 1, 1}, {-10, 30, 25, 9}};
+    for (const int scale : {1, 2}) {
+        const ScopedCanvasScale at(scale);
+        Canvas drawn(80, 60, kWhite);
+        Scene(drawn);
+        for (const QRect& part : parts) {
+            for (const QRect& next : {QRect(35, 20, 30, 25), part}) {
+                SCOPED_TRACE(std::to_string(scale) + ": held " + std::to_string(part.x()) + "," +
+                             std::to_string(part.y()) + " then " + std::to_string(next.x()) + "," +
+                             std::to_string(next.y()));
+                Canvas windowed(80, 60, kWhite);
+                windowed.HoldOnly(part);
+                EXPECT_EQ(windowed.HeldArea(), part.intersected(whole));
+                windowed.Record(Scene);
+                windowed.HoldOnly(next);  // scrolled
+                const QRect held = next.intersected(whole);
+                ASSERT_EQ(windowed.HeldArea(), held);
+                EXPECT_LE(windowed.HeldBytes(), qsizetype{held.width()} * held.height() * scale * scale * 4);
+                // Every way of looking at it answers as the whole picture does.
+                EXPECT_EQ(windowed.Picture(held), drawn.Picture(held));
+                EXPECT_EQ(windowed.Picture(whole), drawn.Picture(whole));
+                EXPECT_EQ(windowed.GetPixel(79, 59), kBlack);
+                EXPECT_EQ(windowed.GetPixel(72, 4), drawn.GetPixel(72, 4));
+                EXPECT_EQ(Painted(windowed), Painted(drawn));
+                Canvas copy(80, 60, kBlack);
+                copy.Copy(0, 0, 80, 60, windowed, 0, 0);
+                EXPECT_EQ(copy.Picture(whole), drawn.Picture(whole));
+                // The drawing state is the one the picture left.
+                EXPECT_EQ(windowed.CurrentPen().color, kGreen);
+                EXPECT_EQ(windowed.CurrentPen().width, 2);
+                EXPECT_EQ(windowed.TextColor(), kRed);
+                EXPECT_EQ(windowed.BkColor(), kGrey);
+                EXPECT_EQ(windowed.CurrentFont().Id(), drawn.CurrentFont().Id());
+                EXPECT_EQ(windowed.CurrentPosition(), QPoint(12, 13));
+            }
+        }
+    }
+}
+
+TEST(CanvasRecording, DrawingOutsideARecordKeepsTheWholePicture)
+{
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const ScopedCanvasScale at(scale);
+        const QRect whole(0, 0, 80, 60);
+        Canvas drawn(80, 60, kWhite);
+        Scene(drawn);
+        drawn.SetPixel(3, 3, kRed);
+        Canvas windowed(80, 60, kWhite);
+        windowed.HoldOnly(QRect(40, 30, 20, 20));
+        windowed.Record(Scene);
+        windowed.SetTextColor(kBlue);  // state alone draws nothing
+        windowed.SetPixel(3, 3, kRed);
+        EXPECT_EQ(windowed.HeldArea(), whole);
+        EXPECT_EQ(windowed.Picture(whole), drawn.Picture(whole));
+        // Not redrawable any more: it stays whole until it is one colour again.
+        windowed.HoldOnly(QRect(40, 30, 20, 20));
+        EXPECT_EQ(windowed.HeldArea(), whole);
+        EXPECT_EQ(windowed.GetPixel(3, 3), kRed);
+        windowed.FillRect(0, 0, 80, 60, kGrey);
+        EXPECT_EQ(windowed.HeldBytes(), 0);
+        windowed.HoldOnly(QRect(40, 30, 20, 20));
+        EXPECT_EQ(windowed.HeldArea(), QRect(40, 30, 20, 20));
+        // A fill of the whole forgets the records: nothing comes back on scrolling.
+        windowed.Record(Scene);
+        windowed.FillRect(-1, -1, 81, 61, kWhite);
+        windowed.HoldOnly(QRect(0, 0, 50, 50));
+        EXPECT_EQ(windowed.HeldBytes(), 0);
+        EXPECT_EQ(PixelsNot(windowed, kWhite), Points{});
+        EXPECT_EQ(windowed.TextColor(), kRed);  // the drawing state stays as drawing left it
+    }
+}

@@ -31,6 +31,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -89,6 +90,14 @@ struct Brush {
 // or a request for its pixels, allocates them. An idle or cleared view costs
 // nothing, and its picture is the same.
 //
+// Recorded pictures: a drawing made through Record keeps the routine (with
+// what it copied of its data) and the drawing state it started from, until
+// the surface is one colour again. While everything on the surface was drawn
+// that way, HoldOnly can keep just the part a window shows; the rest is drawn
+// again from the records when the part moves, or when pixels outside it are
+// asked for, so every answer is that of the whole picture. A drawing that does
+// not go through Record first brings the whole surface back and ends that.
+//
 // Short texts (the grids' digits, row labels) are drawn by the face once per
 // font and scale and stamped from then on: the glyphs are unsmoothed, so
 // their ink is one set of pixels in any colour at any place.
@@ -119,6 +128,18 @@ public:
     qsizetype HeldBytes() const { return m_image.sizeInBytes(); }
     // The device pixels of a logical rectangle (clipped to the surface).
     QImage Picture(const QRect& area) const;
+
+    // Draws now and keeps the drawing for the parts HoldOnly leaves out. The
+    // routine draws in logical pixels; it may skip what lies outside
+    // HeldArea() provided it leaves the drawing state as drawing it all would.
+    // It does not read its own surface back (outside the held area that is background).
+    void Record(std::function<void(Canvas&)> draw);
+    // Holds pixels for the logical area given (clipped to the surface) and
+    // redraws it from the records, when every drawing since the surface was
+    // last one colour was recorded; otherwise the whole surface stays held.
+    void HoldOnly(const QRect& area);
+    // The logical part the surface holds pixels for: all of it unless HoldOnly.
+    QRect HeldArea() const { return m_held; }
 
     // Drawing state. Each Select returns what was selected before, except
     // SelectFont: a font is costly to copy, so it is copied only when it
@@ -168,21 +189,48 @@ public:
     void PaintTo(QPainter& painter, const QPoint& at, const QRect& source) const;
 
 private:
+    struct DrawingState {
+        Pen pen;
+        Brush brush;
+        Font font;
+        Color textColor;
+        Color bkColor;
+        QPoint position;
+    };
+    struct Recorded {
+        DrawingState before;
+        std::function<void(Canvas&)> draw;
+    };
+    DrawingState State() const;
+    void Restore(const DrawingState& state);
+    // The records drawn again onto the held area, the drawing state kept.
+    void Replay();
+    // The surface with just the given logical area held and drawn.
+    Canvas Rendered(const QRect& area) const;
+    bool Windowed() const { return m_held != QRect(0, 0, m_width, m_height); }
+    // The whole surface one colour, with nothing recorded on it.
+    bool Blank() const { return m_image.isNull() && m_records.empty(); }
+    // Before pixels change outside a recorded drawing.
+    void Direct();
     // The pixels allocated in the one colour the surface has; false when
     // they cannot be (the surface is then 0 x 0).
     bool Hold() const;
-    void Plot(int x, int y, Color color);
+    void Plot(int x, int y, Color color);  // held-area coordinates
     // Fills device pixels [left, right) x [top, bottom), already clipped.
     void FillDevice(int left, int top, int right, int bottom, Color color);
-    void Stamp(int x, int y);  // one step of a line with the current pen
+    void Stamp(int x, int y);  // one step of a line with the current pen, held-area coordinates
     template <typename Fetch>
     void StretchFrom(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, int sourceScale, Fetch fetch);
     void CopySameScale(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy);
     static const TextStamp* StampOf(const Font& font, int scale, const QString& shown);
     void StampInk(const TextStamp& stamp, int x, int y);
 
-    mutable QImage m_image;  // null while the surface is all m_uniform
-    Color m_uniform = Rgb(255, 255, 255);
+    mutable QImage m_image;                // null while the surface is all m_uniform
+    Color m_uniform = Rgb(255, 255, 255);  // of the held area while m_image is null
+    mutable QRect m_held;                  // logical; m_image's device pixels are its s x s enlargement
+    std::vector<Recorded> m_records;
+    bool m_replayable = true;  // everything drawn since the surface was one colour is in m_records
+    int m_recording = 0;       // inside Record or Replay
     mutable int m_width = 0;
     mutable int m_height = 0;
     mutable int m_scale = 1;
