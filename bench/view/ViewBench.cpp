@@ -1,9 +1,11 @@
 // The view's pictures of a random 1000 x 1000 frame after a run, on the
-// canvases the view makes for a 1600 x 1200 screen: the renderer alone, and
-// the whole display command as the menu runs it (without the window's paint).
+// canvases the view makes for a 1600 x 1200 screen: the renderer alone, the
+// whole display command as the menu runs it (without the window's paint), and
+// a scroll step of a canvas that holds only the window's part.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QRect>
 #include <memory>
 
 #include "../RandomFrame.h"
@@ -69,6 +71,24 @@ void ShowCommand(benchmark::State& state, int showIndex, int scale)
     state.counters["scale"] = scene->canvases.m_canvas.Scale();
 }
 
+// Scrolling a shown medium on a 1600 x 1200 screen: the frame-sized canvas
+// holds the window's part, drawn again from the picture at each step.
+void ScrollShown(benchmark::State& state, int showIndex, int scale)
+{
+    auto scene = std::make_unique<ViewScene>(scale);
+    const QRect window(0, 0, 1580, 1100);
+    scene->canvases.ReCreate(scene->processor.Controls());
+    scene->canvases.ShowArea(window);
+    ShowMatrix(scene->ctx, showIndex);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 200;
+        scene->canvases.ShowArea(window.translated(5000 + 40 * step, 3000 + 30 * step));
+        benchmark::DoNotOptimize(scene->canvases.m_canvas.HeldBytes());
+    }
+    state.counters["scale"] = scene->canvases.m_canvas.Scale();
+}
+
 void Register()
 {
     auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
@@ -76,6 +96,8 @@ void Register()
         const std::string suffix = scale == 1 ? "" : "/scale2";
         ms(benchmark::RegisterBenchmark(("BM_DrawMatrix/A/1000" + suffix).c_str(), DrawMatrix, kShowA, scale));
         ms(benchmark::RegisterBenchmark(("BM_DrawMatrix/B/1000" + suffix).c_str(), DrawMatrix, kShowB, scale));
+        ms(benchmark::RegisterBenchmark(("BM_ScrollShown/A/1000" + suffix).c_str(), ScrollShown, kShowA, scale));
+        ms(benchmark::RegisterBenchmark(("BM_ScrollShown/B/1000" + suffix).c_str(), ScrollShown, kShowB, scale));
         const std::pair<const char*, int> commands[] = {
             {"A", kShowA}, {"B", kShowB}, {"C", kShowC}, {"buffer", kShowBuffer}, {"result", kShowCount}};
         for (const auto& [name, index] : commands)

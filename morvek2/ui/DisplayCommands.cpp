@@ -36,7 +36,8 @@ StateArrays MediumArrays(int showIndex)
                                  : StateArrays::MediumC;
 }
 
-// Only the medium drawn is brought up to date.
+// Only the medium drawn is brought up to date. Each picture is recorded with a
+// copy of what it shows, so the canvas can hold just the window's part of it.
 void DrawMedium(MorvekContext& ctx, int showIndex)
 {
     platform::Canvas& canvas = ctx.canvases.m_canvas;
@@ -45,16 +46,10 @@ void DrawMedium(MorvekContext& ctx, int showIndex)
     const LinkMedium link = showIndex == kShowB ? LinkMedium::B : LinkMedium::C;
     if (st.m_bElementView != 0) {
         PrepareCanvas(ctx, 60);
-        if (showIndex == kShowA)
-            DrawMediumAElements(canvas, res, st);
-        else
-            DrawLinkElements(canvas, res, st, link);
+        canvas.Record(showIndex == kShowA ? MediumAElementsPicture(res, st) : LinkElementsPicture(res, st, link));
     } else {
         PrepareCanvas(ctx, 16);
-        if (showIndex == kShowA)
-            DrawMediumAValues(canvas, st);
-        else
-            DrawLinkValues(canvas, res, st, link);
+        canvas.Record(showIndex == kShowA ? MediumAValuesPicture(st) : LinkValuesPicture(res, st, link));
     }
 }
 
@@ -78,7 +73,8 @@ void ShowBuffer(MorvekContext& ctx)
     st.m_bEnableElementView = 0;
     ctx.updateScrollRange();
     ctx.canvases.Clear(st);
-    DrawBufferValues(ctx.canvases.m_canvas, ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer));
+    ctx.canvases.m_canvas.Record(
+        BufferValuesPicture(ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer)));
 }
 
 // The object and the mask are never held back by the engine.
@@ -88,10 +84,7 @@ void ShowObjectOrMask(MorvekContext& ctx, int showIndex)
     ShowOnly(st, showIndex);
     ctx.canvases.Clear(st);
     const ProcessorState& inputs = ctx.processor.Observe(StateArrays::None);
-    if (showIndex == kShowObject)
-        DrawObjectValues(ctx.canvases.m_canvas, inputs);
-    else
-        DrawMaskValues(ctx.canvases.m_canvas, inputs);
+    ctx.canvases.m_canvas.Record(showIndex == kShowObject ? ObjectValuesPicture(inputs) : MaskValuesPicture(inputs));
 }
 
 }  // namespace
@@ -126,7 +119,7 @@ void ShowResult(MorvekContext& ctx)
     st.m_bElementView = 0;
     ctx.canvases.Clear(st);
     // The frame and the buffer: the media may stay in the engine.
-    DrawResult(ctx.canvases.m_canvas, ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer));
+    ctx.canvases.m_canvas.Record(ResultPicture(ctx.canvases.Resources(), ctx.processor.Observe(StateArrays::Buffer)));
     ctx.host.RequestRepaint();
 }
 

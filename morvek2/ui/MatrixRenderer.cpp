@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace morvek2 {
 namespace {
@@ -32,33 +35,48 @@ void RowLabel(platform::Canvas& canvas, int row, int cols)
     Number(canvas, ValuesLabelX(cols), ValuesDigitY(row), row + 1);
 }
 
-// How many of count items starting at first, pitch apart, start before end:
-// rows and columns past the canvas leave no pixel on it and are not visited.
-int ShownCount(int count, std::int64_t first, int pitch, int end)
+// The items [begin, end) of count, pitch apart, whose extent (item k covers
+// low + k pitch to high + k pitch) meets [lo, hi): rows and columns that leave
+// no pixel on the part of the canvas held are not visited.
+struct Span {
+    int begin = 0;
+    int end = 0;
+    bool Has(int k) const { return k >= begin && k < end; }
+};
+
+Span Shown(int count, std::int64_t low, std::int64_t high, int pitch, std::int64_t lo, std::int64_t hi)
 {
-    if (count <= 0 || first >= end)
-        return 0;
-    return static_cast<int>(std::min<std::int64_t>(count, (end - first + pitch - 1) / pitch));
+    if (count <= 0 || low >= hi)
+        return {};
+    const std::int64_t begin = lo > high ? (lo - high + pitch - 1) / pitch : 0;
+    const std::int64_t end = std::min<std::int64_t>(count, (hi - low + pitch - 1) / pitch);
+    if (begin >= end)
+        return {};
+    return {static_cast<int>(begin), static_cast<int>(end)};
 }
 
-int ShownRows(const platform::Canvas& canvas, int rows)
+// The held rows and columns of a values grid: a digit's text is no taller than
+// its pitch, and no value is wider than three.
+Span ShownRows(const platform::Canvas& canvas, int rows)
 {
-    return ShownCount(rows, ValuesDigitY(0), 15, canvas.Height());
+    const QRect held = canvas.HeldArea();
+    return Shown(rows, ValuesDigitY(0), ValuesDigitY(0) + 30, 15, held.top(), held.y() + held.height());
 }
 
-int ShownCols(const platform::Canvas& canvas, int cols)
+Span ShownCols(const platform::Canvas& canvas, int cols)
 {
-    return ShownCount(cols, ValuesDigitX(0), 15, canvas.Width());
+    const QRect held = canvas.HeldArea();
+    return Shown(cols, ValuesDigitX(0), ValuesDigitX(0) + 45, 15, held.left(), held.x() + held.width());
 }
 
 // Digits in whatever font and colour the canvas holds.
 template <typename Value>
 void PlainValues(platform::Canvas& canvas, int rows, int cols, Value value)
 {
-    const int shownRows = ShownRows(canvas, rows);
-    const int shownCols = ShownCols(canvas, cols);
-    for (int i = 0; i < shownRows; ++i) {
-        for (int j = 0; j < shownCols; ++j)
+    const Span shownRows = ShownRows(canvas, rows);
+    const Span shownCols = ShownCols(canvas, cols);
+    for (int i = shownRows.begin; i < shownRows.end; ++i) {
+        for (int j = shownCols.begin; j < shownCols.end; ++j)
             Number(canvas, ValuesDigitX(j), ValuesDigitY(i), value(i, j));
         RowLabel(canvas, i, cols);
     }
@@ -95,10 +113,10 @@ void EmphasisedValues(platform::Canvas& canvas, const DrawingResources& res, int
                       LabelLook labelLook)
 {
     Emphasis look(canvas, res);
-    const int shownRows = ShownRows(canvas, rows);
-    const int shownCols = ShownCols(canvas, cols);
-    for (int i = 0; i < shownRows; ++i) {
-        for (int j = 0; j < shownCols; ++j) {
+    const Span shownRows = ShownRows(canvas, rows);
+    const Span shownCols = ShownCols(canvas, cols);
+    for (int i = shownRows.begin; i < shownRows.end; ++i) {
+        for (int j = shownCols.begin; j < shownCols.end; ++j) {
             const int v = value(i, j);
             look.Set(v == 1);
             Number(canvas, ValuesDigitX(j), ValuesDigitY(i), v);
@@ -110,16 +128,6 @@ void EmphasisedValues(platform::Canvas& canvas, const DrawingResources& res, int
     if (rows > 0)
         if (const std::optional<bool> one = labelLook(rows - 1))
             look.Set(*one);
-}
-
-const LinkElement (&Links(const ProcessorState& st, LinkMedium medium))[kFrameStore][kFrameStore]
-{
-    return medium == LinkMedium::B ? st.m_linkB : st.m_linkC;
-}
-
-const TriggerElement (&Triggers(const ProcessorState& st, LinkMedium medium))[kFrameStore][kFrameStore]
-{
-    return medium == LinkMedium::B ? st.m_trigB : st.m_trigC;
 }
 
 // One element of an element view: the pen of each part tells its field,
@@ -172,6 +180,166 @@ private:
     int m_y0;
 };
 
+// A copy of rows x cols cells of the state, for a picture that is drawn
+// again after the state has moved on.
+template <typename T>
+class Grid {
+public:
+    template <typename Cell>
+    Grid(int rows, int cols, Cell cell)
+        : m_cols(cols), m_cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    {
+        // Row by row into place: a plain loop the compiler turns into block copies.
+        T* to = m_cells.data();
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                *to++ = cell(i, j);
+    }
+
+    const T& operator()(int i, int j) const
+    {
+        return m_cells[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(j)];
+    }
+
+private:
+    int m_cols;
+    std::vector<T> m_cells;
+};
+
+template <typename T, typename Cell>
+std::shared_ptr<const Grid<T>> Copied(int rows, int cols, Cell cell)
+{
+    return std::make_shared<const Grid<T>>(rows, cols, cell);
+}
+
+template <typename Result>
+void LinkValues(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, Result result)
+{
+    // The label takes the look of the row's last digit (none in a row of none).
+    EmphasisedValues(
+        canvas, res, rows, cols, [&result](int i, int j) { return int{result(i, j)}; },
+        [&result, cols](int i) { return cols > 0 ? std::optional<bool>(result(i, cols - 1) == 1) : std::nullopt; });
+}
+
+template <typename Buffer>
+void BufferValues(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, Buffer buffer)
+{
+    EmphasisedValues(
+        canvas, res, rows, cols, [&buffer](int i, int j) { return int{buffer(i, j)}; },
+        [](int) { return std::optional<bool>(false); });
+}
+
+template <typename Frame, typename Buffer>
+void Result(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, int objRows, int objCols,
+            Frame frame, Buffer buffer)
+{
+    // A row or column is worth visiting while its digits or the outlines it
+    // ends (up and left of its digit) meet the part of the canvas held.
+    const std::int64_t reachUp = 15 * std::int64_t{std::max(objRows, 0)};
+    const std::int64_t reachLeft = 15 * std::int64_t{std::max(objCols, 0)};
+    const QRect held = canvas.HeldArea();
+    const Span shownRows =
+        Shown(rows, std::min<std::int64_t>(10, 21 - reachUp), 22 + 15, 15, held.top(), held.y() + held.height());
+    const Span shownCols =
+        Shown(cols, std::min<std::int64_t>(10, 20 - reachLeft), 10 + 45, 15, held.left(), held.x() + held.width());
+    for (int i = shownRows.begin; i < shownRows.end; ++i) {
+        const int yb = 21 + 15 * i;
+        for (int j = shownCols.begin; j < shownCols.end; ++j) {
+            const int xr = 20 + 15 * j;
+            if (buffer(i, j) == 1) {
+                canvas.SetTextColor(kRed);
+                const int yt = 21 + 15 * (i - objRows);
+                const int xl = 20 + 15 * (j - objCols);
+                canvas.SelectPen(res.m_penRed);
+                canvas.Polyline({{xr, yb}, {xr, yt}, {xl, yt}, {xl, yb}, {xr, yb}});
+            } else {
+                canvas.SetTextColor(kBlack);
+            }
+            Number(canvas, xr - 10, yb - 11, frame(i, j));
+        }
+        canvas.SetTextColor(kBlack);
+        Number(canvas, ValuesLabelX(cols), yb - 11, i + 1);
+    }
+    // The canvas as drawing every cell leaves it.
+    if (rows > 0)
+        canvas.SetTextColor(kBlack);
+    bool marked = false;
+    for (int i = 0; i < rows && !marked; ++i)
+        for (int j = 0; j < cols && !marked; ++j)
+            marked = buffer(i, j) == 1;
+    if (marked)
+        canvas.SelectPen(res.m_penRed);
+}
+
+// Every element whose lines and labels meet the part of the canvas held, and
+// the last one in any case, which leaves the canvas as drawing them all does.
+template <typename DrawOne>
+void Elements(platform::Canvas& canvas, int rows, int cols, DrawOne draw)
+{
+    const QRect held = canvas.HeldArea();
+    const Span shownRows = Shown(rows, 0, 75, kElementPitch, held.top(), held.y() + held.height());
+    const Span shownCols = Shown(cols, 0, 75, kElementPitch, held.left(), held.x() + held.width());
+    for (int i = shownRows.begin; i < shownRows.end; ++i)
+        for (int j = shownCols.begin; j < shownCols.end; ++j)
+            draw(i, j);
+    if (rows > 0 && cols > 0 && !(shownRows.Has(rows - 1) && shownCols.Has(cols - 1)))
+        draw(rows - 1, cols - 1);
+}
+
+template <typename At>
+void MediumAElements(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, At at)
+{
+    Elements(canvas, rows, cols, [&](int i, int j) {
+        const AElement& e = at(i, j);
+        ElementPainter p(canvas, res, i, j);
+        p.Body(e.result);
+        p.Wire(e.inLeft, 0, 20, 10, 20, 0, 20);
+        p.Wire(e.outRight, 40, 20, 70, 20, 40, 20);
+        p.Wire(e.inTop, 20, 0, 20, 10, 25, 0);
+        p.Wire(e.outBottom, 20, 40, 20, 70, 25, 40);
+        p.Wire(e.result, 30, 30, 50, 50, 45, 45);
+        p.Label(e.bit, 25, 25);
+        p.Coordinates(i, j);
+    });
+}
+
+template <typename Link, typename Trigger>
+void LinkElements(platform::Canvas& canvas, const DrawingResources& res, int rows, int cols, Link link, Trigger state)
+{
+    Elements(canvas, rows, cols, [&](int i, int j) {
+        const LinkElement& e = link(i, j);
+        ElementPainter p(canvas, res, i, j);
+        p.Body(e.result);
+        p.Wire(e.chainIn, 0, 20, 10, 20, 0, 20);
+        p.Wire(e.chainOut, 40, 20, 70, 20, 40, 20);
+        p.Wire(e.inTop, 20, 0, 20, 10, 25, 0);
+        p.Wire(e.result, 30, 30, 50, 50, 45, 45);
+        p.Label(state(i, j), 25, 25);
+        p.Coordinates(i, j);
+    });
+}
+
+const LinkElement (&Links(const ProcessorState& st, LinkMedium medium))[kFrameStore][kFrameStore]
+{
+    return medium == LinkMedium::B ? st.m_linkB : st.m_linkC;
+}
+
+const TriggerElement (&Triggers(const ProcessorState& st, LinkMedium medium))[kFrameStore][kFrameStore]
+{
+    return medium == LinkMedium::B ? st.m_trigB : st.m_trigC;
+}
+
+int ObjectRows(const ProcessorState& st) { return Clamp(st.m_nObjRows, kMaxObject); }
+int ObjectCols(const ProcessorState& st) { return Clamp(st.m_nObjCols, kMaxObject); }
+int MaskRows(const ProcessorState& st) { return Clamp(st.m_nMaskRows, kMaxObject); }
+int MaskCols(const ProcessorState& st) { return Clamp(st.m_nMaskCols, kMaxObject); }
+
+// The resources a picture keeps for drawing again.
+std::shared_ptr<const DrawingResources> Kept(const DrawingResources& res)
+{
+    return std::make_shared<const DrawingResources>(res);
+}
+
 }  // namespace
 
 void DrawMediumAValues(platform::Canvas& canvas, const ProcessorState& st)
@@ -182,89 +350,35 @@ void DrawMediumAValues(platform::Canvas& canvas, const ProcessorState& st)
 void DrawLinkValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st, LinkMedium medium)
 {
     const auto& links = Links(st, medium);
-    const int cols = FrameCols(st);
-    // The label takes the look of the row's last digit (none in a row of none).
-    EmphasisedValues(
-        canvas, res, FrameRows(st), cols, [&links](int i, int j) { return int{links[i][j].result}; },
-        [&links, cols](int i) {
-            return cols > 0 ? std::optional<bool>(links[i][cols - 1].result == 1) : std::nullopt;
-        });
+    LinkValues(canvas, res, FrameRows(st), FrameCols(st), [&links](int i, int j) { return links[i][j].result; });
 }
 
 void DrawBufferValues(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)
 {
-    EmphasisedValues(
-        canvas, res, FrameRows(st), FrameCols(st), [&st](int i, int j) { return int{st.m_buffer[i][j]}; },
-        [](int) { return std::optional<bool>(false); });
+    BufferValues(canvas, res, FrameRows(st), FrameCols(st), [&st](int i, int j) { return st.m_buffer[i][j]; });
 }
 
 void DrawObjectValues(platform::Canvas& canvas, const ProcessorState& st)
 {
-    PlainValues(canvas, Clamp(st.m_nObjRows, kMaxObject), Clamp(st.m_nObjCols, kMaxObject),
-                [&st](int i, int j) { return st.m_object[i][j]; });
+    PlainValues(canvas, ObjectRows(st), ObjectCols(st), [&st](int i, int j) { return st.m_object[i][j]; });
 }
 
 void DrawMaskValues(platform::Canvas& canvas, const ProcessorState& st)
 {
-    PlainValues(canvas, Clamp(st.m_nMaskRows, kMaxObject), Clamp(st.m_nMaskCols, kMaxObject),
-                [&st](int i, int j) { return st.m_mask[i][j]; });
+    PlainValues(canvas, MaskRows(st), MaskCols(st), [&st](int i, int j) { return st.m_mask[i][j]; });
 }
 
 void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)
 {
-    const int rows = FrameRows(st);
-    const int cols = FrameCols(st);
-    // A row or column is worth visiting while its digits or the tops or left
-    // sides of the outlines it ends are on the canvas.
-    const std::int64_t reachUp = 15 * std::int64_t{std::max(st.m_nObjRows, 0)};
-    const std::int64_t reachLeft = 15 * std::int64_t{std::max(st.m_nObjCols, 0)};
-    const int shownRows = ShownCount(rows, std::min<std::int64_t>(10, 21 - reachUp), 15, canvas.Height());
-    const int shownCols = ShownCount(cols, std::min<std::int64_t>(10, 20 - reachLeft), 15, canvas.Width());
-    for (int i = 0; i < shownRows; ++i) {
-        const int yb = 21 + 15 * i;
-        for (int j = 0; j < shownCols; ++j) {
-            const int xr = 20 + 15 * j;
-            if (st.m_buffer[i][j] == 1) {
-                canvas.SetTextColor(kRed);
-                const int yt = 21 + 15 * (i - st.m_nObjRows);
-                const int xl = 20 + 15 * (j - st.m_nObjCols);
-                canvas.SelectPen(res.m_penRed);
-                canvas.Polyline({{xr, yb}, {xr, yt}, {xl, yt}, {xl, yb}, {xr, yb}});
-            } else {
-                canvas.SetTextColor(kBlack);
-            }
-            Number(canvas, xr - 10, yb - 11, st.m_frame[i][j]);
-        }
-        canvas.SetTextColor(kBlack);
-        Number(canvas, ValuesLabelX(cols), yb - 11, i + 1);
-    }
-    // The canvas as drawing every cell leaves it.
-    if (rows > 0)
-        canvas.SetTextColor(kBlack);
-    bool marked = false;
-    for (int i = 0; i < rows && !marked; ++i)
-        marked = std::find(st.m_buffer[i], st.m_buffer[i] + cols, Byte{1}) != st.m_buffer[i] + cols;
-    if (marked)
-        canvas.SelectPen(res.m_penRed);
+    Result(
+        canvas, res, FrameRows(st), FrameCols(st), st.m_nObjRows, st.m_nObjCols,
+        [&st](int i, int j) { return st.m_frame[i][j]; }, [&st](int i, int j) { return st.m_buffer[i][j]; });
 }
 
 void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st)
 {
-    const int rows = FrameRows(st);
-    const int cols = FrameCols(st);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            const AElement& e = st.m_mediumA[i][j];
-            ElementPainter p(canvas, res, i, j);
-            p.Body(e.result);
-            p.Wire(e.inLeft, 0, 20, 10, 20, 0, 20);
-            p.Wire(e.outRight, 40, 20, 70, 20, 40, 20);
-            p.Wire(e.inTop, 20, 0, 20, 10, 25, 0);
-            p.Wire(e.outBottom, 20, 40, 20, 70, 25, 40);
-            p.Wire(e.result, 30, 30, 50, 50, 45, 45);
-            p.Label(e.bit, 25, 25);
-            p.Coordinates(i, j);
-        }
+    MediumAElements(canvas, res, FrameRows(st), FrameCols(st),
+                    [&st](int i, int j) -> const AElement& { return st.m_mediumA[i][j]; });
 }
 
 void DrawLinkElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st,
@@ -272,20 +386,81 @@ void DrawLinkElements(platform::Canvas& canvas, const DrawingResources& res, con
 {
     const auto& links = Links(st, medium);
     const auto& triggers = Triggers(st, medium);
-    const int rows = FrameRows(st);
-    const int cols = FrameCols(st);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            const LinkElement& e = links[i][j];
-            ElementPainter p(canvas, res, i, j);
-            p.Body(e.result);
-            p.Wire(e.chainIn, 0, 20, 10, 20, 0, 20);
-            p.Wire(e.chainOut, 40, 20, 70, 20, 40, 20);
-            p.Wire(e.inTop, 20, 0, 20, 10, 25, 0);
-            p.Wire(e.result, 30, 30, 50, 50, 45, 45);
-            p.Label(triggers[i][j].state, 25, 25);
-            p.Coordinates(i, j);
-        }
+    LinkElements(
+        canvas, res, FrameRows(st), FrameCols(st), [&links](int i, int j) -> const LinkElement& { return links[i][j]; },
+        [&triggers](int i, int j) { return triggers[i][j].state; });
+}
+
+MatrixPicture MediumAValuesPicture(const ProcessorState& st)
+{
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    auto bits = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_mediumA[i][j].bit; });
+    return [rows, cols, bits](platform::Canvas& canvas) { PlainValues(canvas, rows, cols, std::cref(*bits)); };
+}
+
+MatrixPicture LinkValuesPicture(const DrawingResources& res, const ProcessorState& st, LinkMedium medium)
+{
+    const auto& links = Links(st, medium);
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    auto result = Copied<Byte>(rows, cols, [&links](int i, int j) { return links[i][j].result; });
+    return [rows, cols, result, kept = Kept(res)](platform::Canvas& canvas) {
+        LinkValues(canvas, *kept, rows, cols, std::cref(*result));
+    };
+}
+
+MatrixPicture BufferValuesPicture(const DrawingResources& res, const ProcessorState& st)
+{
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    auto buffer = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_buffer[i][j]; });
+    return [rows, cols, buffer, kept = Kept(res)](platform::Canvas& canvas) {
+        BufferValues(canvas, *kept, rows, cols, std::cref(*buffer));
+    };
+}
+
+MatrixPicture ObjectValuesPicture(const ProcessorState& st)
+{
+    const int rows = ObjectRows(st), cols = ObjectCols(st);
+    auto object = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_object[i][j]; });
+    return [rows, cols, object](platform::Canvas& canvas) { PlainValues(canvas, rows, cols, std::cref(*object)); };
+}
+
+MatrixPicture MaskValuesPicture(const ProcessorState& st)
+{
+    const int rows = MaskRows(st), cols = MaskCols(st);
+    auto mask = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_mask[i][j]; });
+    return [rows, cols, mask](platform::Canvas& canvas) { PlainValues(canvas, rows, cols, std::cref(*mask)); };
+}
+
+MatrixPicture ResultPicture(const DrawingResources& res, const ProcessorState& st)
+{
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    const int objRows = st.m_nObjRows, objCols = st.m_nObjCols;
+    auto frame = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_frame[i][j]; });
+    auto buffer = Copied<Byte>(rows, cols, [&st](int i, int j) { return st.m_buffer[i][j]; });
+    return [rows, cols, objRows, objCols, frame, buffer, kept = Kept(res)](platform::Canvas& canvas) {
+        Result(canvas, *kept, rows, cols, objRows, objCols, std::cref(*frame), std::cref(*buffer));
+    };
+}
+
+MatrixPicture MediumAElementsPicture(const DrawingResources& res, const ProcessorState& st)
+{
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    auto elements = Copied<AElement>(rows, cols, [&st](int i, int j) { return st.m_mediumA[i][j]; });
+    return [rows, cols, elements, kept = Kept(res)](platform::Canvas& canvas) {
+        MediumAElements(canvas, *kept, rows, cols, std::cref(*elements));
+    };
+}
+
+MatrixPicture LinkElementsPicture(const DrawingResources& res, const ProcessorState& st, LinkMedium medium)
+{
+    const auto& links = Links(st, medium);
+    const auto& triggers = Triggers(st, medium);
+    const int rows = FrameRows(st), cols = FrameCols(st);
+    auto elements = Copied<LinkElement>(rows, cols, [&links](int i, int j) { return links[i][j]; });
+    auto states = Copied<Byte>(rows, cols, [&triggers](int i, int j) { return triggers[i][j].state; });
+    return [rows, cols, elements, states, kept = Kept(res)](platform::Canvas& canvas) {
+        LinkElements(canvas, *kept, rows, cols, std::cref(*elements), std::cref(*states));
+    };
 }
 
 }  // namespace morvek2

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "ViewCanvases.h"
 #include "morvek2/engine/ProcessorState.h"
 #include "platform/Canvas.h"
@@ -40,5 +42,19 @@ void DrawResult(platform::Canvas& canvas, const DrawingResources& res, const Pro
 void DrawMediumAElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st);
 void DrawLinkElements(platform::Canvas& canvas, const DrawingResources& res, const ProcessorState& st,
                       LinkMedium medium);
+
+// The same pictures, each as a routine that keeps a copy of just what it
+// draws (sizes, values, resources), for platform::Canvas::Record: the view's
+// canvas holds only what its window shows and draws the rest again on
+// scrolling, when the state may have moved on (a stepping run between pauses).
+using MatrixPicture = std::function<void(platform::Canvas&)>;
+MatrixPicture MediumAValuesPicture(const ProcessorState& st);
+MatrixPicture LinkValuesPicture(const DrawingResources& res, const ProcessorState& st, LinkMedium medium);
+MatrixPicture BufferValuesPicture(const DrawingResources& res, const ProcessorState& st);
+MatrixPicture ObjectValuesPicture(const ProcessorState& st);
+MatrixPicture MaskValuesPicture(const ProcessorState& st);
+MatrixPicture ResultPicture(const DrawingResources& res, const ProcessorState& st);
+MatrixPicture MediumAElementsPicture(const DrawingResources& res, const ProcessorState& st);
+MatrixPicture LinkElementsPicture(const DrawingResources& res, const ProcessorState& st, LinkMedium medium);
 
 }  // namespace morvek2

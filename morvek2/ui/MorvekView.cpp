@@ -311,6 +311,8 @@ void CMorvekView::paintEvent(QPaintEvent*)
     painter.fillRect(client, QColor(st.m_nBkRed, st.m_nBkGreen, st.m_nBkBlue));
     const QPoint at = ScrollPosition();
     const QRect source(at, client.size());
+    // The canvas keeps just this part; what scrolls into view is drawn from its records.
+    m_canvases.ShowArea(source);
     m_canvases.m_canvas.PaintTo(
         painter, QPoint(0, 0),
         source.intersected(QRect(0, 0, m_canvases.m_canvas.Width(), m_canvases.m_canvas.Height())));

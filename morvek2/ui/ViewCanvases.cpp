@@ -44,6 +44,19 @@ void ViewCanvases::Create(ConstProcessorControls st)
     Fill(m_canvas, bk, 2, w, h, bk);
     Fill(m_genCanvas, bk, 2, w, h, bk);
     Fill(m_swatch, bk, 2, 20, 20, bk);
+    HoldShownArea();
+}
+
+void ViewCanvases::ShowArea(const QRect& area)
+{
+    m_shown = area;
+    HoldShownArea();
+}
+
+void ViewCanvases::HoldShownArea()
+{
+    if (!m_shown.isEmpty())
+        m_canvas.HoldOnly(m_shown);
 }
 
 QSize ViewCanvases::ClearExtent(ConstProcessorControls st) const
@@ -64,6 +77,7 @@ void ViewCanvases::ClearDisplay(ConstProcessorControls st)
     const platform::Color bk = Background(st);
     const QSize extent = ClearExtent(st);
     Fill(m_canvas, bk, 2, extent.width(), extent.height(), bk);
+    HoldShownArea();
 }
 
 void ViewCanvases::ReCreate(ConstProcessorControls st)
@@ -79,6 +93,7 @@ void ViewCanvases::ReCreate(ConstProcessorControls st, int width, int height)
     height = std::max(height, 1);
     m_canvas.Create(width, height, bk);
     Fill(m_canvas, bk, 1, width, height, bk);
+    HoldShownArea();
 }
 
 QSize ViewCanvases::ScrollRange(ConstProcessorControls st)

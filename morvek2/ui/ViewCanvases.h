@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QSize>
 
 #include "morvek2/engine/ProcessorControls.h"
@@ -46,6 +47,11 @@ public:
     void ReCreate(ConstProcessorControls st);
     void ReCreate(ConstProcessorControls st, int width, int height);
 
+    // The logical part of m_canvas the view's window shows: from now on the
+    // canvas holds only that part (made, cleared or re-created included) and
+    // draws the rest again from its recorded pictures when it is needed.
+    void ShowArea(const QRect& area);
+
     // The view's total scrolling size.
     static QSize ScrollRange(ConstProcessorControls st);
     // The width and height Clear and ReCreate cover for the current cell size.
@@ -57,8 +63,11 @@ private:
     void Fill(platform::Canvas& canvas, platform::Color color, int penWidth, int width, int height,
               platform::Color textBackground);
 
+    void HoldShownArea();
+
     DrawingResources m_resources;
     QSize m_screen;
+    QRect m_shown;  // empty until the view tells it: everything held
 };
 
 }  // namespace morvek2
