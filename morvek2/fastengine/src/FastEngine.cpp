@@ -87,7 +87,7 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame,
         bitPlane = Acquire();
         fast::Plane& b = P(bitPlane);
         for (int i = 0; i < newRows; ++i) {
-            binary = fast::PackRow(b.row[i], st.m_frame[i], newCols) <= 1 && binary;
+            binary = fast::PackRow(b.row[i], st.m_frame[i], newCols) && binary;
             // The density only orders the comparisons: every eighth row tells enough.
             if (i % 8 == 0)
                 for (int w = 0; w < kWords; ++w)

@@ -1,7 +1,5 @@
 #include "FramePacking.h"
 
-#include <algorithm>
-
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -10,95 +8,80 @@ namespace morvek2::fast {
 
 namespace {
 
-unsigned PackTail(Word* dst, const Byte* src, int j, int n, unsigned maxSeen)
+// Bytes j .. n - 1 one by one; seen collects every byte's bits.
+unsigned PackTail(Word* dst, const Byte* src, int j, int n, unsigned seen)
 {
     for (; j < n; ++j) {
-        maxSeen = std::max<unsigned>(maxSeen, src[j]);
-        if (src[j] != 0)
-            dst[j >> 6] |= Word{1} << (j & 63);
+        seen |= src[j];
+        dst[j >> 6] |= static_cast<Word>(src[j] & 1U) << (j & 63);
     }
-    return maxSeen;
+    return seen;
 }
 
-unsigned PackPlain(Word* dst, const Byte* src, int n)
+// A byte's lowest bit moved to its top, where the byte mask reads it: a shift
+// of the 16-bit lanes by 7 does that for both bytes of a lane.
+bool PackPlain(Word* dst, const Byte* src, int n)
 {
     ClearRow(dst);
-    unsigned maxSeen = 0;
     int j = 0;
+    unsigned seen = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i top = zero;
+    __m128i any = _mm_setzero_si128();
     for (; j + 16 <= n; j += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
-        top = _mm_max_epu8(top, v);
-        const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & 0xFFFFU;
+        any = _mm_or_si128(any, v);
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
         dst[j >> 6] |= static_cast<Word>(bits) << (j & 63);
     }
-    alignas(16) Byte lanes[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
-    for (Byte b : lanes)
-        maxSeen = std::max<unsigned>(maxSeen, b);
+    seen = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(any, _mm_set1_epi8(static_cast<char>(0xFE))),
+                                            _mm_setzero_si128())) == 0xFFFF
+               ? 0
+               : 2;
 #endif
-    return PackTail(dst, src, j, n, maxSeen);
+    return (PackTail(dst, src, j, n, seen) & ~1U) == 0;
 }
 
 #if defined(MORVEK2_WIDE_VECTORS)
-// 64 bytes give one whole word.
-__attribute__((target("avx512bw"))) unsigned PackAvx512(Word* dst, const Byte* src, int n)
+__attribute__((target("avx2"))) inline std::uint32_t Bits32(const Byte* src, __m256i& any)
 {
-    ClearRow(dst);
-    int j = 0;
-    __m512i top = _mm512_setzero_si512();
-    for (; j + 64 <= n; j += 64) {
-        const __m512i v = _mm512_loadu_si512(src + j);
-        top = _mm512_max_epu8(top, v);
-        dst[j >> 6] = _mm512_test_epi8_mask(v, v);
-    }
-    if (j < n) {
-        // The last bytes of the row, read without touching what follows it.
-        const __mmask64 tail = (~std::uint64_t{0}) >> (64 - (n - j));
-        const __m512i v = _mm512_maskz_loadu_epi8(tail, src + j);
-        top = _mm512_max_epu8(top, v);
-        dst[j >> 6] = _mm512_test_epi8_mask(v, v);
-        j = n;
-    }
-    alignas(64) Byte lanes[64];
-    _mm512_store_si512(lanes, top);
-    unsigned maxSeen = 0;
-    for (Byte b : lanes)
-        maxSeen = std::max<unsigned>(maxSeen, b);
-    return PackTail(dst, src, j, n, maxSeen);
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    any = _mm256_or_si256(any, v);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(v, 7)));
 }
 
-__attribute__((target("avx2"))) unsigned PackAvx2(Word* dst, const Byte* src, int n)
+// Sixty-four bytes make a word, stored whole; the row's last bytes come from
+// loads that end with the row and overlap what was packed, so nothing past
+// the row is read.
+__attribute__((target("avx2"))) bool PackAvx2(Word* dst, const Byte* src, int n)
 {
-    ClearRow(dst);
-    int j = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i top = zero;
-    for (; j + 32 <= n; j += 32) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + j));
-        top = _mm256_max_epu8(top, v);
-        const auto zeros = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)));
-        dst[j >> 6] |= static_cast<Word>(~zeros) << (j & 63);
+    if (n < 32)
+        return PackPlain(dst, src, n);
+    __m256i any = _mm256_setzero_si256();
+    int w = 0;
+    for (; 64 * w + 64 <= n; ++w)
+        dst[w] = Bits32(src + 64 * w, any) | (static_cast<Word>(Bits32(src + 64 * w + 32, any)) << 32);
+    const int left = n - 64 * w;
+    if (left > 32) {
+        const std::uint32_t low = Bits32(src + 64 * w, any);
+        const std::uint32_t high = Bits32(src + n - 32, any) >> (64 - left);
+        dst[w] = low | (static_cast<Word>(high) << 32);
+        ++w;
+    } else if (left > 0) {
+        dst[w] = Bits32(src + n - 32, any) >> (32 - left);
+        ++w;
     }
-    alignas(32) Byte lanes[32];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), top);
-    unsigned maxSeen = 0;
-    for (Byte b : lanes)
-        maxSeen = std::max<unsigned>(maxSeen, b);
-    return PackTail(dst, src, j, n, maxSeen);
+    for (; w < kWords; ++w)
+        dst[w] = 0;
+    return _mm256_testz_si256(any, _mm256_set1_epi8(static_cast<char>(0xFE))) != 0;
 }
 #endif
 
-using PackFn = unsigned (*)(Word*, const Byte*, int);
+using PackFn = bool (*)(Word*, const Byte*, int);
 
 PackFn PickPack()
 {
 #if defined(MORVEK2_WIDE_VECTORS)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw"))
-        return PackAvx512;
     if (__builtin_cpu_supports("avx2"))
         return PackAvx2;
 #endif
@@ -107,7 +90,7 @@ PackFn PickPack()
 
 }  // namespace
 
-unsigned PackRow(Word* dst, const Byte* src, int n)
+bool PackRow(Word* dst, const Byte* src, int n)
 {
     static const PackFn pack = PickPack();
     return pack(dst, src, n);

@@ -497,6 +497,20 @@ TEST_F(FastVsLiteral, FrameValuesOtherThanZeroAndOne)
     Parallel();
     EXPECT_TRUE(s_engine->Tracking());
     ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    // Rows packed many bytes at a time: a stray value in the middle of a row,
+    // in its last bytes, odd or with only its top bit set, is seen all the same.
+    const struct {
+        int cols, col;
+        Byte value;
+    } strays[] = {{100, 40, 2}, {100, 99, 3}, {1000, 999, 0x80}, {70, 64, 0xFF}, {33, 0, 5}};
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(::testing::Message() << stray.cols << " columns, " << int(stray.value) << " at " << stray.col);
+        Load({6, stray.cols, 2, 2, 50, 0, 0}, 803);
+        s_literal->m_frame[4][stray.col] = s_fast->m_frame[4][stray.col] = stray.value;
+        Parallel();
+        EXPECT_FALSE(s_engine->Tracking());
+        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "");
+    }
     // In the object a 2 counts as a 1 for the poll; the sequential run
     // compares the bytes, so a compared 2 occurs nowhere, a masked one does.
     for (Byte mask : {0, 1}) {
