@@ -13,7 +13,8 @@ using fast::kWords;
 using fast::Word;
 
 FastEngine::Impl::Impl(ProcessorState& state)
-    : st(state), pool(new fast::Plane[kPoolSize]), ws(new fast::MatchWorkspace), bufferWritten(new fast::Plane)
+    : st(state), poolStore(new PlanePool), pool(poolStore->planes), ws(new fast::MatchWorkspace),
+      bufferWritten(new fast::Plane)
 {
     for (int i = 0; i < fast::kPlaneRows; ++i) {
         fast::ClearRow(pool[kZero].row[i]);

@@ -111,7 +111,13 @@ struct FastEngine::Impl {
     void Sequential();
 
     ProcessorState& st;
-    std::unique_ptr<fast::Plane[]> pool;
+    // The planes, with room in front that the match may read before a frame's first row.
+    struct PlanePool {
+        alignas(64) Byte lead[fast::kFrameLead] = {};
+        fast::Plane planes[kPoolSize];
+    };
+    std::unique_ptr<PlanePool> poolStore;
+    fast::Plane* pool;
     std::unique_ptr<fast::MatchWorkspace> ws;
     unsigned gen[kPoolSize] = {};
     bool reserved[kPoolSize] = {};

@@ -3,21 +3,20 @@
 
 namespace morvek2::fast {
 
-// One compared element of the direct match: where its frame word lies from
-// the window's top frame row, the bits it moves up, all ones if it wants 0.
+// One compared element of the direct match: the byte where its frame word
+// lies from the window's top frame row, the bits (0 .. 7) it moves up beyond
+// whole bytes, all ones if it wants 0.
 struct DirectElement {
     int offset;
     int bits;
     Word inv;
 };
 
-// Frame rows with zero words in front, for the direct match's shifted reads.
-inline constexpr int kDirectPad = 4;
-inline constexpr int kDirectStride = kWords + kDirectPad;
+// Bytes the direct match may read in front of a frame plane's first row.
+inline constexpr int kFrameLead = 64;
 
 // Scratch space of the block match, allocated once with the engine.
 struct MatchWorkspace {
-    Word padded[kPlaneRows][kDirectStride];
     DirectElement direct[kObjectStore * kObjectStore];
     // The block the elements above were made from, to make them again only
     // when it changes.
@@ -28,6 +27,10 @@ struct MatchWorkspace {
         Byte object[kObjectStore][kObjectStore];
         Byte mask[kObjectStore][kObjectStore];
     } directSource;
+    // The block's rows as bits, for a position checked whole: its ones, and
+    // the elements it compares.
+    Word blockOnes[kObjectStore][2];
+    Word blockCompared[kObjectStore][2];
     Word acc[kObjectStore][kWords];
     // Bit w set while word w of acc may still hold a candidate.
     unsigned live[kObjectStore];
@@ -62,8 +65,10 @@ void MatchBlock(const Plane& frame, int rows, int cols, BlockSource obj, int r0,
                 MatchWorkspace& ws, bool onesFirst);
 
 // The same match position by position: every output word group checks the
-// elements (those that want the frame's rarer value first) until none of its
-// candidates is left. Returns false, having written nothing, when the words
+// elements (those that want the frame's rarer value first, and among them
+// those whose frame word is a whole number of bytes away, which cost one read)
+// until none of its candidates is left. frame must have kFrameLead readable
+// bytes in front of it. Returns false, having written nothing, when the words
 // live so long that the row-by-row match above costs less.
 bool MatchDirect(const Plane& frame, int rows, int cols, BlockSource obj, int r0, int nr, int nc, Plane& out,
                  MatchWorkspace& ws, bool onesRare);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "DiffSupport.h"
@@ -543,30 +544,34 @@ TEST_F(FastVsLiteral, UnloadedFrameAndClearMedia)
 
 // Copies of the object that differ from it in one element only: the first,
 // the last or one in the middle of what a word compares, so a kernel that
-// stops a word one element early or late marks them.
+// stops a word one element early or late marks them. Objects wider than a
+// word too, whose rows span two when checked whole.
 TEST_F(FastVsLiteral, NearMissesDifferInOneElement)
 {
-    for (int density : {50, 5}) {
-        const Case c{70, 300, 12, 20, density, 0, 0};
-        SCOPED_TRACE(::testing::Message() << c);
-        Load(c, 1400 + density);
-        const int spots[][2] = {{0, 0}, {11, 19}, {5, 7}, {11, 0}, {0, 19}};
-        for (int p = 0; p < 6; ++p) {
-            const int top = 4 + 9 * p, left = 10 + 47 * p;
-            for (ProcessorState* st : {s_literal, s_fast}) {
-                for (int r = 0; r < c.R; ++r)
-                    for (int k = 0; k < c.C; ++k)
-                        st->m_frame[top + r][left + k] = st->m_object[r][k];
-                if (p < 5)
-                    st->m_frame[top + spots[p][0]][left + spots[p][1]] ^= 1;
+    for (const auto& [R, C, cols] : {std::tuple{12, 20, 300}, std::tuple{6, 100, 700}, std::tuple{4, 128, 1000}})
+        for (int density : {50, 5}) {
+            const Case c{70, cols, R, C, density, 0, 0};
+            SCOPED_TRACE(::testing::Message() << c);
+            Load(c, 1400 + density);
+            const int spots[][2] = {{0, 0}, {R - 1, C - 1}, {R / 2, C / 2 + 1}, {R - 1, 0}, {0, C - 1}};
+            const int step = (cols - C) / 6;
+            for (int p = 0; p < 6; ++p) {
+                // The last copy at the right edge of the frame.
+                const int top = 4 + 9 * p, left = p == 5 ? cols - C : 10 + step * p;
+                for (ProcessorState* st : {s_literal, s_fast}) {
+                    for (int r = 0; r < c.R; ++r)
+                        for (int k = 0; k < c.C; ++k)
+                            st->m_frame[top + r][left + k] = st->m_object[r][k];
+                    if (p < 5)
+                        st->m_frame[top + spots[p][0]][left + spots[p][1]] ^= 1;
+                }
             }
+            Parallel();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
+            EXPECT_EQ(s_fast->m_buffer[4 + 45 + R - 1][cols - 1], 1);
+            Sequential();
+            ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
         }
-        Parallel();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "parallel";
-        EXPECT_EQ(s_fast->m_buffer[4 + 45 + 11][10 + 235 + 19], 1);
-        Sequential();
-        ASSERT_EQ(FirstDifference(*s_literal, *s_fast), "") << "sequential";
-    }
 }
 
 // A fused run leaves its chain planes to be worked out when read: each step
