@@ -101,7 +101,10 @@ struct FastEngine::Impl {
     bool Stale(std::initializer_list<FieldId> fields) const;
     void MarkSynced(std::initializer_list<FieldId> fields);
     void ClearBufferPlanes();
+    void TakePollConstants();
     void Poll();
+    // The poll's effects outside its buffer plane, for a run that replaces that plane.
+    void PollMarginOnly();
     void FeedRow(int phase);
     void FeedColumn(int phase);
     void Feed(int phase, const MediumFields& m);

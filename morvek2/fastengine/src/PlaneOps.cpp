@@ -11,11 +11,32 @@ using fast::Word;
 
 namespace {
 
-// The poll over the whole frame. Row i of inLeft is 1 then the frame bits,
-// below the frame whatever the array holds there; f: window row 0 matches
-// frame row i, g: window row 1 does. outBottom keeps f, and g in the row below
-// the frame (kept in obMargin); the buffer marks f of the row above and g of
-// this row.
+// The inputs of the poll at row i: inLeft is 1 then the frame bits, below
+// the frame whatever the array holds there; next is the element's own value.
+inline void PollInputs(const Plane& bit, int rows, const Word* marginInLeft, int i, Word* left, Word* next)
+{
+    if (i < rows) {
+        const Word* b = bit.row[i];
+        left[0] = (b[0] << 1) | 1;
+        for (int w = 1; w < kWords; ++w)
+            left[w] = (b[w] << 1) | (b[w - 1] >> 63);
+        for (int w = 0; w < kWords; ++w)
+            next[w] = b[w];
+    } else {
+        fast::CopyRow(left, marginInLeft);
+        fast::ShiftDown(next, marginInLeft, 1);
+    }
+}
+
+// Window row r matches the inputs of one frame row.
+inline Word PollFlag(const PollConstants& k, int r, Word left, Word next, int w)
+{
+    return ((left ^ k.inv[r][0]) | k.force[r][0]) & ((next ^ k.inv[r][1]) | k.force[r][1]) & k.cmask[w];
+}
+
+// The poll over the whole frame. f: window row 0 matches frame row i, g:
+// window row 1 does. outBottom keeps f, and g in the row below the frame
+// (kept in obMargin); the buffer marks f of the row above and g of this row.
 MORVEK2_DISPATCH
 void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const PollConstants& k, Word* obMargin,
                 Plane& buf)
@@ -25,23 +46,11 @@ void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const Poll
     for (int i = 0; i <= rows; ++i) {
         Word left[kWords];
         Word next[kWords];
-        if (i < rows) {
-            const Word* b = bit.row[i];
-            left[0] = (b[0] << 1) | 1;
-            for (int w = 1; w < kWords; ++w)
-                left[w] = (b[w] << 1) | (b[w - 1] >> 63);
-            for (int w = 0; w < kWords; ++w)
-                next[w] = b[w];
-        } else {
-            fast::CopyRow(left, marginInLeft);
-            fast::ShiftDown(next, marginInLeft, 1);
-        }
+        PollInputs(bit, rows, marginInLeft, i, left, next);
         Word* bufRow = buf.row[i];
         for (int w = 0; w < kWords; ++w) {
-            const Word f =
-                ((left[w] ^ k.inv[0][0]) | k.force[0][0]) & ((next[w] ^ k.inv[0][1]) | k.force[0][1]) & k.cmask[w];
-            const Word g =
-                ((left[w] ^ k.inv[1][0]) | k.force[1][0]) & ((next[w] ^ k.inv[1][1]) | k.force[1][1]) & k.cmask[w];
+            const Word f = PollFlag(k, 0, left[w], next[w], w);
+            const Word g = PollFlag(k, 1, left[w], next[w], w);
             if (i == rows)
                 obMargin[w] = g;
             if (i >= 1)
@@ -51,6 +60,25 @@ void PollPlanes(const Plane& bit, int rows, const Word* marginInLeft, const Poll
     }
     if (rows + 1 < fast::kPlaneRows)
         fast::ClearRow(buf.row[rows + 1]);
+}
+
+// The same for the row below the frame alone: its buffer marks and outBottom.
+void PollMarginRow(const Plane& bit, int rows, const Word* marginInLeft, const PollConstants& k, Word* obMargin,
+                   Word* below)
+{
+    Word f[kWords] = {};
+    Word left[kWords];
+    Word next[kWords];
+    if (rows >= 1) {
+        PollInputs(bit, rows, marginInLeft, rows - 1, left, next);
+        for (int w = 0; w < kWords; ++w)
+            f[w] = PollFlag(k, 0, left[w], next[w], w);
+    }
+    PollInputs(bit, rows, marginInLeft, rows, left, next);
+    for (int w = 0; w < kWords; ++w) {
+        obMargin[w] = PollFlag(k, 1, left[w], next[w], w);
+        below[w] = f[w] & obMargin[w];
+    }
 }
 
 // Keeps the buffer's margin (two rows below, two columns right of the used
@@ -98,14 +126,10 @@ void FastEngine::Impl::SetB()
     fresh = false;
 }
 
-void FastEngine::Impl::Poll()
+void FastEngine::Impl::TakePollConstants()
 {
     const Byte(&x)[2][2] = st.m_winObject;
     const Byte(&m)[2][2] = st.m_winMask;
-    const Plane& bit = F(kBit);
-    const int bufIndex = Acquire();
-    Plane& buf = P(bufIndex);
-
     PollConstants& k = poll;
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) {
@@ -113,6 +137,28 @@ void FastEngine::Impl::Poll()
             k.force[r][c] = m[r][c] != 0 ? ~Word{0} : 0;
         }
     fast::RangeMask(k.cmask, 1, cols);
+}
+
+void FastEngine::Impl::PollMarginOnly()
+{
+    TakePollConstants();
+    PollMarginRow(F(kBit), rows, marginInLeft, poll, obMargin, marginResultA);
+    Set(kOutBottom, kZero);
+    outBottomPending = true;
+    latched = true;
+    pollMarginDirty = true;
+    bufferMarginDirty = true;
+    fresh = false;
+}
+
+void FastEngine::Impl::Poll()
+{
+    const Plane& bit = F(kBit);
+    const int bufIndex = Acquire();
+    Plane& buf = P(bufIndex);
+
+    TakePollConstants();
+    const PollConstants& k = poll;
     PollPlanes(bit, rows, marginInLeft, k, obMargin, buf);
     fast::CopyRow(marginResultA, buf.row[rows]);
 
@@ -232,11 +278,20 @@ void FastEngine::Impl::FusedRun()
     const int nc = 2 * c;
 
     morvek2::TakeWindow(st, c - 1, d - 1);
-    Poll();
-    const int lastPoll = field[kBuffer];
+    // The last poll's flags stay medium A's results only while c < 2, and
+    // are the whole match when d < 2 too; otherwise only its row below the
+    // frame is ever seen.
+    int lastPoll = kZero;
+    if (c < 2) {
+        Poll();
+        lastPoll = field[kBuffer];
+    } else {
+        PollMarginOnly();
+    }
 
-    const int yI = Acquire();
-    fast::MatchBlock(F(kBit), rows, cols, {st.m_object, st.m_mask}, 0, nr, nc, P(yI), *ws, sparseFrame);
+    const int yI = d < 2 && c < 2 ? lastPoll : Acquire();
+    if (yI != lastPoll)
+        fast::MatchBlock(F(kBit), rows, cols, {st.m_object, st.m_mask}, 0, nr, nc, P(yI), *ws, sparseFrame);
     const int xI = d >= 2 ? Acquire() : yI;
     const int x2I = c >= 2 ? Acquire() : kZero;
     const int ciBI = c >= 2 ? Acquire() : kZero;
@@ -262,8 +317,8 @@ void FastEngine::Impl::FusedRun()
 
     // The buffer: the whole match inside the frame, the last poll's flags in
     // the row below it.
-    if (rows < fast::kPlaneRows)
-        fast::CopyRow(P(yI).row[rows], P(lastPoll).row[rows]);
+    if (rows < fast::kPlaneRows && yI != lastPoll)
+        fast::CopyRow(P(yI).row[rows], marginResultA);
     Set(kBuffer, yI);
     resultEdgesZero = true;
     Commit();
