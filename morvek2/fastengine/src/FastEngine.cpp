@@ -68,6 +68,7 @@ void FastEngine::Impl::StopTracking()
     fresh = false;
     // The literal operations take over the arrays.
     bufferWrittenValid = false;
+    arrayMargins = {};
 }
 
 void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame, bool blank)
@@ -119,8 +120,10 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame,
     }
 
     // What was last written covers the old frame only.
-    if (!tracking || newRows != rows || newCols != cols)
+    if (!tracking || newRows != rows || newCols != cols) {
         bufferWrittenValid = false;
+        arrayMargins = {};
+    }
     rows = newRows;
     cols = newCols;
     // A pending run's planes are dropped with the fields that held them.
@@ -139,10 +142,15 @@ void FastEngine::Impl::Prepare(EngineHost& host, bool withFrame, bool keepFrame,
     pollMarginDirty = false;
     resultEdgesZero = true;
     outBottomPending = false;
-    fast::ClearRow(marginInLeft);
-    if (rows < kFrameStore)
-        for (int j = 0; j <= cols && j < kFrameStore; ++j)
-            fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
+    // Nothing the engine does writes inLeft below the frame: the array's row
+    // is read once while the arrays stay the engine's.
+    if (!arrayMargins.marginInLeft) {
+        fast::ClearRow(marginInLeft);
+        if (rows < kFrameStore)
+            for (int j = 0; j <= cols && j < kFrameStore; ++j)
+                fast::SetBit(marginInLeft, j, st.m_mediumA[rows][j].inLeft != 0);
+        arrayMargins.marginInLeft = true;
+    }
     tracking = true;
     fresh = true;
     if (blank) {
@@ -204,6 +212,7 @@ void FastEngine::WriteBack() { WriteBack(StateArrays::All); }
 void FastEngine::ArraysChangedElsewhere()
 {
     m_impl->bufferWrittenValid = false;
+    m_impl->arrayMargins = {};
     m_impl->framePacked = false;
 }
 

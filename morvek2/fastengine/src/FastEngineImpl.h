@@ -144,6 +144,20 @@ struct FastEngine::Impl {
     int owedRows[2] = {};
     int owedCols[2] = {};
     int owedFrom[2][kFrameStore] = {};
+    // What the arrays' margins hold as the engine last wrote them, so that
+    // writing them again touches only what changed. Forgotten when other
+    // code may have changed the arrays, or the frame size changed.
+    struct ArrayMargins {
+        bool bufferColumns = false;  // the buffer's two columns right of the frame
+        bool inLeftValid = false;    // inLeft right of the frame, one bit a row
+        fast::Word inLeft[fast::kWords] = {};
+        bool rowsValid = false;  // medium A below the frame
+        fast::Word obBelow[fast::kWords] = {};
+        fast::Word obLast[fast::kWords] = {};
+        fast::Word resultBelow[fast::kWords] = {};
+        bool marginInLeft = false;  // marginInLeft holds the array's row below the frame
+    };
+    ArrayMargins arrayMargins;
 
     bool tracking = false;
     bool fresh = false;        // nothing has happened since InitMedia

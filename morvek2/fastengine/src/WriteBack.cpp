@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "FastEngineImpl.h"
@@ -180,11 +181,15 @@ void FastEngine::Impl::WriteBufferMargins()
         return;
     const Plane& buf = F(kBuffer);
     for (int i = rows; i < rows + 2 && i < kFrameStore; ++i)
-        for (int j = 0; j < cols + 2 && j < kFrameStore; ++j)
-            st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
-    for (int i = 0; i < rows; ++i)
-        for (int j = cols; j < cols + 2 && j < kFrameStore; ++j)
-            st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
+        WriteByteRow(st.m_buffer[i], std::min(cols + 2, kFrameStore), buf.row[i]);
+    // No operation of the engine marks the buffer right of the used frame, so
+    // those two columns are written once (as zeros) while the arrays stay the engine's.
+    if (!arrayMargins.bufferColumns) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = cols; j < cols + 2 && j < kFrameStore; ++j)
+                st.m_buffer[i][j] = fast::TestBit(buf.row[i], j) ? 1 : 0;
+        arrayMargins.bufferColumns = true;
+    }
     bufferMarginDirty = false;
 }
 
@@ -192,6 +197,7 @@ void FastEngine::Impl::WritePollMargins()
 {
     if (pollMarginDirty && rows >= 1) {
         const Plane& bit = F(kBit);
+        ArrayMargins& am = arrayMargins;
         Word obLast[kWords];
         Word obBelow[kWords];
         if (outBottomPending) {
@@ -201,14 +207,37 @@ void FastEngine::Impl::WritePollMargins()
             fast::CopyRow(obLast, F(kOutBottom).row[rows - 1]);
             fast::CopyRow(obBelow, F(kOutBottom).row[rows]);
         }
+        // inLeft right of the used frame is the frame's last column; rows of
+        // it that the arrays already hold are left alone.
+        Word lastColumn[kWords] = {};
         for (int i = 0; i < rows; ++i)
-            st.m_mediumA[i][cols].inLeft = cols == 0 ? 1 : (fast::TestBit(bit.row[i], cols - 1) ? 1 : 0);
-        for (int k = 1; k < cols; ++k) {
-            const Byte below = fast::TestBit(obBelow, k) ? 1 : 0;
-            st.m_mediumA[rows][k].outBottom = below;
-            st.m_mediumA[rows][k].inTop = fast::TestBit(obLast, k) ? 1 : 0;
-            st.m_mediumA[rows][k].result = fast::TestBit(marginResultA, k) ? 1 : 0;
-            st.m_mediumA[rows + 1][k].inTop = below;
+            if (cols == 0 || fast::TestBit(bit.row[i], cols - 1))
+                lastColumn[i >> 6] |= Word{1} << (i & 63);
+        for (int w = 0; w * 64 < rows; ++w) {
+            const Word changed = am.inLeftValid ? lastColumn[w] ^ am.inLeft[w] : ~Word{0};
+            for (Word v = changed; v != 0; v &= v - 1) {
+                const int i = 64 * w + std::countr_zero(v);
+                if (i < rows)
+                    st.m_mediumA[i][cols].inLeft = fast::TestBit(lastColumn, i) ? 1 : 0;
+            }
+        }
+        fast::CopyRow(am.inLeft, lastColumn);
+        am.inLeftValid = true;
+        const bool same = am.rowsValid && std::equal(obBelow, obBelow + kWords, am.obBelow) &&
+                          std::equal(obLast, obLast + kWords, am.obLast) &&
+                          std::equal(marginResultA, marginResultA + kWords, am.resultBelow);
+        if (!same) {
+            for (int k = 1; k < cols; ++k) {
+                const Byte below = fast::TestBit(obBelow, k) ? 1 : 0;
+                st.m_mediumA[rows][k].outBottom = below;
+                st.m_mediumA[rows][k].inTop = fast::TestBit(obLast, k) ? 1 : 0;
+                st.m_mediumA[rows][k].result = fast::TestBit(marginResultA, k) ? 1 : 0;
+                st.m_mediumA[rows + 1][k].inTop = below;
+            }
+            fast::CopyRow(am.obBelow, obBelow);
+            fast::CopyRow(am.obLast, obLast);
+            fast::CopyRow(am.resultBelow, marginResultA);
+            am.rowsValid = true;
         }
     }
     pollMarginDirty = false;
