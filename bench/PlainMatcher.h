@@ -4,7 +4,11 @@
 // element, four words at a time where the processor has 32-byte vectors,
 // until none of them has a candidate left. The elements that want the
 // frame's rarer value come first, so that words die after one or two of them
-// on a sparse frame. No sharing between rows.
+// on a sparse frame, and among them those whose frame word lies a whole number
+// of bytes away, which cost one read; the few positions a group still holds
+// after many elements are checked whole, an object row at a time. Nothing is
+// cleared or rebuilt per call: the frame's words are written over, the
+// elements kept from one frame to the next. No sharing between rows.
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +32,9 @@ public:
     int Match(Localization* out, int max) const;
 
     struct Element {
-        int row;
-        int shift;  // the frame row moved towards higher columns by this much
-        Word inv;   // all ones where the element wants a zero
+        int offset;  // byte of its frame word from the top frame row's
+        int bits;    // moved up by this much beyond whole bytes, 0 .. 7
+        Word inv;    // all ones where the element wants a zero
     };
 
 private:
@@ -44,6 +48,10 @@ private:
     std::vector<Word> m_frame;
     std::vector<Word> m_valid;  // the positions an object's corner may take, per word
     std::vector<Element> m_elements;
+    // The object's rows as bits: its ones and its compared elements, two words a row.
+    std::vector<Word> m_ones;
+    std::vector<Word> m_compared;
+    bool MatchesAt(int top, int j) const;
 };
 
 }  // namespace morvek2::bench
