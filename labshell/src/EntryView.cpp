@@ -10,8 +10,9 @@
 namespace labshell {
 
 CEntryView::CEntryView(QSize paintSize, QSize drawingExtent, QWidget* parent)
-    : platform::View(parent), m_caret(*this), m_paintSize(paintSize), m_drawingExtent(drawingExtent)
+    : platform::ScrollView(parent), m_caret(*this), m_paintSize(paintSize), m_drawingExtent(drawingExtent)
 {
+    SetScrollSizes(drawingExtent, platform::ScrollSteps::Window);
     OnCommandId(platform::ID_FILE_SAVE_PICTURE, [this] {
         platform::SavePicture(Picture(), QCoreApplication::applicationName() + QStringLiteral(".png"));
     });
@@ -24,12 +25,16 @@ CEntryView::~CEntryView() = default;
 void CEntryView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    ComposeScreen().PaintTo(painter, QPoint(0, 0), QRect(QPoint(0, 0), m_paintSize));
+    const QPoint at = ScrollPosition();
+    ComposeScreen().PaintTo(painter, QPoint(0, 0),
+                            QRect(at, ClientRect().size()).intersected(QRect(QPoint(0, 0), m_paintSize)));
 }
+
+void CEntryView::OnScrolled() { m_caret.SetOrigin(ScrollPosition()); }
 
 void CEntryView::focusInEvent(QFocusEvent* event)
 {
-    platform::View::focusInEvent(event);
+    platform::ScrollView::focusInEvent(event);
     CreateCaret();
     if (m_bEntryMode)
         m_caret.Show();
@@ -37,7 +42,7 @@ void CEntryView::focusInEvent(QFocusEvent* event)
 
 void CEntryView::focusOutEvent(QFocusEvent* event)
 {
-    platform::View::focusOutEvent(event);
+    platform::ScrollView::focusOutEvent(event);
     m_caret.Destroy();
 }
 

@@ -43,9 +43,8 @@ bool CLabApp::InitInstance()
         return false;
     }
     m_view = m_program.makeView ? m_program.makeView() : new platform::View;
-    // The view scrolls when the window cannot show its largest drawing.
-    const auto* entry = qobject_cast<CEntryView*>(m_view);
-    m_frame->SetView(m_view, entry != nullptr ? entry->DrawingExtent() : QSize());
+    // A lab view scrolls itself when the window cannot show its largest drawing.
+    m_frame->SetView(m_view);
     // The view answers first, then the frame, then the launcher and the application.
     m_frame->Commands().AddTarget(&m_demo);
     m_frame->Commands().AddTarget(this);

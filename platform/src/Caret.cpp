@@ -1,4 +1,5 @@
 #include "platform/Caret.h"
+#include "platform/ScrollView.h"
 
 namespace platform {
 
@@ -45,6 +46,12 @@ void Caret::SetPos(QPoint pos)
     Apply();
 }
 
+void Caret::SetOrigin(QPoint origin)
+{
+    m_origin = origin;
+    Apply();
+}
+
 void Caret::Show()
 {
     if (m_hideCount > 0)
@@ -65,11 +72,13 @@ void Caret::Apply()
 {
     if (!m_block)
         return;
-    m_block->setGeometry(QRect(m_pos, m_size));
+    m_block->setGeometry(QRect(m_pos - m_origin, m_size));
     const bool visible = IsVisible();
     m_block->setVisible(visible);
     if (visible) {
         m_block->raise();
+        if (auto* scrolled = qobject_cast<ScrollView*>(&m_owner))
+            scrolled->KeepBarsOnTop();
         m_blink.start();  // a moved caret starts its blink anew, fully shown
     } else {
         m_blink.stop();

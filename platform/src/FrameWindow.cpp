@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -226,23 +225,12 @@ QString FrameWindow::PaneText(int id) const
     return pane != nullptr ? pane->text() : QString();
 }
 
-void FrameWindow::SetView(View* view, QSize drawingExtent)
+void FrameWindow::SetView(View* view)
 {
     if (m_view != nullptr)
         m_router.RemoveTarget(m_view);
     m_view = view;
-    if (drawingExtent.isEmpty()) {
-        setCentralWidget(view);
-    } else {
-        auto* area = new QScrollArea;
-        area->setObjectName(QStringLiteral("viewScroller"));
-        area->setFrameShape(QFrame::NoFrame);
-        area->setFocusPolicy(Qt::NoFocus);
-        area->setWidgetResizable(true);
-        view->setMinimumSize(drawingExtent);
-        area->setWidget(view);
-        setCentralWidget(area);
-    }
+    setCentralWidget(view);
     m_router.AddTarget(view, true);
     view->setFocus();
 }

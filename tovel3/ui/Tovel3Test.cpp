@@ -10,8 +10,6 @@
 #include "platform/Ids.h"
 #include "platform/Modal.h"
 
-#include <QScrollArea>
-
 namespace tovel3 {
 
 namespace {
@@ -126,14 +124,8 @@ void CTovel3View::ScrollIntoView(const Corners& c)
     // On a dense screen the window may be smaller than the drawing and the view
     // scrolls; the coordinates dialog is modal, so the view brings the current
     // outline into sight itself, with a cell's room around it.
-    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(w)) {
-            const QRect outline(QPoint(kRightOnScreen + c.x1, c.y1), QPoint(kRightOnScreen + c.x2, c.y2));
-            area->ensureVisible(outline.center().x(), outline.center().y(), outline.width() / 2 + 10,
-                                outline.height() / 2 + 15);
-            return;
-        }
-    }
+    const QRect outline(QPoint(kRightOnScreen + c.x1, c.y1), QPoint(kRightOnScreen + c.x2, c.y2));
+    EnsureVisible(outline.center().x(), outline.center().y(), outline.width() / 2 + 10, outline.height() / 2 + 15);
 }
 
 }  // namespace tovel3

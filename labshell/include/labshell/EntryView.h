@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Canvas.h"
 #include "platform/Caret.h"
-#include "platform/View.h"
+#include "platform/ScrollView.h"
 
 #include <QChar>
 #include <QSize>
@@ -24,9 +24,10 @@ protected:
 };
 
 // What the three laboratory views have in common: a caret that marks the cell
-// being typed, which lives only while the view has the focus, and a repaint
-// that copies the composed screen.
-class CEntryView : public platform::View {
+// being typed, which lives only while the view has the focus, a repaint that
+// copies the composed screen, and bars while the window is smaller than the
+// largest drawing.
+class CEntryView : public platform::ScrollView {
     Q_OBJECT
 public:
     // paintSize: the part of the composed screen a repaint copies; drawingExtent:
@@ -52,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void OnScrolled() override;
 
     // A new hidden caret of the current size at the current place.
     void CreateCaret();

@@ -21,6 +21,9 @@ public:
     void Destroy();
     bool Exists() const;
     void SetPos(QPoint pos);
+    // A window that shows its drawing from this point on (a scrolled view): positions
+    // stay in the drawing and the block follows what the window shows.
+    void SetOrigin(QPoint origin);
     QPoint Pos() const { return m_pos; }
     QSize Size() const { return m_size; }
     void Show();
@@ -36,6 +39,7 @@ private:
     QPointer<QWidget> m_block;  // a child of the owner, who may delete it first
     QTimer m_blink;
     QPoint m_pos;
+    QPoint m_origin;
     QSize m_size;
     int m_hideCount = 0;
 };

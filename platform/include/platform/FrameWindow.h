@@ -43,11 +43,9 @@ public:
     void SetPaneText(int id, const QString& text);
     QString PaneText(int id) const;
 
-    // The view becomes the central widget and the first command target.
-    // The view fills the frame. With a drawing extent it sits in a scroll area that
-    // shows bars only while the frame is smaller than that extent, so a drawing laid
-    // out for a larger window stays reachable; otherwise it looks as without one.
-    void SetView(View* view, QSize drawingExtent = {});
+    // The view becomes the central widget and the first command target; it fills
+    // the frame. A view that scrolls is a ScrollView and brings its own bars.
+    void SetView(View* view);
     View* GetView() const { return m_view; }
 
 private:

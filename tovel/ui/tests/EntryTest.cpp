@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScrollBar>
+#include <QTest>
 
 using namespace tovel::test;
 using namespace tovel;
@@ -98,6 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"BackspaceKeepsDigitUntilRetyped", 2, 3, "1111\b\b0", 1, 0, 0, "1101", -1, -1},
                       KeyCase{"OtherKeysBeepOnly", 2, 3, "1a2\r 0x", 0, 2, 5, "10", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window smaller than the drawing scrolls it: the caret stays on its cell of the
+// drawing and, where the cell is under a scroll bar, under the bar.
+TEST_F(TovelEntry, TheCaretGoesWithTheScrolledDrawing)
+{
+    view.resize(200, 150);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(&view, &focusIn);
+    Start(2, 2);
+    const auto block = [&] { return view.findChild<QWidget*>(QStringLiteral("caret")); };
+    ASSERT_NE(block(), nullptr);
+    EXPECT_EQ(block()->geometry().topLeft(), QPoint(20, 15));
+    view.ScrollToPosition({12, 9});
+    EXPECT_EQ(view.ScrollPosition(), QPoint(12, 9));
+    EXPECT_EQ(view.m_caret.Pos(), QPoint(20, 15));
+    EXPECT_EQ(block()->geometry().topLeft(), QPoint(8, 6));
+    Type(QStringLiteral("1"));  // the caret moves on and shows again, on top of the drawing
+    EXPECT_EQ(block()->geometry().topLeft(), QPoint(30 - 12, 15 - 9));
+
+    view.resize(view.VerticalBar()->sizeHint().width() + 18, 150);  // the bar from x 18 on
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.VerticalBar()->x() == 18; }, 2000));
+    EXPECT_TRUE(view.VerticalBar()->geometry().contains(block()->geometry()));
+    // Stacked above the caret: a later child is drawn over an earlier one.
+    EXPECT_GT(view.children().indexOf(view.VerticalBar()), view.children().indexOf(block()));
+    view.ScrollToPosition({0, 0});
+    EXPECT_EQ(block()->geometry().topLeft(), QPoint(30, 15));
+}
 
 TEST_F(TovelEntry, CaretStandsOnTheNextCellWhileTheViewHasFocus)
 {

@@ -8,7 +8,6 @@
 #include "platform/ScriptedModal.h"
 #include "support/StartedLab.h"
 
-#include <QScrollArea>
 #include <QScrollBar>
 #include "support/LabShellCase.h"
 #include "support/ShellOutline.h"
@@ -99,30 +98,28 @@ TEST(TovelShell, LargestDrawingShowsInTheFixedWindowAndScrollsInASmallerOne)
     labshell::CMainFrame& frame = lab.Frame();
     frame.showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() == QRect(0, 0, 800, 700); }, 2000));
-    auto* area = frame.findChild<QScrollArea*>(QStringLiteral("viewScroller"));
-    ASSERT_NE(area, nullptr);
-    QWidget* view = lab.app.View();
-    ASSERT_EQ(area->widget(), view);
+    auto* view = qobject_cast<labshell::CEntryView*>(lab.app.View());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(frame.centralWidget(), view);
     const QSize extent(666 + 15, 527 + 15);  // right bracket at x 665, feature digits down to y 526
-    EXPECT_EQ(view->minimumSize(), extent);
+    EXPECT_EQ(view->TotalSize(), extent);
     // Where it fits, the view is the whole client area, as without scrolling.
     QCoreApplication::processEvents();
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view->size(), area->size());
-    EXPECT_EQ(area->geometry(), frame.centralWidget()->geometry());
+    EXPECT_FALSE(view->HorizontalBar()->isVisible());
+    EXPECT_FALSE(view->VerticalBar()->isVisible());
+    EXPECT_EQ(view->ClientRect(), view->rect());
 
     // A window too small for it (a dense screen) scrolls down to the feature line;
     // the frame's own checks of its restored size come first.
     QTest::qWait(600);
     frame.setFixedSize(500, 320);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible(); }, 2000));
-    EXPECT_EQ(view->size(), extent);
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    const QPoint lastPixel = view->mapTo(area->viewport(), QPoint(extent.width() - 1, extent.height() - 1));
-    EXPECT_EQ(lastPixel, QPoint(area->viewport()->width() - 1, area->viewport()->height() - 1));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->VerticalBar()->isVisible() && view->HorizontalBar()->isVisible(); }, 2000));
+    view->VerticalBar()->setValue(view->VerticalBar()->maximum());
+    view->HorizontalBar()->setValue(view->HorizontalBar()->maximum());
+    const QRect client = view->ClientRect();
+    const QPoint lastPixel = view->ScrollPosition() + QPoint(client.width() - 1, client.height() - 1);
+    EXPECT_EQ(lastPixel, QPoint(extent.width() - 1, extent.height() - 1));
 }
 
 TEST(TovelShell, DemonstrationRefusedWhileRunningAndEndedWithTheProgram)

@@ -299,7 +299,7 @@ TEST(Tovel3KoorDialog, TheCurrentOutlineIsScrolledIntoSight)
     // The view in its window as the program places it, the window smaller than the drawing.
     platform::FrameWindow frame;
     CTovel3View* view = FreshView().release();
-    frame.SetView(view, view->DrawingExtent());
+    frame.SetView(view);
     modal.AnswerDialog(Size(32, 32));
     view->OnFrameSize();
     for (int i = 1; i <= 32; ++i)
@@ -313,7 +313,7 @@ TEST(Tovel3KoorDialog, TheCurrentOutlineIsScrolledIntoSight)
         const OccurrencePos p = view->m_medium.GetOccurrence(k);
         const Corners c = OuterOutline(p.x, p.y, 1, 2);
         const QRect outline(QPoint(kRightOnScreen + c.x1, c.y1), QPoint(kRightOnScreen + c.x2, c.y2));
-        return view->visibleRegion().boundingRect().contains(outline);
+        return QRect(view->ScrollPosition(), view->ClientRect().size()).contains(outline);
     };
     modal.AnswerDialog(Size(1, 2));
     modal.AnswerDialog(States(true));
