@@ -103,6 +103,15 @@ QRect ScrollView::ClientRect() const
     return {0, 0, std::max(w, 0), std::max(h, 0)};
 }
 
+QSize ScrollView::minimumSizeHint() const
+{
+    if (m_steps != ScrollSteps::Window)
+        return View::minimumSizeHint();
+    const QSize h = m_hBar->sizeHint();
+    const QSize v = m_vBar->sizeHint();
+    return {h.width() + v.width(), v.height() + h.height()};
+}
+
 void ScrollView::KeepBarsOnTop()
 {
     m_hBar->raise();

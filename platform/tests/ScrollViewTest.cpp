@@ -135,6 +135,7 @@ TEST(ScrollView, AsAWindowItScrollsAsAScrollAreaDoes)
             EXPECT_EQ(view.grab().toImage(), area.grab().toImage()) << at << after;
         };
         same("");
+        EXPECT_EQ(view.minimumSizeHint(), area.minimumSizeHint()) << at;
         for (const auto& a : actions) {
             // The keys the old lab view left unused went on to the area; a wheel turn
             // over it reached the area's viewport.
