@@ -38,6 +38,21 @@ const QString kBitmapFilter =  // clazy:exclude=non-pod-global-static
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// An entry's file and folder are held as the core holds paths: the system's bytes
+// (UTF-8 on Windows). The dialogs hold a name that is not UTF-8 as FileNames does,
+// so the bytes survive the way between them both ways.
+QString EntryName(const std::string& text)
+{
+#ifdef _WIN32
+    return QString::fromStdString(text);
+#else
+    return platform::FileNameFromSystem(QByteArray::fromStdString(text));
+#endif
+}
+std::string EntryText(const QString& name) { return Utf8FromPath(platform::SystemPath(name)); }
+// What the dialog shows of an entry's file or folder.
+QString Shown(const std::string& text) { return platform::ReadableFileName(EntryName(text)); }
+
 // atoi: optional blanks and sign, then the leading digits; 0 without any.
 int Atoi(const QString& text)
 {
@@ -61,10 +76,11 @@ int RandomLocalizations()
 }
 
 // The file name without its extension's four characters, cut to the length
-// of the name field; a name too short to have them stays whole.
+// of the name field; a name too short to have them stays whole. It is shown in
+// the tables, so a name that is not UTF-8 gives its readable form.
 std::string DefaultName(const std::string& file)
 {
-    QString name = FromUtf8(file);
+    QString name = Shown(file);
     if (name.size() > 4)
         name.chop(4);
     return name.left(COrganizerDlg::kNameLength).toStdString();
@@ -74,7 +90,7 @@ template <class Entry>
 bool AnyFileStartsWith(const std::vector<Entry>& entries, const QString& file)
 {
     return std::any_of(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return FromUtf8(e.strFile).startsWith(file, Qt::CaseInsensitive); });
+                       [&](const Entry& e) { return EntryName(e.strFile).startsWith(file, Qt::CaseInsensitive); });
 }
 
 // Removes a row of a list with its entry of the parallel data; the row after
@@ -264,7 +280,7 @@ void COrganizerDlg::LoadListFile(int fileType)
         m_host.ShowMessage(kListCutMessage);
     const QSignalBlocker blocker(KnownList());
     for (size_t i = before; i < m_known.size(); ++i)
-        KnownList()->addItem(FromUtf8(m_known[i].strFile));
+        KnownList()->addItem(Shown(m_known[i].strFile));
 }
 
 void COrganizerDlg::Refresh()
@@ -362,8 +378,8 @@ QString COrganizerDlg::SizeText(const KnownObject& object)
 void COrganizerDlg::ShowKnown(int index)
 {
     const KnownObject& k = m_known[static_cast<size_t>(index)];
-    SetText(IDC_KNOWN_FILE, FromUtf8(k.strFile));
-    SetText(IDC_KNOWN_FOLDER, FromUtf8(k.strFolder));
+    SetText(IDC_KNOWN_FILE, Shown(k.strFile));
+    SetText(IDC_KNOWN_FOLDER, Shown(k.strFolder));
     SetText(IDC_KNOWN_SIZE, SizeText(k));
 }
 
@@ -413,8 +429,8 @@ void COrganizerDlg::OnNewKnown()
         for (const QString& file : answer->files) {
             if (file.isEmpty() || AnyFileStartsWith(m_known, file))
                 continue;
-            m_known.push_back(KnownObject{file.toStdString(), answer->folder.toStdString()});
-            KnownList()->addItem(file);
+            m_known.push_back(KnownObject{EntryText(file), EntryText(answer->folder)});
+            KnownList()->addItem(platform::ReadableFileName(file));
         }
     }
     Refresh();
@@ -453,8 +469,8 @@ void COrganizerDlg::OnKnownSelected()
     const int k = KnownList()->currentRow();
     if (m_knownPressed && k >= 0 && static_cast<size_t>(k) < m_known.size()) {
         // Name and folder at once; the size reads the file, which may give a message.
-        SetText(IDC_KNOWN_FILE, FromUtf8(m_known[static_cast<size_t>(k)].strFile));
-        SetText(IDC_KNOWN_FOLDER, FromUtf8(m_known[static_cast<size_t>(k)].strFolder));
+        SetText(IDC_KNOWN_FILE, Shown(m_known[static_cast<size_t>(k)].strFile));
+        SetText(IDC_KNOWN_FOLDER, Shown(m_known[static_cast<size_t>(k)].strFolder));
         SetText(IDC_KNOWN_SIZE, {});
         m_knownDetails->start(QApplication::doubleClickInterval());
         Refresh();
@@ -480,7 +496,7 @@ void COrganizerDlg::OnAddUsed()
     if (k < 0 || m_used.size() >= static_cast<size_t>(kMaxObjects))
         return;
     const KnownObject& known = m_known[static_cast<size_t>(k)];
-    if (!AnyFileStartsWith(m_used, FromUtf8(known.strFile))) {
+    if (!AnyFileStartsWith(m_used, EntryName(known.strFile))) {
         ObjectEntry entry;
         entry.strFile = known.strFile;
         entry.strFolder = known.strFolder;
@@ -491,7 +507,7 @@ void COrganizerDlg::OnAddUsed()
         {
             // The new entry becomes the current one, so the edits showing it change it.
             const QSignalBlocker blocker(UsedList());
-            UsedList()->addItem(FromUtf8(entry.strFile));
+            UsedList()->addItem(Shown(entry.strFile));
             UsedList()->setCurrentRow(row);
         }
         ShowChosen(PreviewSide::Used);

@@ -100,6 +100,32 @@ std::string EntryLine(const KnownObject& entry)
     return line + entry.strFile + '\n';
 }
 
+#ifndef _WIN32
+bool Exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+#endif
+
+// A line that is not UTF-8 is either a name as this system has it (the organizer
+// writes the bytes it was given) or text from an older Windows build in
+// Windows-1251. The bytes win where they name a file here, or a folder whose own
+// name is not UTF-8 (its object may be gone); elsewhere the line is read as that
+// older text, as before.
+KnownObject LineEntry(std::string_view line)
+{
+    if (IsValidUtf8(line))
+        return Entry(std::string(line));
+#ifndef _WIN32
+    KnownObject asBytes = Entry(std::string(line));
+    const std::filesystem::path folder = PathFromUtf8(asBytes.strFolder);
+    if (Exists(folder / PathFromUtf8(asBytes.strFile)) || (!IsValidUtf8(asBytes.strFolder) && Exists(folder)))
+        return asBytes;
+#endif
+    return Entry(Windows1251ToUtf8(line));
+}
+
 }  // namespace
 
 std::filesystem::path ListFileName(int fileType) { return fileType == 1 ? "morvek_obj_b.lst" : "morvek_obj_t.lst"; }
@@ -127,7 +153,7 @@ bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject
             more = true;
             break;
         }
-        read.push_back(Entry(DecodeLegacyText(line)));
+        read.push_back(LineEntry(line));
     }
     out.insert(out.end(), read.begin(), read.end());
     if (cut != nullptr)

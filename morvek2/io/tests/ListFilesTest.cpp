@@ -172,6 +172,32 @@ TEST_F(ListFilesTest, WrittenListsReadBackAsTheyWere)
     EXPECT_EQ(read, (std::vector<KnownObject>{entries[1]}));
 }
 
+#ifndef _WIN32
+// A name that is not UTF-8 is written as its bytes and read back as them while they
+// name a file (or a folder that is not UTF-8 either); where they name none the line
+// is an older build's Windows-1251 text.
+TEST_F(ListFilesTest, NamesThatAreNotUtf8ReadBackAsTheirBytesWhereTheyNameAFile)
+{
+    const std::string folder = (dir / "\xEE\xE1\xFA\xE5\xEA\xF2\xFB").string();  // "объекты" in Windows-1251
+    const std::string cross = "\xEA\xF0\xE5\xF1\xF2.obj";                        // "крест.obj"
+    fs::create_directory(folder);
+    std::ofstream(folder + "/" + cross) << "1\n";
+    const std::vector<KnownObject> entries = {{cross, folder}, {"ring.obj", folder}, {cross, "/srv"}};
+    const fs::path path = dir / ListFileName(0);
+    ASSERT_TRUE(WriteListFile(path, entries));
+    EXPECT_EQ(ReadBytes(path), folder + "/" + cross + "\n" + folder + "/ring.obj\n/srv/" + cross + "\n");
+    std::vector<KnownObject> read;
+    ASSERT_TRUE(ReadListFile(path, read));
+    EXPECT_EQ(read, (std::vector<KnownObject>{entries[0], entries[1], {"крест.obj", "/srv"}}));
+
+    // An older build's relative line into a folder that is here: its text, not its bytes.
+    fs::create_directory(dir / "work" / "sub");
+    read.clear();
+    ASSERT_TRUE(ReadListFile(Write("sub\\" + cross + "\n"), read));
+    EXPECT_EQ(read, (std::vector<KnownObject>{{"крест.obj", Here("sub"), true}}));
+}
+#endif
+
 TEST_F(ListFilesTest, AListThatCannotBeCreatedIsReported)
 {
     for (const fs::path& path : {dir / "no such folder" / "morvek_obj_t.lst", dir / "work"}) {

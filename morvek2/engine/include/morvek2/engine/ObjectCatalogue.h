@@ -7,7 +7,8 @@
 
 namespace morvek2 {
 
-// One object of multi-object work. Texts are UTF-8.
+// One object of multi-object work. File and folder as the system names them (its
+// bytes on POSIX, UTF-8 on Windows); the name is UTF-8 text.
 struct ObjectEntry {
     std::string strFile;     // file name with extension, no folder
     std::string strFolder;   // folder without the closing separator
@@ -27,7 +28,7 @@ struct ObjectCatalogue {
     bool bPlacementsSet = false;
 };
 
-// Folder, the platform's separator, file; both UTF-8.
+// Folder, the platform's separator, file.
 inline std::filesystem::path CataloguePath(const std::string& folder, const std::string& file)
 {
     return PathFromUtf8(folder) / PathFromUtf8(file);

@@ -7,7 +7,8 @@
 
 namespace morvek2 {
 
-// One known object of a list file. Texts are UTF-8.
+// One known object of a list file. File and folder as the system names them: its
+// bytes on POSIX, UTF-8 on Windows.
 struct KnownObject {
     std::string strFile;
     std::string strFolder;  // absolute, without the closing separator
@@ -22,7 +23,9 @@ struct KnownObject {
 std::filesystem::path ListFileName(int fileType);
 
 // Appends one entry per line that ends with a line feed; false when the file
-// cannot be opened or is not a regular file (out unchanged). Relative lines
+// cannot be opened or is not a regular file (out unchanged). A line that is not
+// UTF-8 keeps its bytes when they name a file, and is otherwise read as
+// Windows-1251 (lists of older Windows builds). Relative lines
 // are made absolute against the current folder, the list files' own. Entries
 // past kMaxListEntries are left out and *cut (when given) is set.
 bool ReadListFile(const std::filesystem::path& listFile, std::vector<KnownObject>& out, bool* cut = nullptr);
