@@ -96,9 +96,4 @@ std::string Windows1251ToUtf8(std::string_view text)
     return out;
 }
 
-std::string DecodeLegacyText(std::string_view text)
-{
-    return IsValidUtf8(text) ? std::string(text) : Windows1251ToUtf8(text);
-}
-
 }  // namespace morvek2

@@ -17,7 +17,4 @@ bool IsValidUtf8(std::string_view text);
 // Windows-1251 bytes as UTF-8; the one unassigned byte becomes U+FFFD.
 std::string Windows1251ToUtf8(std::string_view text);
 
-// UTF-8 text as it is, any other text read as Windows-1251.
-std::string DecodeLegacyText(std::string_view text);
-
 }  // namespace morvek2
