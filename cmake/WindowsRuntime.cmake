@@ -38,9 +38,12 @@ foreach(file IN LISTS labs_runtime_dlls labs_runtime_translations)
     message(FATAL_ERROR "The Windows build needs ${file}")
   endif()
 endforeach()
-# Qt looks for its plugins and translations where this says, beside the program.
+# Qt looks for its plugins and translations where this says, beside the program. The
+# Windows platform draws text with FreeType, as Linux and the offscreen platform do, so
+# the drawings' text is the same pixels there (GDI's rasterizer hints it otherwise).
 set(qt_conf "${CMAKE_BINARY_DIR}/windows/qt.conf")
-file(WRITE "${qt_conf}" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+file(WRITE "${qt_conf}" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n\n"
+                        "[Platforms]\nWindowsArguments = fontengine=freetype\n")
 
 # labs_deploy_runtime(folder [dll...]): the runtime, and the DLLs named, copied into a
 # folder of the build tree.

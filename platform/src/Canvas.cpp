@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "GridDigitHinting.h"
 #include "GridDigits.h"
 
 #include <QColor>
@@ -100,6 +101,7 @@ void InkText(QImage& device, int s, QPoint cell, const QString& shown, const Fon
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(large);
+    HintGridDigitEngine(painter.font());
     painter.setPen(QColor::fromRgb(color));
     const double baseline = (static_cast<double>(y) + font.Ascent()) * s;
     for (qsizetype k = 0; k < shown.size();) {

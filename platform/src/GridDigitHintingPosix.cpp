@@ -47,4 +47,6 @@ void InstallGridDigitHinting()
 #endif
 }
 
+void HintGridDigitEngine(const QFont&) {}
+
 }  // namespace platform
