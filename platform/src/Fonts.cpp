@@ -3,9 +3,11 @@
 #include "GridDigitHinting.h"
 #include "GridDigits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
@@ -168,6 +170,16 @@ int RegisterFontFiles(const QString& folder)
 
 QString InterfaceFace() { return QStringLiteral("DejaVu Sans"); }
 
+QStringList InterfaceFamilies(const QFont& system)
+{
+    const QString face = system.family();
+    // A name that is not installed still gives some face: whatever the system falls back to.
+    const bool installed = !face.isEmpty() && QFontInfo(system).family().compare(face, Qt::CaseInsensitive) == 0;
+    if (!installed || face.compare(InterfaceFace(), Qt::CaseInsensitive) == 0)
+        return {InterfaceFace()};
+    return {face, InterfaceFace()};
+}
+
 void InstallFontSubstitutions()
 {
     static std::once_flag once;
@@ -176,8 +188,19 @@ void InstallFontSubstitutions()
         InstallGridDigitHinting();
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             QFont font = QGuiApplication::font();  // the platform's size, our face
+#ifdef Q_OS_WIN
+            // The system's own face where it has one (Segoe UI), the shipped one where its
+            // name leads nowhere (wine without Windows' faces). Menus, message boxes and
+            // status bars have fonts of their own there, of the same face: one font for all.
+            font.setFamilies(InterfaceFamilies(font));
+            if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+                QApplication::setFont(font);
+            else
+                QGuiApplication::setFont(font);
+#else
             font.setFamilies({InterfaceFace()});
             QGuiApplication::setFont(font);
+#endif
         }
         for (const Substitution& s : kTable)
             QFont::insertSubstitutions(QString::fromLatin1(s.face), WithFallback(QString::fromLatin1(s.substitute)));

@@ -244,3 +244,28 @@ TEST(Fonts, RegistersTheFontFilesOfAFolder)
     EXPECT_EQ(platform::RegisterFontFiles(dir.path()), 1);
     EXPECT_EQ(platform::RegisterFontFiles(dir.filePath(QStringLiteral("missing"))), 0);
 }
+
+// The interface face on Windows: the system's own where it is installed, with the shipped
+// face behind it; the shipped face alone where the system's name resolves to another face
+// (wine has no Segoe UI or Tahoma, and gave menus a serif face).
+TEST(Fonts, InterfaceFamiliesKeepTheSystemsFaceOnlyWhereItIsInstalled)
+{
+    platform::InstallFontSubstitutions();
+    const QString shipped = platform::InterfaceFace();
+    const struct {
+        const char* system;
+        QStringList expected;
+    } cases[] = {
+        {"Liberation Serif", {QStringLiteral("Liberation Serif"), shipped}},
+        {"liberation sans", {QStringLiteral("liberation sans"), shipped}},
+        {"No Such Interface Face", {shipped}},
+        {"DejaVu Sans", {shipped}},
+        {"", {shipped}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.system);
+        QFont system(QString::fromLatin1(t.system));
+        system.setPointSize(9);
+        EXPECT_EQ(platform::InterfaceFamilies(system), t.expected);
+    }
+}

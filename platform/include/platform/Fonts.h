@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -32,10 +33,16 @@ QString SymbolToGreek(const QString& text);
 // Liberation that is Liberation Mono, without the arrows the buttons show).
 QString InterfaceFace();
 
+// The interface font's families where the system's own interface font is `system`
+// (Windows): that face first when it is installed, InterfaceFace() behind it for the
+// characters it lacks; InterfaceFace() alone when the name resolves to another face.
+QStringList InterfaceFamilies(const QFont& system);
+
 // Registers QFont substitutions for every face in the table, so widgets and
 // dialogs that name them get the same faces, and makes InterfaceFace() the
-// application's font. Call once at start-up, after the application object and
-// before any widget is built; further calls do nothing.
+// application's font (on Windows: InterfaceFamilies() of the system's font).
+// Call once at start-up, after the application object and before any widget is
+// built; further calls do nothing.
 void InstallFontSubstitutions();
 
 // Makes the font files (.ttf, .otf) of a folder known to this program, as Windows needs
