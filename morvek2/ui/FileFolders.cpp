@@ -49,12 +49,26 @@ bool CopyMissing(const QString& from, const QString& to)
     return complete;
 }
 
+// Whether the student works on the shipped examples themselves. On Windows they sit in
+// the program's own folder, which belongs to the installation every user of the machine
+// shares, so each user gets a copy; there QFileInfo::isWritable reads no NTFS rights
+// either and calls Program Files writable. Elsewhere the folder's rights decide, as the
+// system checks them for this user.
+bool ChangedInPlace([[maybe_unused]] const QString& shipped)
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return QFileInfo(shipped).isWritable();
+#endif
+}
+
 // Where open dialogs go before any folder was used: the examples themselves where the
 // student may change them, else their copy in the documents, made the first time.
 QString FirstFolder()
 {
     QString shipped = ExamplesFolder();
-    if (shipped.isEmpty() || QFileInfo(shipped).isWritable())
+    if (shipped.isEmpty() || ChangedInPlace(shipped))
         return shipped;
     QSettings settings;
     const QString key = QString::fromLatin1(kExamplesCopyKey);

@@ -8,8 +8,9 @@ enum class FileKind { Frame, Object, Mask, Document, TextObjects, BitmapObjects 
 
 // Where an open dialog of that kind starts: the folder last used for it (kept in the
 // program's settings), or, before any was used, the examples folder. Examples the
-// user cannot change (the installed ones) are first copied to the documents folder,
-// once; where that fails the dialogs open the installed ones.
+// user cannot change (the installed ones; on Windows any beside the program, which all
+// users share) are first copied to the documents folder, once; where that fails the
+// dialogs open the installed ones.
 QString StartFolder(FileKind kind);
 // The folder of a file chosen in a dialog of that kind becomes its start folder.
 void RememberFolder(FileKind kind, const QString& folder);

@@ -30,11 +30,14 @@ QString FrameIn(const QTemporaryDir& dir, const char* name)
 }
 
 // Where the dialogs first open: the examples, or, where they cannot be changed (a
-// read-only checkout, as CI's minimal root mounts it), their copy in the documents.
+// read-only checkout, as CI's minimal root mounts it; on Windows always, as the folder
+// beside the program is the installation's), their copy in the documents.
 QString FirstFolder()
 {
+#ifndef Q_OS_WIN
     if (QFileInfo(ExamplesFolder()).isWritable())
         return ExamplesFolder();
+#endif
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(QString::fromLatin1(kExamplesCopyName));
 }
@@ -56,6 +59,10 @@ TEST(FileFolders, EachOpenDialogStartsInTheExamplesThenInTheFolderLastUsedForIts
     EXPECT_EQ(QFileInfo(ExamplesFolder()).dir(), QDir(QCoreApplication::applicationDirPath()));
     EXPECT_FALSE(bytes(ExamplesFolder()).isEmpty());
     EXPECT_EQ(bytes(ExamplesFolder()), bytes(QStringLiteral(LABS_SOURCE_DIR "/examples")));
+    // The build's folder can be written (and isWritable, reading no NTFS rights, says so
+    // of Program Files too): the dialogs open the user's copy all the same.
+    EXPECT_TRUE(QFileInfo(ExamplesFolder()).isWritable());
+    EXPECT_NE(FirstFolder(), ExamplesFolder());
 #else
     EXPECT_EQ(QFileInfo(ExamplesFolder()).canonicalFilePath(),
               QFileInfo(QStringLiteral(LABS_SOURCE_DIR "/examples")).canonicalFilePath());
