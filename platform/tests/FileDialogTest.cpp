@@ -4,6 +4,7 @@
 #include "platform/Ids.h"
 #include "platform/ScriptedModal.h"
 #include "support/FileDialogDriving.h"
+#include "support/RemovedAtEnd.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -19,9 +20,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 #endif
 
 using namespace platform;
@@ -203,15 +202,7 @@ TEST(FileDialog, ListsAndChoosesNamesThatAreNoUtf8)
     const QByteArray folderBytes = base + "/\xcf\xf0\xe8\xec\xe5\xf0";   // "Пример" in Windows-1251
     const QByteArray fileBytes = folderBytes + "/\xea\xe0\xe4\xf0.bit";  // "кадр.bit"
     ASSERT_EQ(mkdir(folderBytes.constData(), 0700), 0);
-    // Qt's own removal does not see the name.
-    const struct Removed {
-        std::string path;
-        ~Removed()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } removed{folderBytes.toStdString()};
+    const RemovedAtEnd removed(folderBytes.toStdString());
     std::ofstream(fileBytes.toStdString()) << "1\n";
     ASSERT_EQ(mkfifo((base + "/pipe.bit").constData(), 0600), 0);
     ASSERT_EQ(symlink("zeta", (base + "/link").constData()), 0);

@@ -9,11 +9,10 @@
 #include "platform/FileNames.h"
 #include "platform/Ids.h"
 #include "support/FileDialogDriving.h"
+#include "support/RemovedAtEnd.h"
 
 #ifndef _WIN32
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <sys/stat.h>
 #endif
 
@@ -32,15 +31,7 @@ TEST(OpenDialog, ListsChoosesAndOpensNamesThatAreNoUtf8)
     const QByteArray base = SystemFileName(QDir::cleanPath(dir.path()));
     const QByteArray folder = base + "/\xea\xe0\xe4\xf0";
     ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
-    // Qt's own removal does not see the name.
-    const struct Removed {
-        std::string path;
-        ~Removed()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } removed{folder.toStdString()};
+    const RemovedAtEnd removed(folder.toStdString());
     std::ofstream((folder + "/\xcf\xf0\xe8\xec\xe5\xf0.bit").toStdString(), std::ios::binary) << "101\n010\n";
 
     MorvekAppFixture f;

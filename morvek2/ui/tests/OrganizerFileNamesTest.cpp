@@ -15,10 +15,9 @@
 #include "platform/FileNames.h"
 #include "platform/Ids.h"
 #include "support/FileDialogDriving.h"
+#include "support/RemovedAtEnd.h"
 
 #ifndef _WIN32
-#include <filesystem>
-#include <system_error>
 #include <sys/stat.h>
 #endif
 
@@ -40,15 +39,7 @@ TEST(OrganizerFileNames, AnObjectNamedInBytesIsPickedRememberedReadBackAndLoaded
     const QByteArray folder = base + "/\xee\xe1\xfa\xe5\xea\xf2\xfb";
     const QByteArray file = "\xea\xf0\xe5\xf1\xf2.obj";
     ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
-    // Qt's own removal does not see the name.
-    const struct Removed {
-        std::string path;
-        ~Removed()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } removed{folder.toStdString()};
+    const RemovedAtEnd removed(folder.toStdString());
     WriteBytes((folder + "/" + file).toStdString(), "0110\n1111\n");
     WriteBytes(ListFileName(kTextObjects), "");
     WriteBytes(ListFileName(kBitmapObjects), "");
